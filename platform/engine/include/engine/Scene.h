@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Node.h"
+
+namespace engine {
+
+// The root of a running tree; its content size is the design (window) size.
+class Scene : public Node {
+public:
+    static Scene* create();
+    bool init() override;
+    std::string getDescription() const override { return "Scene"; }
+};
+
+// A full-window node, the base of the system's screens.
+class Layer : public Node {
+public:
+    static Layer* create();
+    bool init() override;
+    std::string getDescription() const override { return "Layer"; }
+};
+
+} // namespace engine

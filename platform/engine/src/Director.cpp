@@ -1,0 +1,90 @@
+#include "engine/Director.h"
+
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+
+Director* Director::getInstance() {
+    static Director* director = new Director(); // lives as long as the process
+    return director;
+}
+
+Director::Director() : _scheduler(new Scheduler()), _renderer(new Renderer()) {}
+
+void Director::setOpenGLView(GLView* view) { assignRetained(_glView, view); }
+
+Size Director::getWinSize() const { return _glView ? _glView->getWinSize() : Size(640, 1280); }
+Size Director::getVisibleSize() const { return _glView ? _glView->getVisibleSize() : getWinSize(); }
+Vec2 Director::getVisibleOrigin() const { return _glView ? _glView->getVisibleOrigin() : Vec2::ZERO; }
+Size Director::getWinSizeInPixels() const { return _glView ? _glView->getFrameSize() : getWinSize(); }
+
+void Director::setActionManager(ActionManager* manager) { _actionManager = manager; }
+void Director::setEventDispatcher(EventDispatcher* dispatcher) { _eventDispatcher = dispatcher; }
+void Director::setRenderer(Renderer* renderer) {
+    if (renderer == _renderer) return;
+    delete _renderer;
+    _renderer = renderer;
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene || _runningScene || _nextScene) {
+        replaceScene(scene);
+        return;
+    }
+    assignRetained(_nextScene, scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    assignRetained(_nextScene, scene);
+}
+
+void Director::switchToNextScene() {
+    Scene* old = _runningScene;
+    _runningScene = _nextScene; // takes over the retain of _nextScene
+    _nextScene = nullptr;
+    if (old) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+        old->autorelease(); // freed with this frame's pool, after the frame
+    }
+    _runningScene->onEnter();
+    _runningScene->onEnterTransitionDidFinish();
+}
+
+void Director::step(float dt) {
+    if (!_animating) return;
+    _deltaTime = dt;
+    if (_nextScene) switchToNextScene();
+    _scheduler->update(dt);
+    if (_nextScene && !_runningScene) switchToNextScene();
+    _renderer->beginFrame();
+    if (_runningScene) _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
+    _renderer->endFrame();
+    for (const auto& hook : _afterFrameHooks) hook();
+    AutoreleasePool::getInstance()->clear();
+    _totalTime += dt;
+    ++_totalFrames;
+}
+
+void Director::reset() {
+    if (_runningScene) {
+        _runningScene->onExitTransitionDidStart();
+        _runningScene->onExit();
+        _runningScene->cleanup();
+    }
+    safeRelease(_runningScene);
+    safeRelease(_nextScene);
+    _scheduler->unscheduleAll();
+    AutoreleasePool::getInstance()->clear();
+    _scheduler->setTimeScale(1.0f);
+    _animating = true;
+    _totalTime = 0;
+    _totalFrames = 0;
+    _deltaTime = 0;
+}
+
+} // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/Math.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+
+const Vec2 Vec2::ZERO{0, 0};
+const Vec2 Vec2::ONE{1, 1};
+const Vec2 Vec2::ANCHOR_MIDDLE{0.5f, 0.5f};
+const Vec3 Vec3::ZERO{0, 0, 0};
+const Size Size::ZERO{0, 0};
+const Rect Rect::ZERO{0, 0, 0, 0};
+const Mat4 Mat4::IDENTITY{};
+
+const Color3B Color3B::WHITE{255, 255, 255};
+const Color3B Color3B::BLACK{0, 0, 0};
+const Color3B Color3B::RED{255, 0, 0};
+const Color3B Color3B::GREEN{0, 255, 0};
+const Color3B Color3B::BLUE{0, 0, 255};
+const Color3B Color3B::YELLOW{255, 255, 0};
+const Color3B Color3B::GRAY{166, 166, 166};
+const Color4B Color4B::WHITE{255, 255, 255, 255};
+const Color4B Color4B::BLACK{0, 0, 0, 255};
+const Color4F Color4F::WHITE{1, 1, 1, 1};
+const Color4F Color4F::BLACK{0, 0, 0, 1};
+
+const BlendFunc BlendFunc::DISABLE{gl::ONE, gl::ZERO};
+const BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{gl::ONE, gl::ONE_MINUS_SRC_ALPHA};
+const BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA};
+const BlendFunc BlendFunc::ADDITIVE{gl::SRC_ALPHA, gl::ONE};
+
+static uint8_t toByte(float f) { return static_cast<uint8_t>(clampf(f, 0.0f, 1.0f) * 255.0f); }
+
+Color3B::Color3B(const Color4B& c) : r(c.r), g(c.g), b(c.b) {}
+Color3B::Color3B(const Color4F& c) : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.b)) {}
+Color4B::Color4B(const Color4F& c) : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.b)), a(toByte(c.a)) {}
+
+Vec2 Vec2::rotateByAngle(const Vec2& pivot, float radians) const {
+    Vec2 d = *this - pivot;
+    float c = std::cos(radians), s = std::sin(radians);
+    return pivot + Vec2(d.x * c - d.y * s, d.x * s + d.y * c);
+}
+
+Rect Rect::unionWithRect(const Rect& r) const {
+    float minX = std::min(getMinX(), r.getMinX()), minY = std::min(getMinY(), r.getMinY());
+    float maxX = std::max(getMaxX(), r.getMaxX()), maxY = std::max(getMaxY(), r.getMaxY());
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+void Mat4::setIdentity() {
+    std::memset(m, 0, sizeof m);
+    m[0] = m[5] = m[10] = m[15] = 1.0f;
+}
+
+bool Mat4::isIdentity() const {
+    Mat4 id;
+    return std::memcmp(m, id.m, sizeof m) == 0;
+}
+
+Mat4 Mat4::operator*(const Mat4& o) const {
+    Mat4 r;
+    for (int c = 0; c < 4; ++c)
+        for (int row = 0; row < 4; ++row) {
+            float s = 0;
+            for (int k = 0; k < 4; ++k) s += m[k * 4 + row] * o.m[c * 4 + k];
+            r.m[c * 4 + row] = s;
+        }
+    return r;
+}
+
+Vec3 Mat4::transformPoint(const Vec3& p) const {
+    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+}
+
+Vec2 Mat4::transformPoint(const Vec2& p) const {
+    Vec3 r = transformPoint(Vec3(p.x, p.y, 0));
+    return {r.x, r.y};
+}
+
+Vec3 Mat4::transformVector(const Vec3& v) const {
+    return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
+            m[2] * v.x + m[6] * v.y + m[10] * v.z};
+}
+
+Mat4 Mat4::getInversed() const {
+    // Cofactor expansion in double precision.
+    double a[16], inv[16];
+    for (int i = 0; i < 16; ++i) a[i] = m[i];
+    inv[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] + a[9] * a[7] * a[14] +
+             a[13] * a[6] * a[11] - a[13] * a[7] * a[10];
+    inv[4] = -a[4] * a[10] * a[15] + a[4] * a[11] * a[14] + a[8] * a[6] * a[15] - a[8] * a[7] * a[14] -
+             a[12] * a[6] * a[11] + a[12] * a[7] * a[10];
+    inv[8] = a[4] * a[9] * a[15] - a[4] * a[11] * a[13] - a[8] * a[5] * a[15] + a[8] * a[7] * a[13] +
+             a[12] * a[5] * a[11] - a[12] * a[7] * a[9];
+    inv[12] = -a[4] * a[9] * a[14] + a[4] * a[10] * a[13] + a[8] * a[5] * a[14] - a[8] * a[6] * a[13] -
+              a[12] * a[5] * a[10] + a[12] * a[6] * a[9];
+    inv[1] = -a[1] * a[10] * a[15] + a[1] * a[11] * a[14] + a[9] * a[2] * a[15] - a[9] * a[3] * a[14] -
+             a[13] * a[2] * a[11] + a[13] * a[3] * a[10];
+    inv[5] = a[0] * a[10] * a[15] - a[0] * a[11] * a[14] - a[8] * a[2] * a[15] + a[8] * a[3] * a[14] +
+             a[12] * a[2] * a[11] - a[12] * a[3] * a[10];
+    inv[9] = -a[0] * a[9] * a[15] + a[0] * a[11] * a[13] + a[8] * a[1] * a[15] - a[8] * a[3] * a[13] -
+             a[12] * a[1] * a[11] + a[12] * a[3] * a[9];
+    inv[13] = a[0] * a[9] * a[14] - a[0] * a[10] * a[13] - a[8] * a[1] * a[14] + a[8] * a[2] * a[13] +
+              a[12] * a[1] * a[10] - a[12] * a[2] * a[9];
+    inv[2] = a[1] * a[6] * a[15] - a[1] * a[7] * a[14] - a[5] * a[2] * a[15] + a[5] * a[3] * a[14] +
+             a[13] * a[2] * a[7] - a[13] * a[3] * a[6];
+    inv[6] = -a[0] * a[6] * a[15] + a[0] * a[7] * a[14] + a[4] * a[2] * a[15] - a[4] * a[3] * a[14] -
+             a[12] * a[2] * a[7] + a[12] * a[3] * a[6];
+    inv[10] = a[0] * a[5] * a[15] - a[0] * a[7] * a[13] - a[4] * a[1] * a[15] + a[4] * a[3] * a[13] +
+              a[12] * a[1] * a[7] - a[12] * a[3] * a[5];
+    inv[14] = -a[0] * a[5] * a[14] + a[0] * a[6] * a[13] + a[4] * a[1] * a[14] - a[4] * a[2] * a[13] -
+              a[12] * a[1] * a[6] + a[12] * a[2] * a[5];
+    inv[3] = -a[1] * a[6] * a[11] + a[1] * a[7] * a[10] + a[5] * a[2] * a[11] - a[5] * a[3] * a[10] -
+             a[9] * a[2] * a[7] + a[9] * a[3] * a[6];
+    inv[7] = a[0] * a[6] * a[11] - a[0] * a[7] * a[10] - a[4] * a[2] * a[11] + a[4] * a[3] * a[10] +
+             a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
+    inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
+              a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
+              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    double det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
+    Mat4 r;
+    if (det == 0) return r;
+    for (int i = 0; i < 16; ++i) r.m[i] = static_cast<float>(inv[i] / det);
+    return r;
+}
+
+Mat4 Mat4::translation(float x, float y, float z) {
+    Mat4 r;
+    r.m[12] = x;
+    r.m[13] = y;
+    r.m[14] = z;
+    return r;
+}
+
+Mat4 Mat4::scale(float x, float y, float z) {
+    Mat4 r;
+    r.m[0] = x;
+    r.m[5] = y;
+    r.m[10] = z;
+    return r;
+}
+
+Mat4 Mat4::rotationZ(float radians) {
+    Mat4 r;
+    float c = std::cos(radians), s = std::sin(radians);
+    r.m[0] = c;
+    r.m[1] = s;
+    r.m[4] = -s;
+    r.m[5] = c;
+    return r;
+}
+
+Mat4 Mat4::rotationX(float radians) {
+    Mat4 r;
+    float c = std::cos(radians), s = std::sin(radians);
+    r.m[5] = c;
+    r.m[6] = s;
+    r.m[9] = -s;
+    r.m[10] = c;
+    return r;
+}
+
+Mat4 Mat4::rotationY(float radians) {
+    Mat4 r;
+    float c = std::cos(radians), s = std::sin(radians);
+    r.m[0] = c;
+    r.m[2] = -s;
+    r.m[8] = s;
+    r.m[10] = c;
+    return r;
+}
+
+Rect rectApplyTransform(const Rect& rect, const Mat4& t) {
+    Vec2 p[4] = {t.transformPoint(Vec2(rect.getMinX(), rect.getMinY())),
+                 t.transformPoint(Vec2(rect.getMaxX(), rect.getMinY())),
+                 t.transformPoint(Vec2(rect.getMinX(), rect.getMaxY())),
+                 t.transformPoint(Vec2(rect.getMaxX(), rect.getMaxY()))};
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const Vec2& q : p) {
+        minX = std::min(minX, q.x);
+        maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y);
+        maxY = std::max(maxY, q.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+} // namespace engine

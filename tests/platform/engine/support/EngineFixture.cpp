@@ -1,0 +1,5 @@
+#include "support/EngineFixture.h"
+
+namespace enginetest {
+int CountedNode::alive = 0;
+}
