@@ -64,20 +64,10 @@ int WqFun::totalDaysInYear(int year) {
 }
 
 int WqFun::totalDaysInMonth(int year, int month) {
-    switch (month) {
-    case 1:
-    case 3:
-    case 5:
-    case 7:
-    case 8:
-    case 10:
-    case 12:
-        return 31;
-    case 2:
-        return isLeapYear(year) ? 29 : 28;
-    default:
-        return 30;
-    }
+    // Month numbers outside 1 to 12 count as 30-day months.
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 30;
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
 }
 
 int WqFun::totalDaysFrom19000101(int year, int month) {

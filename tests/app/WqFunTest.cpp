@@ -110,6 +110,7 @@ TEST(WqFun, CalendarDaysAtMonthAndLeapYearEdges) {
     EXPECT_EQ(WqFun::totalDaysInMonth(2023, 8), 31);
     EXPECT_EQ(WqFun::totalDaysInMonth(2023, 11), 30);
     EXPECT_EQ(WqFun::totalDaysInMonth(2023, 12), 31);
+    EXPECT_EQ(WqFun::totalDaysInMonth(2023, 13), 30);
 
     EXPECT_EQ(WqFun::totalDaysFrom19000101(1900, 1), 0);
     EXPECT_EQ(WqFun::totalDaysFrom19000101(1900, 3), 59);
