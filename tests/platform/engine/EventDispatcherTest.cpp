@@ -73,6 +73,7 @@ TEST_F(EventDispatcherTest, DeliversBelowZeroThenFrontMostNodeThenAboveZero) {
 
 TEST_F(EventDispatcherTest, AListenerRemovedDuringADeliveryIsNotCalledByIt) {
     EventListenerCustom* second = recorder("e", "second");
+    second->retain(); // kept past its removal, as the removing code would
     EventListenerCustom* first = EventListenerCustom::create("e", [&](EventCustom*) {
         calls.push_back("first");
         dispatcher()->removeEventListener(second);
@@ -86,6 +87,8 @@ TEST_F(EventDispatcherTest, AListenerRemovedDuringADeliveryIsNotCalledByIt) {
 
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "first"}));
     EXPECT_EQ(dispatcher()->getListenerCount("e"), 1u);
+    EXPECT_FALSE(second->isRegistered());
+    second->release();
 }
 
 TEST_F(EventDispatcherTest, AListenerMayRemoveItselfAndAddOthersDuringADelivery) {
