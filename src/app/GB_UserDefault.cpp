@@ -2,23 +2,15 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <utility>
 
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
-namespace {
+#include "app/WqFun.h"
 
-// A map key's number: the characters '-', '.' and the digits kept in order, read as a decimal
-// number (0 when nothing can be read).
-double keyNumber(const std::string& text) {
-    std::string kept;
-    for (char c : text)
-        if (c == '-' || c == '.' || (c >= '0' && c <= '9')) kept += c;
-    return std::strtod(kept.c_str(), nullptr);
-}
+namespace {
 
 int truncateToInt(double d) {
     if (std::isnan(d)) return 0;
@@ -189,7 +181,7 @@ void GB_UserDefault::getMap_IntIntForKey(const std::string& key, std::map<int, i
     json11::Json::object members;
     getMapForKey(key, members);
     for (const auto& m : members)
-        values[truncateToInt(keyNumber(m.first))] = m.second.int_value();
+        values[truncateToInt(WqFun::_num(m.first))] = m.second.int_value();
 }
 
 void GB_UserDefault::getInt64ListForKey(const std::string& key, std::vector<int>& values, int width) {
