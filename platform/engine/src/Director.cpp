@@ -1,5 +1,6 @@
 #include "engine/Director.h"
 
+#include "engine/EventDispatcher.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -11,7 +12,8 @@ Director* Director::getInstance() {
     return director;
 }
 
-Director::Director() : _scheduler(new Scheduler()), _renderer(new Renderer()) {}
+Director::Director()
+    : _scheduler(new Scheduler()), _eventDispatcher(new EventDispatcher()), _renderer(new Renderer()) {}
 
 void Director::setOpenGLView(GLView* view) { assignRetained(_glView, view); }
 
@@ -21,7 +23,7 @@ Vec2 Director::getVisibleOrigin() const { return _glView ? _glView->getVisibleOr
 Size Director::getWinSizeInPixels() const { return _glView ? _glView->getFrameSize() : getWinSize(); }
 
 void Director::setActionManager(ActionManager* manager) { _actionManager = manager; }
-void Director::setEventDispatcher(EventDispatcher* dispatcher) { _eventDispatcher = dispatcher; }
+void Director::setEventDispatcher(EventDispatcher* dispatcher) { assignRetained(_eventDispatcher, dispatcher); }
 void Director::setRenderer(Renderer* renderer) {
     if (renderer == _renderer) return;
     delete _renderer;
@@ -80,6 +82,10 @@ void Director::reset() {
     safeRelease(_nextScene);
     _scheduler->unscheduleAll();
     AutoreleasePool::getInstance()->clear();
+    if (_eventDispatcher) {
+        _eventDispatcher->removeAllEventListeners();
+        _eventDispatcher->setEnabled(true);
+    }
     _scheduler->setTimeScale(1.0f);
     _animating = true;
     _totalTime = 0;

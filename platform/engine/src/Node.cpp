@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -23,6 +24,9 @@ Node::~Node() {
     // Children may outlive us when someone else retains them; they must not point back.
     for (Node* child : _children) child->_parent = nullptr;
     if (Scheduler* scheduler = getScheduler()) scheduler->unscheduleAllForTarget(this);
+    // Scene-graph listeners must not outlive their node.
+    if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
+        dispatcher->removeEventListenersForTarget(this);
     safeRelease(_userObject);
 }
 
@@ -372,8 +376,17 @@ void Node::scheduleUpdateWithPriority(int priority) {
 void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
 void Node::unscheduleAllCallbacks() { getScheduler()->unscheduleAllForTarget(this); }
 
-void Node::pause() { getScheduler()->pauseTarget(this); }
-void Node::resume() { getScheduler()->resumeTarget(this); }
+void Node::pause() {
+    getScheduler()->pauseTarget(this);
+    if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
+        dispatcher->pauseEventListenersForTarget(this);
+}
+
+void Node::resume() {
+    getScheduler()->resumeTarget(this);
+    if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
+        dispatcher->resumeEventListenersForTarget(this);
+}
 
 // --- rendering -----------------------------------------------------------------------------
 

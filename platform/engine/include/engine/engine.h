@@ -3,6 +3,11 @@
 
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/Event.h"
+#include "engine/EventCustom.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListener.h"
+#include "engine/EventListenerCustom.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
