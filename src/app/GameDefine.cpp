@@ -5,6 +5,7 @@
 
 #include <engine/engine.h>
 
+#include "app/DataManager.h"
 #include "app/NumberText.h"
 #include "screens/TalentData.h"
 
@@ -60,12 +61,6 @@ template <typename Kind, size_t N> Kind kindOf(const KindText<Kind> (&table)[N],
         if (text == row.text) return row.type;
     return Kind::None;
 }
-
-// Where the saved progress keeps the player level and the last talent learned.
-const char* const kUsrLevelKey = "qx_usrLevel";
-const int kUsrLevelDefault = 1;
-const char* const kUnlockTalentIdxKey = "unlockTalentIdx";
-const int kUnlockTalentIdxDefault = 0;
 
 // Thousands with two significant digits while that form stays below three digits; the
 // two-digit rounding reaches 100 from 99,500 on, where whole thousands take over.
@@ -135,9 +130,8 @@ bool canUnlockTalent(const TalentData& talent, int usrLevel, int unlockTalentIdx
 }
 
 bool canUnlockTalent(const TalentData& talent) {
-    auto* store = engine::UserDefault::getInstance();
-    return canUnlockTalent(talent, store->getIntegerForKey(kUsrLevelKey, kUsrLevelDefault),
-                           store->getIntegerForKey(kUnlockTalentIdxKey, kUnlockTalentIdxDefault));
+    DataManager* data = DataManager::getInstance();
+    return canUnlockTalent(talent, data->getUsrLevel(), data->getUnlockTalentIdx());
 }
 
 std::string changeToK(int n) {
