@@ -10,6 +10,15 @@ namespace engine {
 namespace {
 const char kNullPicture[] = "(null).tiff";
 
+// Runs the function on the engine thread in a later step than the current one: the first hop
+// lands in the next queued-function phase (which may still belong to the running step), the
+// second in the phase of the update after that.
+void runInALaterStep(Scheduler* scheduler, std::function<void()> function) {
+    scheduler->performFunctionInEngineThread([scheduler, function = std::move(function)]() mutable {
+        scheduler->performFunctionInEngineThread(std::move(function));
+    });
+}
+
 std::string webpName(const std::string& name) {
     const size_t dot = name.find_last_of('.');
     return (dot == std::string::npos ? name : name.substr(0, dot)) + ".webp";
@@ -95,14 +104,14 @@ void TextureCache::addImageAsync(const std::string& path, const Callback& callba
 
     const std::string full = resolvePicturePath(path, false);
     if (full.empty()) {
-        scheduler->performFunctionInEngineThread([finish] { finish(nullptr); });
+        runInALaterStep(scheduler, [finish] { finish(nullptr); });
         return;
     }
     auto cached = _textures.find(full);
     if (cached != _textures.end()) {
         Texture2D* texture = cached->second;
         texture->retain();
-        scheduler->performFunctionInEngineThread([finish, texture] {
+        runInALaterStep(scheduler, [finish, texture] {
             finish(texture);
             texture->release();
         });
@@ -164,7 +173,7 @@ void TextureCache::runWorker() {
         }
         const uint64_t id = job->id;
         // From here on the engine thread takes over.
-        job->scheduler->performFunctionInEngineThread([this, id, pixels, error] {
+        runInALaterStep(job->scheduler, [this, id, pixels, error] {
             auto it = _decodedHandlers.find(id);
             if (it == _decodedHandlers.end()) return;
             DecodedHandler handler = std::move(it->second);

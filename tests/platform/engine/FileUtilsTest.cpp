@@ -160,7 +160,7 @@ TEST_F(FileUtilsTest, MappingAndReadHooksSeeEveryRead) {
     Texture2D* async = nullptr;
     TextureCache::getInstance()->addImageAsync("pic2.png", [&](Texture2D* t) { async = t; });
     TextureCache::getInstance()->waitForAsyncLoads();
-    steps(1);
+    steps(2);
     ASSERT_NE(async, nullptr);
     EXPECT_EQ(async->getPixel(0, 0), solid(9, 8, 7));
 

@@ -76,6 +76,8 @@ TEST_F(TextureCacheTest, ThreeAsyncLoadsCallBackOnTheEngineThreadInLaterSteps) {
     EXPECT_TRUE(got.empty());
     EXPECT_EQ(cache->getTextureCount(), 0u);
     steps(1);
+    EXPECT_TRUE(got.empty());
+    steps(1);
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got["missing.png"], nullptr);
     ASSERT_NE(got["a.png"], nullptr);
@@ -91,6 +93,27 @@ TEST_F(TextureCacheTest, ThreeAsyncLoadsCallBackOnTheEngineThreadInLaterSteps) {
     EXPECT_EQ(got.size(), 4u); // each callback once
 }
 
+TEST_F(TextureCacheTest, RequestMadeDuringAStepIsAnsweredInALaterStep) {
+    putPng("a.png", 2, 2, gradient);
+    cache->addImage("a.png");
+    auto* scene = Scene::create();
+    director->runWithScene(scene);
+    std::vector<std::pair<std::string, uint64_t>> answered;
+    scene->scheduleOnce(
+        [&](float) {
+            const uint64_t frame = director->getTotalFrames();
+            cache->addImageAsync("a.png", [&, frame](Texture2D* t) {
+                answered.emplace_back(t ? "cached" : "none", director->getTotalFrames() - frame);
+            });
+            cache->addImageAsync("missing.png", [&, frame](Texture2D* t) {
+                answered.emplace_back(t ? "cached" : "none", director->getTotalFrames() - frame);
+            });
+        },
+        0.0f, "load");
+    steps(3);
+    EXPECT_EQ(answered, (std::vector<std::pair<std::string, uint64_t>>{{"cached", 1}, {"none", 1}}));
+}
+
 TEST_F(TextureCacheTest, AsyncLoadOfACachedOrDuplicatePictureStillWaitsForAStep) {
     putPng("a.png", 2, 2, gradient);
     Texture2D* loaded = cache->addImage("a.png");
@@ -101,7 +124,7 @@ TEST_F(TextureCacheTest, AsyncLoadOfACachedOrDuplicatePictureStillWaitsForAStep)
         got = t;
     });
     EXPECT_EQ(calls, 0);
-    steps(1);
+    steps(2);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(got, loaded);
 
@@ -110,7 +133,7 @@ TEST_F(TextureCacheTest, AsyncLoadOfACachedOrDuplicatePictureStillWaitsForAStep)
     cache->addImageAsync("b.png", [&](Texture2D* t) { twice.push_back(t); });
     cache->addImageAsync("b.png", [&](Texture2D* t) { twice.push_back(t); });
     cache->waitForAsyncLoads();
-    steps(1);
+    steps(2);
     ASSERT_EQ(twice.size(), 2u);
     EXPECT_NE(twice[0], nullptr);
     EXPECT_EQ(twice[0], twice[1]);
@@ -128,7 +151,7 @@ TEST_F(TextureCacheTest, UndecodablePictureGivesNoTextureAndALogLine) {
         got = t;
     });
     cache->waitForAsyncLoads();
-    steps(1);
+    steps(2);
     EXPECT_TRUE(called);
     EXPECT_EQ(got, nullptr);
 }
@@ -140,7 +163,7 @@ TEST_F(TextureCacheTest, UnboundCallbackIsDroppedButThePictureIsStillCached) {
         "a.png", [&](Texture2D*) { called = true; }, "screen1");
     cache->unbindImageAsync("screen1");
     cache->waitForAsyncLoads();
-    steps(1);
+    steps(2);
     EXPECT_FALSE(called);
     EXPECT_NE(cache->getTextureForKey("a.png"), nullptr);
 }
@@ -157,7 +180,7 @@ TEST_F(TextureCacheTest, WebpRetryFindsTheWebpFormOfAMissingPicture) {
     cache->removeAllTextures();
     cache->addImageAsync("ingame.png", [&](Texture2D* t) { async = t; });
     cache->waitForAsyncLoads();
-    steps(1);
+    steps(2);
     ASSERT_NE(async, nullptr);
     EXPECT_EQ(async->getPath(), root + "ingame.webp");
 }
@@ -196,7 +219,7 @@ TEST_F(TextureCacheTest, PlaceholderStandsInForMissingPicturesOfSynchronousLoads
     cache->setDefaultEmptyPic("empty_pic.png");
     Texture2D* async = reinterpret_cast<Texture2D*>(1);
     cache->addImageAsync("missing.png", [&](Texture2D* t) { async = t; });
-    steps(1);
+    steps(2);
     EXPECT_EQ(async, nullptr);
 }
 

@@ -14,11 +14,13 @@
 //
 // Asynchronous loads: addImageAsync resolves the name on the engine thread, then a worker thread
 // reads the bytes through the file layer (its read hook included) and decodes them; the worker
-// touches nothing else. The callback runs on the engine thread in a later director step (through
-// the scheduler's queue of functions from other threads), never inside addImageAsync: with the
-// texture, or with nullptr when the picture is missing or cannot be decoded. A picture already
-// cached is answered the same way, at the next step. The cached texture is only valid during the
-// callback unless the receiver retains it or it stays cached.
+// touches nothing else. The callback runs on the engine thread in a director step after the one
+// in which the request was made and its result became ready (never inside addImageAsync, never
+// later in the step that made the request), handed over through the scheduler's queue of
+// functions from other threads. It gets the texture, or nullptr when the picture is missing or
+// cannot be decoded; a picture already cached is answered the same way. For a request made
+// between two steps whose result is ready, the callback runs in the second step after it. The
+// texture belongs to the cache: a receiver that keeps it beyond the callback retains it.
 //
 // Everything but the worker runs on the engine thread.
 
@@ -57,7 +59,7 @@ public:
     void unbindImageAsync(const std::string& callbackKey);
     void unbindAllImageAsync();
     // Blocks until the worker has decoded every queued picture and handed its result to the
-    // engine thread (the callbacks still wait for the next step). Hosts at shutdown, tests.
+    // engine thread (the callbacks still wait for later steps). Hosts at shutdown, tests.
     void waitForAsyncLoads();
 
     // The texture under a key or the full path the key resolves to; nullptr when not cached.
