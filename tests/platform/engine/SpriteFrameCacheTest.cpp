@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 // One frame as a sheet packer describes it.
-struct FrameSpec {
+struct PackedFrame {
     const char* name;
     Rect rect; // unrotated size
     bool rotated;
@@ -19,7 +19,7 @@ struct FrameSpec {
     Rect colorRect;
 };
 
-const FrameSpec kFrames[] = {
+const PackedFrame kFrames[] = {
     {"plain.png", Rect(0, 0, 4, 4), false, Vec2(0, 0), Size(4, 4), Rect(0, 0, 4, 4)},
     // Trimmed: a 3x2 picture at (3,4) of a 6x6 original.
     {"trimmed.png", Rect(4, 0, 3, 2), false, Vec2(1.5f, -2), Size(6, 6), Rect(3, 4, 3, 2)},
@@ -52,7 +52,7 @@ std::string real(float v) {
     return "<real>" + num(v) + "</real>";
 }
 
-std::string frameXml(const FrameSpec& f, int format) {
+std::string frameXml(const PackedFrame& f, int format) {
     std::string x = "<dict>";
     switch (format) {
     case 0:
@@ -79,7 +79,7 @@ std::string frameXml(const FrameSpec& f, int format) {
     return x + "</dict>";
 }
 
-std::string sheetXml(int format, const std::vector<FrameSpec>& frames, const std::string& textureFileName,
+std::string sheetXml(int format, const std::vector<PackedFrame>& frames, const std::string& textureFileName,
                      const std::string& extraFrames = "") {
     std::string x = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
@@ -113,27 +113,27 @@ TEST_F(SpriteFrameCacheTest, SheetWithRotatedAndTrimmedFramesYieldsExactFacts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         frames->removeSpriteFrames();
-        std::vector<FrameSpec> specs(std::begin(kFrames), std::end(kFrames));
-        if (c.format < 2) specs.pop_back(); // no rotation before format 2
-        put("ui/sheet.plist", sheetXml(c.format, specs, "sheet.png"));
+        std::vector<PackedFrame> packed(std::begin(kFrames), std::end(kFrames));
+        if (c.format < 2) packed.pop_back(); // no rotation before format 2
+        put("ui/sheet.plist", sheetXml(c.format, packed, "sheet.png"));
         frames->addSpriteFramesWithFile("ui/sheet.plist");
         ASSERT_TRUE(frames->isSpriteFramesWithFileLoaded("ui/sheet.plist"));
         Texture2D* texture = TextureCache::getInstance()->getTextureForKey("ui/sheet.png");
         ASSERT_NE(texture, nullptr);
-        for (const auto& spec : specs) {
-            SCOPED_TRACE(spec.name);
-            SpriteFrame* frame = frames->getSpriteFrameByName(spec.name);
+        for (const auto& p : packed) {
+            SCOPED_TRACE(p.name);
+            SpriteFrame* frame = frames->getSpriteFrameByName(p.name);
             ASSERT_NE(frame, nullptr);
             EXPECT_EQ(frame->getTexture(), texture);
-            EXPECT_EQ(frame->getRect(), spec.rect);
-            EXPECT_EQ(frame->getRectInPixels(), spec.rect);
-            EXPECT_EQ(frame->isRotated(), spec.rotated);
-            EXPECT_EQ(frame->getOffset(), spec.offset);
-            EXPECT_EQ(frame->getOffsetInPixels(), spec.offset);
-            EXPECT_EQ(frame->getOriginalSize(), spec.sourceSize);
-            EXPECT_EQ(frame->getOriginalSizeInPixels(), spec.sourceSize);
+            EXPECT_EQ(frame->getRect(), p.rect);
+            EXPECT_EQ(frame->getRectInPixels(), p.rect);
+            EXPECT_EQ(frame->isRotated(), p.rotated);
+            EXPECT_EQ(frame->getOffset(), p.offset);
+            EXPECT_EQ(frame->getOffsetInPixels(), p.offset);
+            EXPECT_EQ(frame->getOriginalSize(), p.sourceSize);
+            EXPECT_EQ(frame->getOriginalSizeInPixels(), p.sourceSize);
         }
-        EXPECT_EQ(frames->getSpriteFrameCount(), specs.size());
+        EXPECT_EQ(frames->getSpriteFrameCount(), packed.size());
     }
 }
 
