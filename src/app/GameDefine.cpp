@@ -140,7 +140,10 @@ std::string changeToK(int n) {
 }
 
 json11::Json getJsonFileData(const std::string& fileName) {
-    std::string text = engine::FileUtils::getInstance()->getStringFromFile(fileName);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    // A missing file is an expected answer here (optional data), not worth the file layer's line.
+    if (!files->isFileExist(fileName)) return json11::Json();
+    std::string text = files->getStringFromFile(fileName);
     std::string error;
     // A missing or empty file fails to parse like a broken one: all of them read as null.
     json11::Json document = json11::Json::parse(text, error, json11::JsonParse::STANDARD);
