@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/GLProgramState.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -24,6 +25,7 @@ Node::~Node() {
     for (Node* child : _children) child->_parent = nullptr;
     if (Scheduler* scheduler = getScheduler()) scheduler->unscheduleAllForTarget(this);
     safeRelease(_userObject);
+    safeRelease(_glProgramState);
 }
 
 // --- transform -----------------------------------------------------------------------------
