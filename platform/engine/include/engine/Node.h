@@ -83,6 +83,9 @@ public:
     // Transforms. Node-to-parent is translate(position) · rotate · skew · scale ·
     // translate(-anchor in points); with the anchor ignored the anchor term is dropped.
     virtual Mat4 getNodeToParentTransform() const;
+    // A transform applied in the node's own space before the one above (orbit cameras).
+    void setAdditionalTransform(const Mat4& transform);
+    const Mat4& getAdditionalTransform() const { return _additionalTransform; }
     Mat4 getParentToNodeTransform() const { return getNodeToParentTransform().getInversed(); }
     Mat4 getNodeToWorldTransform() const;
     Mat4 getWorldToNodeTransform() const { return getNodeToWorldTransform().getInversed(); }
@@ -214,6 +217,8 @@ protected:
     float _skewX = 0, _skewY = 0;
     float _rotationZ_X = 0, _rotationZ_Y = 0;
     Vec3 _rotation3D;
+    Mat4 _additionalTransform;
+    bool _hasAdditionalTransform = false;
 
     bool _visible = true;
     uint8_t _realOpacity = 255, _displayedOpacity = 255;
