@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -372,8 +373,15 @@ void Node::scheduleUpdateWithPriority(int priority) {
 void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
 void Node::unscheduleAllCallbacks() { getScheduler()->unscheduleAllForTarget(this); }
 
-void Node::pause() { getScheduler()->pauseTarget(this); }
-void Node::resume() { getScheduler()->resumeTarget(this); }
+void Node::pause() {
+    getScheduler()->pauseTarget(this);
+    if (ActionManager* actions = getActionManager()) actions->pauseTarget(this);
+}
+
+void Node::resume() {
+    getScheduler()->resumeTarget(this);
+    if (ActionManager* actions = getActionManager()) actions->resumeTarget(this);
+}
 
 // --- rendering -----------------------------------------------------------------------------
 
