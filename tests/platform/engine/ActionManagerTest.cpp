@@ -266,3 +266,23 @@ TEST_F(ActionManagerTest, ResettingTheDirectorDropsEveryActionAndActionsStillRun
     steps(30);
     EXPECT_EQ(mover->getPosition(), Vec2(5, 0));
 }
+
+TEST_F(ActionManagerTest, AnActionRunFromInsideAnUpdateIsFirstSteppedInTheNextOne) {
+    auto later = std::make_shared<ProbeLog>();
+    auto same = std::make_shared<ProbeLog>();
+    auto* other = Node::create();
+    scene->addChild(other);
+    other->runAction(DelayTime::create(5)); // "other" is stepped after "node" in every update
+    node->runAction(CallFunc::create([&] {
+        other->runAction(ProbeAction::create(1, later));
+        node->runAction(ProbeAction::create(1, same));
+    }));
+    steps(1);
+    EXPECT_EQ(later->starts, 1);         // started at once...
+    EXPECT_TRUE(later->updates.empty()); // ...but not stepped in the update that ran it
+    EXPECT_TRUE(same->updates.empty());
+    steps(1);
+    ASSERT_EQ(later->updates.size(), 1u);
+    EXPECT_NEAR(later->updates[0], enginetest::kFrame, 1e-6);
+    EXPECT_EQ(same->updates.size(), 1u);
+}

@@ -1,5 +1,6 @@
 // When actions reach their values: sequences, speed, zero-length actions, repeats and spawns.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,11 @@ struct ZeroLengthRow {
     std::function<FiniteTimeAction*()> make;
     std::function<bool(const Node*)> reached;
 };
+// Test names and failure messages show the row by its name.
+void PrintTo(const ZeroLengthRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class ZeroLength : public ActionTiming, public ::testing::WithParamInterface<ZeroLengthRow> {};
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct EasingRow {
     std::function<ActionInterval*(ActionInterval*)> wrap;
     std::array<double, 5> expected;
 };
+// Test names and failure messages show the row by its name.
+void PrintTo(const EasingRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 const std::vector<EasingRow>& easingRows() {
     namespace tf = tweenfunc;

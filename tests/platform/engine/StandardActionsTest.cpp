@@ -1,6 +1,7 @@
 // What the standard actions do to a node, halfway and at the end.
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "support/EngineFixture.h"
@@ -18,6 +19,10 @@ struct HalfwayRow {
     std::string halfway;
     std::string end;
 };
+// Test names and failure messages show the row by its name.
+void PrintTo(const HalfwayRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 std::string pos(const Node* n) {
     char text[64];
