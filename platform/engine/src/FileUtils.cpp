@@ -1,10 +1,16 @@
 #include "engine/FileUtils.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/Log.h"
+#include "engine/Plist.h"
 
 namespace engine {
 
@@ -17,6 +23,39 @@ bool regularFileExists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
+bool directoryExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+bool startsWith(const std::string& s, const std::string& prefix) {
+    return !prefix.empty() && s.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Reads a whole file with POSIX calls; the size is taken from the open file.
+FileUtils::Status readWholeFile(const std::string& path, Data& out) {
+    out.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? FileUtils::Status::NotExists : FileUtils::Status::OpenFailed;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return FileUtils::Status::OpenFailed;
+    }
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (done < out.size()) {
+        ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (done != out.size()) {
+        out.resize(done);
+        return FileUtils::Status::ReadFailed;
+    }
+    return FileUtils::Status::OK;
+}
 } // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -24,19 +63,42 @@ FileUtils* FileUtils::getInstance() {
     return instance;
 }
 
-FileUtils::FileUtils() { reset(); }
+FileUtils::FileUtils() {
+    reset();
+}
 
 void FileUtils::reset() {
     std::lock_guard<std::mutex> lock(_mutex);
     _resourceRoot = "assets/";
-    _searchPaths.clear();
+    _searchPaths.assign(1, _resourceRoot);
     const char* tmp = std::getenv("TMPDIR");
     _writablePath = withSlash(tmp && *tmp ? tmp : "/tmp");
+    _nameMappingHook.reset();
+    _readHook.reset();
+    _popupNotify = true;
+}
+
+bool FileUtils::isAbsoluteLocked(const std::string& path) const {
+    return !path.empty() && (path[0] == '/' || startsWith(path, _resourceRoot));
+}
+
+bool FileUtils::isAbsolutePath(const std::string& path) {
+    if (path.empty()) return false;
+    if (path[0] == '/') return true;
+    return startsWith(path, getInstance()->getDefaultResourceRootPath());
+}
+
+std::string FileUtils::rootedLocked(const std::string& path) const {
+    return withSlash(isAbsoluteLocked(path) ? path : _resourceRoot + path);
 }
 
 void FileUtils::setDefaultResourceRootPath(const std::string& root) {
     std::lock_guard<std::mutex> lock(_mutex);
+    const std::string old = _resourceRoot;
     _resourceRoot = withSlash(root);
+    // Search paths under the old root move with it.
+    for (auto& p : _searchPaths)
+        if (startsWith(p, old)) p = _resourceRoot + p.substr(old.size());
 }
 
 std::string FileUtils::getDefaultResourceRootPath() const {
@@ -46,9 +108,7 @@ std::string FileUtils::getDefaultResourceRootPath() const {
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::lock_guard<std::mutex> lock(_mutex);
-    std::string p = withSlash(path);
-    for (const auto& existing : _searchPaths)
-        if (existing == p) return;
+    std::string p = rootedLocked(path);
     if (front)
         _searchPaths.insert(_searchPaths.begin(), p);
     else
@@ -58,7 +118,13 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     std::lock_guard<std::mutex> lock(_mutex);
     _searchPaths.clear();
-    for (const auto& p : paths) _searchPaths.push_back(withSlash(p));
+    bool hasRoot = false;
+    for (const auto& path : paths) {
+        std::string p = rootedLocked(path);
+        hasRoot = hasRoot || p == _resourceRoot;
+        _searchPaths.push_back(p);
+    }
+    if (!hasRoot) _searchPaths.push_back(_resourceRoot);
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
@@ -66,29 +132,103 @@ std::vector<std::string> FileUtils::getSearchPaths() const {
     return _searchPaths;
 }
 
+void FileUtils::setNameMappingHook(NameMappingHook hook) {
+    auto p = hook ? std::make_shared<const NameMappingHook>(std::move(hook)) : nullptr;
+    std::lock_guard<std::mutex> lock(_mutex);
+    _nameMappingHook = std::move(p);
+}
+
+void FileUtils::setReadHook(ReadHook hook) {
+    auto p = hook ? std::make_shared<const ReadHook>(std::move(hook)) : nullptr;
+    std::lock_guard<std::mutex> lock(_mutex);
+    _readHook = std::move(p);
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return "";
-    if (isAbsolutePath(filename)) return regularFileExists(filename) ? filename : "";
-    std::lock_guard<std::mutex> lock(_mutex);
-    // The root itself is always searched last.
-    std::vector<std::string> paths = _searchPaths;
-    paths.push_back("");
-    for (const auto& searchPath : paths) {
-        std::string dir = isAbsolutePath(searchPath) ? searchPath : _resourceRoot + searchPath;
-        std::string candidate = dir + filename;
-        if (regularFileExists(candidate)) return candidate;
+    std::vector<std::string> searchPaths;
+    std::shared_ptr<const NameMappingHook> hook;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (isAbsoluteLocked(filename)) return regularFileExists(filename) ? filename : "";
+        searchPaths = _searchPaths;
+        hook = _nameMappingHook;
+    }
+    const size_t slash = filename.find_last_of('/');
+    const std::string dirPart = slash == std::string::npos ? "" : filename.substr(0, slash + 1);
+    const std::string filePart = slash == std::string::npos ? filename : filename.substr(slash + 1);
+    for (const auto& searchPath : searchPaths) {
+        std::string dir = searchPath + dirPart;
+        std::string file = filePart;
+        if (hook) (*hook)(dir, file);
+        std::string candidate = dir + file;
+        if (!file.empty() && regularFileExists(candidate)) return candidate;
     }
     return "";
 }
 
-bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+std::string FileUtils::fullPathFromRelativeFile(const std::string& filename,
+                                                const std::string& relativeFile) const {
+    if (isAbsolutePath(filename)) return filename;
+    const size_t slash = relativeFile.find_last_of('/');
+    return (slash == std::string::npos ? "" : relativeFile.substr(0, slash + 1)) + filename;
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const {
+    return !fullPathForFilename(filename).empty();
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+    if (path.empty()) return false;
+    if (isAbsolutePath(path)) return directoryExists(path);
+    for (const auto& searchPath : getSearchPaths())
+        if (directoryExists(searchPath + path)) return true;
+    return false;
+}
+
+long FileUtils::getFileSize(const std::string& filename) const {
+    std::string path = fullPathForFilename(filename);
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return -1;
+    return static_cast<long>(st.st_size);
+}
+
+std::string FileUtils::getFileExtension(const std::string& path) {
+    const size_t dot = path.find_last_of('.');
+    const size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    std::string ext = path.substr(dot);
+    for (auto& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+FileUtils::Status FileUtils::getContents(const std::string& filename, Data& out) const {
+    out.clear();
+    const std::string path = fullPathForFilename(filename);
+    if (path.empty()) {
+        if (!filename.empty() && isPopupNotify())
+            engine::log("FileUtils: file not found: %s", filename.c_str());
+        return Status::NotExists;
+    }
+    Status status = readWholeFile(path, out);
+    if (status != Status::OK) {
+        engine::log("FileUtils: cannot read %s", path.c_str());
+        return status;
+    }
+    std::shared_ptr<const ReadHook> hook;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        hook = _readHook;
+    }
+    if (hook) (*hook)(path, out);
+    return Status::OK;
+}
 
 Data FileUtils::getDataFromFile(const std::string& filename) const {
-    std::string path = fullPathForFilename(filename);
-    if (path.empty()) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return Data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Data data;
+    if (getContents(filename, data) != Status::OK) data.clear();
+    return data;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
@@ -96,15 +236,54 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
     return std::string(data.begin(), data.end());
 }
 
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+    Data data;
+    if (getContents(filename, data) != Status::OK) return {};
+    Value root;
+    std::string error;
+    if (!Plist::parse(reinterpret_cast<const char*>(data.data()), data.size(), root, &error)) {
+        engine::log("FileUtils: bad property list %s: %s", filename.c_str(), error.c_str());
+        return {};
+    }
+    return root.getType() == Value::Type::MAP ? root.asValueMap() : ValueMap();
+}
+
+ValueMap FileUtils::getValueMapFromData(const char* data, size_t size) const {
+    Value root;
+    std::string error;
+    if (!Plist::parse(data, size, root, &error)) {
+        engine::log("FileUtils: bad property list: %s", error.c_str());
+        return {};
+    }
+    return root.getType() == Value::Type::MAP ? root.asValueMap() : ValueMap();
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const {
+    Data data;
+    if (getContents(filename, data) != Status::OK) return {};
+    Value root;
+    std::string error;
+    if (!Plist::parse(reinterpret_cast<const char*>(data.data()), data.size(), root, &error)) {
+        engine::log("FileUtils: bad property list %s: %s", filename.c_str(), error.c_str());
+        return {};
+    }
+    return root.getType() == Value::Type::VECTOR ? root.asValueVector() : ValueVector();
+}
+
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
     std::ofstream out(fullPath, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
     return static_cast<bool>(out);
 }
 
 bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) const {
-    return writeStringToFile(std::string(data.begin(), data.end()), fullPath);
+    std::ofstream out(fullPath, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    out.close();
+    return static_cast<bool>(out);
 }
 
 bool FileUtils::createDirectory(const std::string& fullPath) const {
@@ -115,11 +294,12 @@ bool FileUtils::createDirectory(const std::string& fullPath) const {
         }
         if (i < fullPath.size()) partial += fullPath[i];
     }
-    struct stat st;
-    return ::stat(fullPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return directoryExists(fullPath);
 }
 
-bool FileUtils::removeFile(const std::string& fullPath) const { return ::unlink(fullPath.c_str()) == 0; }
+bool FileUtils::removeFile(const std::string& fullPath) const {
+    return ::unlink(fullPath.c_str()) == 0;
+}
 
 bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
     return std::rename(from.c_str(), to.c_str()) == 0;
@@ -134,6 +314,16 @@ void FileUtils::configureWritablePath(const std::string& directory) {
     createDirectory(directory);
     std::lock_guard<std::mutex> lock(_mutex);
     _writablePath = withSlash(directory);
+}
+
+void FileUtils::setPopupNotify(bool on) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _popupNotify = on;
+}
+
+bool FileUtils::isPopupNotify() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _popupNotify;
 }
 
 } // namespace engine

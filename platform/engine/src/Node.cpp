@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/ActionManager.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/GLProgramState.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -24,6 +26,9 @@ Node::~Node() {
     // Children may outlive us when someone else retains them; they must not point back.
     for (Node* child : _children) child->_parent = nullptr;
     if (Scheduler* scheduler = getScheduler()) scheduler->unscheduleAllForTarget(this);
+    // Scene-graph listeners must not outlive their node.
+    if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
+        dispatcher->removeEventListenersForTarget(this);
     safeRelease(_userObject);
     safeRelease(_glProgramState);
 }
@@ -374,8 +379,19 @@ void Node::scheduleUpdateWithPriority(int priority) {
 void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
 void Node::unscheduleAllCallbacks() { getScheduler()->unscheduleAllForTarget(this); }
 
-void Node::pause() { getScheduler()->pauseTarget(this); }
-void Node::resume() { getScheduler()->resumeTarget(this); }
+void Node::pause() {
+    getScheduler()->pauseTarget(this);
+    if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
+        dispatcher->pauseEventListenersForTarget(this);
+    if (ActionManager* actions = getActionManager()) actions->pauseTarget(this);
+}
+
+void Node::resume() {
+    getScheduler()->resumeTarget(this);
+    if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
+        dispatcher->resumeEventListenersForTarget(this);
+    if (ActionManager* actions = getActionManager()) actions->resumeTarget(this);
+}
 
 // --- rendering -----------------------------------------------------------------------------
 

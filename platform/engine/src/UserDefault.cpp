@@ -1,9 +1,15 @@
 #include "engine/UserDefault.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <zlib.h>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -11,36 +17,137 @@
 namespace engine {
 
 namespace {
-// One line per key: key TAB value, with backslash, tab and newline escaped.
+const char kHeader[] = "MerivandSettings 1";
+const char kFileName[] = "UserDefault.txt";
+
 std::string escape(const std::string& s) {
     std::string out;
+    out.reserve(s.size());
     for (char c : s) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
 }
-std::string unescape(const std::string& s) {
-    std::string out;
+
+bool unescape(const std::string& s, std::string& out) {
+    out.clear();
     for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 1 < s.size()) {
-            char n = s[++i];
-            out += n == 't' ? '\t' : n == 'n' ? '\n' : n == 'r' ? '\r' : n;
-        } else {
+        if (s[i] != '\\') {
             out += s[i];
+            continue;
+        }
+        if (++i == s.size()) return false;
+        switch (s[i]) {
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        default:
+            return false;
         }
     }
-    return out;
+    return true;
 }
-std::string formatDouble(double v) {
+
+std::string formatNumber(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17g", v);
     return buf;
+}
+
+std::string formatFloat(float v) {
+    // The shortest text that reads back as the same float.
+    char buf[64];
+    for (int precision = 6; precision <= 9; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v) break;
+    }
+    return buf;
+}
+
+std::string crcHex(const std::string& text) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%08lx", static_cast<unsigned long>(crc & 0xffffffffUL));
+    return buf;
+}
+
+bool isTypeLetter(char c) {
+    return c == 'b' || c == 'i' || c == 'f' || c == 'd' || c == 's';
+}
+
+bool readFile(const std::string& path, std::string& out, bool& exists) {
+    out.clear();
+    exists = false;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    exists = true;
+    char buf[8192];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.append(buf, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+bool writeAndSync(const std::string& path, const std::string& text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    bool ok = done == text.size() && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    return ok;
+}
+
+void syncDirectoryOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool fileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+void note(std::string* notes, const std::string& line) {
+    if (!notes) return;
+    if (!notes->empty()) *notes += '\n';
+    *notes += line;
 }
 } // namespace
 
@@ -49,86 +156,244 @@ UserDefault* UserDefault::getInstance() {
     return instance;
 }
 
-std::string UserDefault::getFilePath() const { return FileUtils::getInstance()->getWritablePath() + "UserDefault.txt"; }
-
-void UserDefault::reload() {
-    _values.clear();
-    _loaded = false;
+std::string UserDefault::getFilePath() const {
+    return FileUtils::getInstance()->getWritablePath() + kFileName;
 }
 
-void UserDefault::ensureLoaded() {
+std::string UserDefault::formatText(const Entries& entries) {
+    std::string text = kHeader;
+    text += '\n';
+    for (const auto& kv : entries) {
+        text += kv.second.type;
+        text += '\t';
+        text += escape(kv.first);
+        text += '\t';
+        text += escape(kv.second.text);
+        text += '\n';
+    }
+    const std::string crc = crcHex(text);
+    text += "end " + std::to_string(entries.size()) + " " + crc + "\n";
+    return text;
+}
+
+bool UserDefault::parseText(const std::string& text, Entries& out, std::string* error) {
+    out.clear();
+    auto fail = [&](const std::string& reason) {
+        out.clear();
+        if (error) *error = reason;
+        return false;
+    };
+    if (text.empty()) return fail("empty file");
+    const size_t headerEnd = text.find('\n');
+    if (text.compare(0, headerEnd, kHeader) != 0) return fail("not a settings store (bad header)");
+    if (text.back() != '\n') return fail("truncated (no final line end)");
+    // The end line is the last line.
+    const size_t lastStart = text.rfind('\n', text.size() - 2) + 1;
+    if (lastStart <= headerEnd) return fail("truncated (no end line)");
+    const std::string endLine = text.substr(lastStart, text.size() - 1 - lastStart);
+    unsigned long count = 0;
+    char crc[16] = {0};
+    char extra = 0;
+    if (std::sscanf(endLine.c_str(), "end %lu %8[0-9a-f]%c", &count, crc, &extra) != 2 ||
+        std::strlen(crc) != 8)
+        return fail("truncated (no end line)");
+    if (crcHex(text.substr(0, lastStart)) != crc) return fail("checksum mismatch");
+    size_t pos = headerEnd + 1;
+    while (pos < lastStart) {
+        const size_t eol = text.find('\n', pos);
+        const std::string line = text.substr(pos, eol - pos);
+        pos = eol + 1;
+        const size_t tab1 = line.find('\t');
+        const size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
+        if (tab1 != 1 || tab2 == std::string::npos || !isTypeLetter(line[0])) return fail("malformed record");
+        Entry entry;
+        entry.type = line[0];
+        std::string key;
+        if (!unescape(line.substr(2, tab2 - 2), key) || !unescape(line.substr(tab2 + 1), entry.text))
+            return fail("malformed record");
+        out[key] = std::move(entry);
+    }
+    if (out.size() != count) return fail("record count mismatch");
+    if (error) error->clear();
+    return true;
+}
+
+bool UserDefault::loadFromFile(const std::string& path, Entries& out, std::string* notes) {
+    out.clear();
+    std::string text, reason;
+    bool exists = false;
+    bool readOk = readFile(path, text, exists);
+    if (!exists) {
+        // No store yet; a previous copy alone means the store itself was lost.
+        const std::string backup = path + ".bak";
+        if (readFile(backup, text, exists) && exists && parseText(text, out, &reason)) {
+            note(notes, "UserDefault: " + path + " is missing; read the previous copy " + backup);
+            return false;
+        }
+        out.clear();
+        return true;
+    }
+    if (readOk && parseText(text, out, &reason)) return true;
+    if (!readOk) reason = "unreadable";
+    note(notes, "UserDefault: " + path + " is damaged (" + reason + ")");
+    const std::string backup = path + ".bak";
+    std::string backupReason;
+    bool backupExists = false;
+    if (readFile(backup, text, backupExists) && backupExists && parseText(text, out, &backupReason)) {
+        note(notes, "UserDefault: read the previous copy " + backup);
+    } else {
+        out.clear();
+        note(notes, "UserDefault: no good copy left; the settings start empty");
+    }
+    return false;
+}
+
+void UserDefault::ensureLoaded() const {
     if (_loaded) return;
     _loaded = true;
-    std::ifstream in(getFilePath(), std::ios::binary);
-    if (!in) return;
-    std::string line;
-    while (std::getline(in, line)) {
-        size_t tab = line.find('\t');
-        if (tab == std::string::npos) continue;
-        _values[unescape(line.substr(0, tab))] = unescape(line.substr(tab + 1));
+    const std::string path = getFilePath();
+    const std::string temp = path + ".tmp";
+    if (fileExists(temp)) {
+        // A flush that was cut off before its rename: the store file still holds the old state.
+        engine::log("UserDefault: discarding the unfinished write %s", temp.c_str());
+        ::unlink(temp.c_str());
     }
+    std::string notes;
+    _fileTrusted = loadFromFile(path, _entries, &notes) && fileExists(path);
+    size_t start = 0;
+    while (start < notes.size()) {
+        size_t end = notes.find('\n', start);
+        if (end == std::string::npos) end = notes.size();
+        engine::logLine(notes.substr(start, end - start));
+        start = end + 1;
+    }
+    _values.clear();
+    for (const auto& kv : _entries)
+        _values[kv.first] = kv.second.text;
+}
+
+void UserDefault::reload() {
+    _entries.clear();
+    _values.clear();
+    _loaded = false;
+    _fileTrusted = false;
+    _dirty = false;
+}
+
+const UserDefault::Entry* UserDefault::find(const char* key) const {
+    ensureLoaded();
+    if (!key) return nullptr;
+    auto it = _entries.find(key);
+    return it == _entries.end() ? nullptr : &it->second;
 }
 
 bool UserDefault::hasKey(const char* key) const {
-    const_cast<UserDefault*>(this)->ensureLoaded();
-    return _values.count(key) > 0;
+    return find(key) != nullptr;
+}
+
+const std::map<std::string, std::string>& UserDefault::values() const {
+    ensureLoaded();
+    return _values;
+}
+
+const UserDefault::Entries& UserDefault::entries() const {
+    ensureLoaded();
+    return _entries;
 }
 
 bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
-    ensureLoaded();
-    auto it = _values.find(key);
-    return it == _values.end() ? defaultValue : it->second == "true";
+    const Entry* e = find(key);
+    return e ? e->text == "true" : defaultValue;
 }
 
 int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
-    ensureLoaded();
-    auto it = _values.find(key);
-    return it == _values.end() ? defaultValue : std::atoi(it->second.c_str());
+    const Entry* e = find(key);
+    if (!e) return defaultValue;
+    long long v = std::strtoll(e->text.c_str(), nullptr, 10);
+    if (v > INT_MAX) v = INT_MAX;
+    if (v < INT_MIN) v = INT_MIN;
+    return static_cast<int>(v);
 }
 
 float UserDefault::getFloatForKey(const char* key, float defaultValue) {
-    ensureLoaded();
-    auto it = _values.find(key);
-    return it == _values.end() ? defaultValue : static_cast<float>(std::atof(it->second.c_str()));
+    const Entry* e = find(key);
+    return e ? std::strtof(e->text.c_str(), nullptr) : defaultValue;
 }
 
 double UserDefault::getDoubleForKey(const char* key, double defaultValue) {
-    ensureLoaded();
-    auto it = _values.find(key);
-    return it == _values.end() ? defaultValue : std::atof(it->second.c_str());
+    const Entry* e = find(key);
+    return e ? std::strtod(e->text.c_str(), nullptr) : defaultValue;
 }
 
 std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) {
-    ensureLoaded();
-    auto it = _values.find(key);
-    return it == _values.end() ? defaultValue : it->second;
+    const Entry* e = find(key);
+    return e ? e->text : defaultValue;
 }
 
-void UserDefault::setBoolForKey(const char* key, bool value) { setStringForKey(key, value ? "true" : "false"); }
-void UserDefault::setIntegerForKey(const char* key, int value) { setStringForKey(key, std::to_string(value)); }
-void UserDefault::setFloatForKey(const char* key, float value) { setStringForKey(key, formatDouble(value)); }
-void UserDefault::setDoubleForKey(const char* key, double value) { setStringForKey(key, formatDouble(value)); }
-
-void UserDefault::setStringForKey(const char* key, const std::string& value) {
+void UserDefault::setEntry(const char* key, char type, const std::string& text) {
     ensureLoaded();
-    _values[key] = value;
+    if (!key) return;
+    Entry entry{type, text};
+    auto it = _entries.find(key);
+    if (it != _entries.end() && it->second == entry) return;
+    _entries[key] = entry;
+    _values[key] = text;
+    _dirty = true;
+}
+
+void UserDefault::setBoolForKey(const char* key, bool value) {
+    setEntry(key, 'b', value ? "true" : "false");
+}
+void UserDefault::setIntegerForKey(const char* key, int value) {
+    setEntry(key, 'i', std::to_string(value));
+}
+void UserDefault::setFloatForKey(const char* key, float value) {
+    setEntry(key, 'f', formatFloat(value));
+}
+void UserDefault::setDoubleForKey(const char* key, double value) {
+    setEntry(key, 'd', formatNumber(value));
+}
+void UserDefault::setStringForKey(const char* key, const std::string& value) {
+    setEntry(key, 's', value);
 }
 
 void UserDefault::deleteValueForKey(const char* key) {
     ensureLoaded();
-    _values.erase(key);
+    if (!key) return;
+    if (_entries.erase(key)) {
+        _values.erase(key);
+        _dirty = true;
+    }
 }
 
-void UserDefault::flush() {
+bool UserDefault::flush() {
     ensureLoaded();
-    std::ostringstream out;
-    for (const auto& kv : _values) out << escape(kv.first) << '\t' << escape(kv.second) << '\n';
-    // Write a temporary file and rename it over the store, so a kill leaves old or new.
     const std::string path = getFilePath();
+    if (!_dirty && _fileTrusted) return true;
     const std::string temp = path + ".tmp";
-    FileUtils* fu = FileUtils::getInstance();
-    if (!fu->writeStringToFile(out.str(), temp) || !fu->renameFile(temp, path))
-        engine::log("UserDefault: could not write %s", path.c_str());
+    const std::string backup = path + ".bak";
+    if (!writeAndSync(temp, formatText(_entries))) {
+        const int err = errno;
+        engine::log("UserDefault: could not write %s (%s)", temp.c_str(), std::strerror(err));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Keep the store being replaced as the previous copy, unless it was a damaged one.
+    if (_fileTrusted) {
+        ::unlink(backup.c_str());
+        if (::link(path.c_str(), backup.c_str()) != 0 && errno != ENOENT)
+            engine::log("UserDefault: no previous copy kept (%s)", std::strerror(errno));
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        engine::log("UserDefault: could not replace %s (%s)", path.c_str(), std::strerror(err));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    syncDirectoryOf(path);
+    _fileTrusted = true;
+    _dirty = false;
+    return true;
 }
 
 } // namespace engine

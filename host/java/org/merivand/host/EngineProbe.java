@@ -1,0 +1,21 @@
+package org.merivand.host;
+
+/** What the desktop host asks of the engine beyond the phone's bridge. */
+public final class EngineProbe {
+    private EngineProbe() {}
+
+    /** The centre of the front-most visible node of that name, in window pixels; null if none. */
+    public static native float[] nativeFindNode(String name);
+
+    /** The running scene's node tree, one line a node. */
+    public static native String nativeDumpTree();
+
+    /** The engine's settings store as a JSON object. */
+    public static native String nativeDumpSettings();
+
+    /** The package name the engine reports (asked back of the Java side). */
+    public static native String nativePackageName();
+
+    /** Seeds the engine's random engine and the C library's generator. */
+    public static native void nativeSeedRandom(int seed);
+}

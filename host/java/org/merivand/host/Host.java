@@ -1,0 +1,184 @@
+package org.merivand.host;
+
+import org.merivand.engine.EngineBridge;
+
+/**
+ * One run of the engine on a headless surface: frames on a fixed time step, and the commands
+ * of a script between them. Frames are not drawn while the app is in the background (the
+ * surface is paused, as on the phone), but the host's clock still runs.
+ */
+public final class Host {
+    /** How a run ended. */
+    public enum Outcome {
+        /** The script ended, or asked to quit. */
+        SCRIPT_ENDED(0),
+        /** The game time that was asked for has passed. */
+        TIME_UP(0),
+        /** A command could not be carried out. */
+        FAILED(1);
+
+        public final int exitCode;
+
+        Outcome(int exitCode) {
+            this.exitCode = exitCode;
+        }
+    }
+
+    public static final int TOUCH_ID = 0;
+
+    private final float dt;
+    private final long frameLimit; // Long.MAX_VALUE: none
+    private long ticks;
+    private long framesDrawn;
+    private boolean inBackground;
+
+    /** secondsLimit: the game time after which the run ends; 0 or less for none. */
+    public Host(float dt, double secondsLimit) {
+        this.dt = dt;
+        this.frameLimit = secondsLimit > 0 ? Math.round(secondsLimit / dt) : Long.MAX_VALUE;
+    }
+
+    public void start(int width, int height) {
+        EngineBridge.nativeInit(width, height);
+    }
+
+    public double time() {
+        return ticks * (double) dt;
+    }
+
+    public long framesDrawn() {
+        return framesDrawn;
+    }
+
+    /** Runs frames for that much game time; false when the time limit stopped it. */
+    public boolean advance(double seconds) {
+        long frames = Math.round(seconds / dt);
+        for (long i = 0; i < frames; i++) {
+            if (ticks >= frameLimit) return false;
+            ticks++;
+            if (!inBackground) {
+                EngineBridge.nativeRender(dt);
+                framesDrawn++;
+            }
+        }
+        return true;
+    }
+
+    /** Runs until the time limit. */
+    public Outcome runToLimit() {
+        while (ticks < frameLimit) advance(dt);
+        return Outcome.TIME_UP;
+    }
+
+    public Outcome run(Script script) {
+        for (Script.Command command : script.commands) {
+            if (ticks >= frameLimit) {
+                Out.host("time limit reached before line " + command.line);
+                return Outcome.TIME_UP;
+            }
+            switch (command.kind) {
+                case WAIT:
+                    if (!advance(command.number)) {
+                        Out.host("time limit reached during line " + command.line);
+                        return Outcome.TIME_UP;
+                    }
+                    break;
+                case TAP:
+                    if (!tap(command.text)) return Outcome.FAILED;
+                    break;
+                case TOUCH_DOWN:
+                    EngineBridge.nativeTouchesBegin(TOUCH_ID, command.x, command.y);
+                    break;
+                case TOUCH_MOVE:
+                    EngineBridge.nativeTouchesMove(new int[] {TOUCH_ID}, new float[] {command.x},
+                            new float[] {command.y});
+                    break;
+                case TOUCH_UP:
+                    EngineBridge.nativeTouchesEnd(TOUCH_ID, command.x, command.y);
+                    break;
+                case BACKGROUND:
+                    background();
+                    break;
+                case FOREGROUND:
+                    foreground();
+                    break;
+                case BACK:
+                    EngineBridge.nativeKeyEvent(EngineBridge.KEYCODE_BACK, true);
+                    EngineBridge.nativeKeyEvent(EngineBridge.KEYCODE_BACK, false);
+                    break;
+                case DUMP:
+                    dump(command.text);
+                    break;
+                case QUIT:
+                    Out.host("quit at line " + command.line);
+                    return Outcome.SCRIPT_ENDED;
+                default:
+                    throw new IllegalStateException("unhandled command " + command);
+            }
+        }
+        return Outcome.SCRIPT_ENDED;
+    }
+
+    /** Down and up at the centre of the front-most visible node of that name. */
+    public boolean tap(String name) {
+        float[] at = EngineProbe.nativeFindNode(name);
+        if (at == null || at.length < 2) {
+            Out.host("tap: no visible node named \"" + name + "\" in the running scene");
+            return false;
+        }
+        Out.host("tap \"" + name + "\" at (" + at[0] + ", " + at[1] + ")");
+        EngineBridge.nativeTouchesBegin(TOUCH_ID, at[0], at[1]);
+        EngineBridge.nativeTouchesEnd(TOUCH_ID, at[0], at[1]);
+        return true;
+    }
+
+    public void background() {
+        if (inBackground) {
+            Out.host("already in the background");
+            return;
+        }
+        inBackground = true;
+        EngineBridge.nativeOnPause();
+    }
+
+    public void foreground() {
+        if (!inBackground) {
+            Out.host("already in the foreground");
+            return;
+        }
+        inBackground = false;
+        EngineBridge.nativeOnResume();
+    }
+
+    public static void dump(String what) {
+        switch (what) {
+            case "settings":
+                Out.line(EngineProbe.nativeDumpSettings());
+                break;
+            case "tree": {
+                String tree = EngineProbe.nativeDumpTree();
+                Out.line(tree.isEmpty() ? "(no running scene)" : tree.stripTrailing());
+                break;
+            }
+            case "package":
+                Out.line(EngineProbe.nativePackageName());
+                break;
+            default:
+                throw new IllegalArgumentException("nothing to dump named " + what);
+        }
+    }
+
+    /**
+     * Runs a script's text against the engine that is already running in this process (for
+     * programs that drive the engine themselves). Returns the exit code the host would give.
+     */
+    public static int runScriptText(String text, float dt) {
+        try {
+            Script script = Script.parse("script", text);
+            return new Host(dt, 0).run(script).exitCode;
+        } catch (Script.SyntaxError e) {
+            Out.host(e.getMessage());
+            return Main.EXIT_USAGE;
+        }
+    }
+}

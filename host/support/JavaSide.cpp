@@ -1,0 +1,147 @@
+#include "host_support/JavaSide.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/AndroidBridge.h"
+#include "engine/HostProbe.h"
+#include "engine/JniHelper.h"
+
+namespace hostsupport {
+
+using engine::JniHelper;
+using engine::JniLocalRef;
+
+namespace {
+constexpr const char* kPlatform = "common/platform";
+constexpr const char* kEngineHelper = "org/merivand/engine/EngineHelper";
+constexpr const char* kActivity = "org/merivand/game/AppActivity";
+
+[[noreturn]] void fail(const std::string& message) {
+    std::fprintf(stderr, "host_support: %s\n", message.c_str());
+    std::abort();
+}
+} // namespace
+
+JavaSide& JavaSide::get() {
+    static JavaSide* side = [] {
+        auto* s = new JavaSide(); // lives with the process, as the JVM does
+        if (!s->start()) fail("could not start the Java VM over " MERIVAND_HOST_CLASSPATH);
+        return s;
+    }();
+    return *side;
+}
+
+bool JavaSide::start() {
+    std::vector<std::string> texts = {
+        "-Djava.class.path=" MERIVAND_HOST_CLASSPATH,
+        "-Xrs", // leaves the program's signals alone (Ctrl-C, the sanitizers' reports)
+        "-Xcheck:jni",
+        "-XX:+UseSerialGC",
+        "-XX:TieredStopAtLevel=1",
+    };
+    std::vector<JavaVMOption> options(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        options[i].optionString = &texts[i][0];
+        options[i].extraInfo = nullptr;
+    }
+    JavaVMInitArgs args;
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = static_cast<jint>(options.size());
+    args.options = options.data();
+    args.ignoreUnrecognized = JNI_FALSE;
+    JNIEnv* env = nullptr;
+    if (JNI_CreateJavaVM(&_vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return false;
+
+    JniHelper::initialize(_vm);
+    if (!engine::AndroidBridge::registerNatives() || !engine::HostProbe::registerNatives())
+        fail("could not register the engine's native methods");
+    if (!JniHelper::callStaticVoidMethod("org/merivand/host/NativeLibrary", "markRegisteredByProcess", "()V"))
+        fail("no loader class in " MERIVAND_HOST_CLASSPATH);
+    reset();
+    return true;
+}
+
+JNIEnv* JavaSide::env() const {
+    return JniHelper::getEnv();
+}
+
+void JavaSide::reset() {
+    JniHelper::callStaticVoidMethod(kPlatform, "reset", "()V");
+    JniHelper::callStaticVoidMethod(kEngineHelper, "reset", "()V");
+    JniHelper::callStaticVoidMethod(kActivity, "reset", "()V");
+}
+
+void JavaSide::setPackageName(const std::string& name) {
+    JniHelper::callStaticVoidMethod(kEngineHelper, "setPackageName", "(Ljava/lang/String;)V", name);
+}
+
+void JavaSide::openPlatformStore(const std::string& writableDirectory) {
+    JniHelper::callStaticVoidMethod(kPlatform, "openStore", "(Ljava/lang/String;)V", writableDirectory);
+}
+
+void JavaSide::setActivityPresent(bool present) {
+    if (present)
+        JniHelper::callStaticVoidMethod(kActivity, "reset", "()V");
+    else
+        JniHelper::callStaticVoidMethod(kActivity, "setInstance", "(Ljava/lang/Object;)V", nullptr);
+}
+
+jfieldID JavaSide::staticField(JNIEnv* env, jclass cls, const char* field, const char* signature) {
+    jfieldID id = env->GetStaticFieldID(cls, field, signature);
+    if (JniHelper::catchException(env, std::string("host_support: field ") + field) || !id)
+        fail(std::string("no static field ") + field + " " + signature);
+    return id;
+}
+
+void JavaSide::setStaticString(const char* className, const char* field, const std::string& value) {
+    JNIEnv* e = env();
+    JniLocalRef<jclass> cls = JniHelper::findClass(className);
+    if (!cls) fail(std::string("no class ") + className);
+    JniLocalRef<jstring> text(e, JniHelper::toJString(e, value));
+    e->SetStaticObjectField(cls.get(), staticField(e, cls.get(), field, "Ljava/lang/String;"), text.get());
+}
+
+void JavaSide::setStaticInt(const char* className, const char* field, int value) {
+    JNIEnv* e = env();
+    JniLocalRef<jclass> cls = JniHelper::findClass(className);
+    if (!cls) fail(std::string("no class ") + className);
+    e->SetStaticIntField(cls.get(), staticField(e, cls.get(), field, "I"), value);
+}
+
+void JavaSide::setStaticBool(const char* className, const char* field, bool value) {
+    JNIEnv* e = env();
+    JniLocalRef<jclass> cls = JniHelper::findClass(className);
+    if (!cls) fail(std::string("no class ") + className);
+    e->SetStaticBooleanField(cls.get(), staticField(e, cls.get(), field, "Z"), value ? JNI_TRUE : JNI_FALSE);
+}
+
+std::string JavaSide::getStaticString(const char* className, const char* field) {
+    JNIEnv* e = env();
+    JniLocalRef<jclass> cls = JniHelper::findClass(className);
+    if (!cls) fail(std::string("no class ") + className);
+    JniLocalRef<jstring> text(e, static_cast<jstring>(e->GetStaticObjectField(
+                                     cls.get(), staticField(e, cls.get(), field, "Ljava/lang/String;"))));
+    return JniHelper::toString(e, text.get());
+}
+
+int JavaSide::getStaticInt(const char* className, const char* field) {
+    JNIEnv* e = env();
+    JniLocalRef<jclass> cls = JniHelper::findClass(className);
+    if (!cls) fail(std::string("no class ") + className);
+    return e->GetStaticIntField(cls.get(), staticField(e, cls.get(), field, "I"));
+}
+
+int JavaSide::runScript(const std::string& text, float dt) {
+    return JniHelper::callStaticIntMethod("org/merivand/host/Host", "runScriptText", "(Ljava/lang/String;F)I",
+                                          text, dt)
+        .value_or(-1);
+}
+
+std::string JavaSide::launcherPath() {
+    return MERIVAND_HOST_LAUNCHER;
+}
+
+} // namespace hostsupport

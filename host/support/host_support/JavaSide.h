@@ -1,0 +1,53 @@
+#pragma once
+// The Java side inside a test program: one JVM per process over the host's classes and the
+// Java test fixtures, started on first use. The engine lives in the test program itself, so
+// its native methods are registered from here (the host's loader class binds them by loading
+// the library instead), and the engine's JNI helper is set up as the library's load entry
+// would do it. Every stand-in starts from its defaults.
+
+#include <jni.h>
+
+#include <string>
+
+namespace hostsupport {
+
+class JavaSide {
+public:
+    // Starts the JVM on the first call (aborts the program with a message when it cannot).
+    static JavaSide& get();
+
+    JavaVM* vm() const { return _vm; }
+    JNIEnv* env() const; // the calling thread's
+
+    // Every stand-in back to its defaults: device facts, the platform store (in memory), the
+    // package name, the activity, the engine helper's counters.
+    void reset();
+
+    void setPackageName(const std::string& name);
+    // Keeps the platform store in that directory (read now, written on every change).
+    void openPlatformStore(const std::string& writableDirectory);
+    // With false the activity's getHmqWwiseInstance answers null.
+    void setActivityPresent(bool present);
+
+    // Plain static fields of the stand-ins (class names in JNI form: "common/platform").
+    void setStaticString(const char* className, const char* field, const std::string& value);
+    void setStaticInt(const char* className, const char* field, int value);
+    void setStaticBool(const char* className, const char* field, bool value);
+    std::string getStaticString(const char* className, const char* field);
+    int getStaticInt(const char* className, const char* field);
+
+    // Runs a host script against the engine of this program; the host's exit code.
+    int runScript(const std::string& text, float dt = 1.0f / 60.0f);
+
+    // The built host's launcher, for tests that run it as a program.
+    static std::string launcherPath();
+
+private:
+    JavaSide() = default;
+    bool start();
+    jfieldID staticField(JNIEnv* env, jclass cls, const char* field, const char* signature);
+
+    JavaVM* _vm = nullptr;
+};
+
+} // namespace hostsupport

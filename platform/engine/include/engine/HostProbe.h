@@ -1,0 +1,40 @@
+#pragma once
+// What the desktop host asks of the engine beyond the phone's bridge: where a named node is,
+// the running scene's tree and the settings store as text, and the seeds of the random
+// sources. The host reaches these through the native methods of "org/merivand/host/EngineProbe".
+
+#include <jni.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Node;
+
+class HostProbe {
+public:
+    static constexpr const char* kProbeClass = "org/merivand/host/EngineProbe";
+
+    // The front-most visible node of that name in the running scene: the last one drawn among
+    // the nodes whose whole chain of parents is visible. Null when there is none.
+    static Node* findFrontmostVisible(const std::string& name);
+    // The centre of a node's content in window pixels.
+    static Vec2 centreInWindow(const Node* node);
+
+    // One line a node, children indented by two spaces in drawing order:
+    // `Sprite name="start" position=(320, 640) visible=true`. Empty without a running scene.
+    static std::string describeRunningScene();
+
+    // The settings store as one JSON object of texts, keys in byte order.
+    static std::string settingsJson();
+
+    // The engine's random engine and the C library's generator.
+    static void seedRandom(uint32_t seed);
+
+    static bool registerNatives();
+};
+
+} // namespace engine

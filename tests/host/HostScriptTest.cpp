@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/HostProbe.h"
+#include "engine/TouchInput.h"
+#include "engine/engine.h"
+#include "host_support/JavaSide.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+using hostsupport::JavaSide;
+
+namespace {
+
+struct Delivered {
+    TouchPhase phase;
+    int id;
+    Vec2 location;
+};
+
+// A running scene on a 1280 x 2560 surface (two pixels a design point), with every touch that
+// reaches the engine's input hook recorded.
+class HostScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        JavaSide::get().reset();
+        director = Director::getInstance();
+        director->reset();
+        GLView* view = GLView::create("test");
+        view->setFrameSize(1280, 2560);
+        view->setDesignResolutionSize(640, 1280, ResolutionPolicy::FIXED_WIDTH);
+        director->setOpenGLView(view);
+        scene = Scene::create();
+        director->runWithScene(scene);
+        director->step(0);
+        TouchInput::setHandler([this](TouchPhase phase, const std::vector<TouchPoint>& touches) {
+            for (const auto& t : touches)
+                delivered.push_back({phase, t.id, t.location});
+        });
+    }
+    void TearDown() override {
+        TouchInput::setHandler(nullptr);
+        director->reset();
+        director->setOpenGLView(nullptr);
+    }
+
+    Node* add(Node* parent, const std::string& name, int z, Vec2 position, Size size = Size(100, 50)) {
+        Node* node = Node::create();
+        node->setName(name);
+        node->setPosition(position);
+        node->setContentSize(size);
+        parent->addChild(node, z);
+        return node;
+    }
+
+    Director* director = nullptr;
+    Scene* scene = nullptr;
+    std::vector<Delivered> delivered;
+};
+
+} // namespace
+
+TEST_F(HostScriptTest, TapTouchesDownAndUpAtTheCentreOfTheFrontmostVisibleNode) {
+    add(scene, "start", 0, Vec2(10, 10));
+    Node* front = add(scene, "start", 5, Vec2(300, 400), Size(200, 100));
+    front->setAnchorPoint(Vec2(0.5f, 0.5f));
+    add(scene, "start", 10, Vec2(500, 500))->setVisible(false);
+    Node* hiddenParent = add(scene, "panel", 20, Vec2(0, 0));
+    hiddenParent->setVisible(false);
+    add(hiddenParent, "start", 0, Vec2(600, 600));
+
+    EXPECT_EQ(JavaSide::get().runScript("tap start\n"), 0);
+
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(delivered[0].phase, TouchPhase::Began);
+    EXPECT_EQ(delivered[1].phase, TouchPhase::Ended);
+    for (const auto& d : delivered) {
+        EXPECT_EQ(d.id, 0);
+        EXPECT_EQ(d.location, Vec2(300, 400));
+    }
+}
+
+TEST_F(HostScriptTest, FrontmostFollowsTheDrawingOrderOfZOrdersAndArrival) {
+    Node* parent = add(scene, "x", 0, Vec2(0, 0));
+    add(parent, "x", -1, Vec2(1, 1)); // drawn before its parent
+    EXPECT_EQ(HostProbe::findFrontmostVisible("x"), parent);
+
+    Node* later = add(scene, "y", 3, Vec2(0, 0));
+    add(scene, "y", 2, Vec2(0, 0));
+    EXPECT_EQ(HostProbe::findFrontmostVisible("y"), later);
+    Node* sameZ = add(scene, "y", 3, Vec2(0, 0)); // same z, arrived later
+    EXPECT_EQ(HostProbe::findFrontmostVisible("y"), sameZ);
+
+    EXPECT_EQ(HostProbe::findFrontmostVisible("nobody"), nullptr);
+}
+
+TEST_F(HostScriptTest, TappingANodeThatIsNotThereFailsTheRunAndTouchesNothing) {
+    add(scene, "start", 0, Vec2(10, 10))->setVisible(false);
+    EXPECT_EQ(JavaSide::get().runScript("tap start\ntouch down 1 1\n"), 1);
+    EXPECT_TRUE(delivered.empty());
+}
+
+TEST_F(HostScriptTest, TouchLinesDeliverInOrderFromWindowPixels) {
+    EXPECT_EQ(
+        JavaSide::get().runScript("touch down 0 2560\ntouch move 640 1280\n# a comment\n\ntouch up 1280 0\n"),
+        0);
+    ASSERT_EQ(delivered.size(), 3u);
+    EXPECT_EQ(delivered[0].phase, TouchPhase::Began);
+    EXPECT_EQ(delivered[0].location, Vec2(0, 0));
+    EXPECT_EQ(delivered[1].phase, TouchPhase::Moved);
+    EXPECT_EQ(delivered[1].location, Vec2(320, 640));
+    EXPECT_EQ(delivered[2].phase, TouchPhase::Ended);
+    EXPECT_EQ(delivered[2].location, Vec2(640, 1280));
+}
+
+TEST_F(HostScriptTest, WaitRunsFramesOnTheFixedStep) {
+    EXPECT_EQ(JavaSide::get().runScript("wait 0.5\nwait 0\n", 0.25f), 0);
+    EXPECT_EQ(director->getTotalFrames(), 3u); // the set-up's frame and two of 0.25 s
+    EXPECT_DOUBLE_EQ(director->getTotalTime(), 0.5);
+}
+
+TEST_F(HostScriptTest, LinesThatAreNotCommandsAreRefusedBeforeAnythingRuns) {
+    for (const char* script : {"jump 3\n", "wait\n", "wait -1\n", "wait soon\n", "touch sideways 1 2\n",
+                               "touch down 1\n", "dump everything\n", "tap\n", "quit now\n"}) {
+        SCOPED_TRACE(script);
+        EXPECT_EQ(JavaSide::get().runScript(std::string("touch down 5 5\n") + script), 2);
+    }
+    EXPECT_TRUE(delivered.empty());
+}
+
+TEST_F(HostScriptTest, TheTreeDumpShowsClassNamePositionAndVisibilityInDrawingOrder) {
+    Layer* layer = Layer::create();
+    layer->setName("menu");
+    scene->addChild(layer, 1);
+    add(layer, "start", 2, Vec2(320.5f, 640))->setVisible(false);
+    add(layer, "title \"1\"", -1, Vec2(0, -20));
+    EXPECT_EQ(HostProbe::describeRunningScene(),
+              "Scene name=\"\" position=(0, 0) visible=true\n"
+              "  Layer name=\"menu\" position=(0, 0) visible=true\n"
+              "    Node name=\"title \\\"1\\\"\" position=(0, -20) visible=true\n"
+              "    Node name=\"start\" position=(320.5, 640) visible=false\n");
+    director->reset();
+    EXPECT_EQ(HostProbe::describeRunningScene(), "");
+}
+
+TEST_F(HostScriptTest, TheSettingsDumpIsOneJsonObjectOfTexts) {
+    hosttest::TempDir dir;
+    FileUtils::getInstance()->configureWritablePath(dir.path());
+    UserDefault* store = UserDefault::getInstance();
+    store->reload();
+    EXPECT_EQ(HostProbe::settingsJson(), "{}");
+    store->setIntegerForKey("qx_b1", 2);
+    store->setStringForKey("name", "a \"pilot\"\n\xE5\x88\x86");
+    EXPECT_EQ(HostProbe::settingsJson(),
+              "{\n  \"name\": \"a \\\"pilot\\\"\\n\xE5\x88\x86\",\n  \"qx_b1\": \"2\"\n}");
+    store->reload();
+    FileUtils::getInstance()->reset();
+}

@@ -1,0 +1,241 @@
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <zlib.h>
+
+#include "support/ResourceFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class UserDefaultTest : public enginetest::ResourceTest {
+protected:
+    void SetUp() override {
+        ResourceTest::SetUp();
+        store = UserDefault::getInstance();
+        path = store->getFilePath();
+    }
+    // A restart of the process: what was not flushed is gone.
+    void restart() { store->reload(); }
+    std::string fileText(const std::string& p) const { return files->getStringFromFile(p); }
+    bool exists(const std::string& p) const {
+        struct stat st;
+        return ::stat(p.c_str(), &st) == 0;
+    }
+    // Two flushed generations: A (kept as the previous copy) and B (the store).
+    void flushTwoGenerations() {
+        store->setIntegerForKey("qx_a1", 100); // A
+        store->setStringForKey("gen", "A");
+        ASSERT_TRUE(store->flush());
+        store->setIntegerForKey("qx_a1", 200); // B
+        store->setStringForKey("gen", "B");
+        ASSERT_TRUE(store->flush());
+        ASSERT_TRUE(exists(path + ".bak"));
+    }
+
+    UserDefault* store = nullptr;
+    std::string path;
+};
+
+} // namespace
+
+TEST_F(UserDefaultTest, TypedValuesReadBackAtOnceAndMissingKeysGiveTheDefault) {
+    EXPECT_EQ(store->getIntegerForKey("qx_a1", -1), -1);
+    EXPECT_TRUE(store->getBoolForKey("qx_b2", true));
+    EXPECT_EQ(store->getStringForKey("dat", "none"), "none");
+    EXPECT_FALSE(store->hasKey("qx_a1"));
+
+    store->setBoolForKey("qx_oldPhone", true);
+    store->setIntegerForKey("qx_a1", -2147483647 - 1);
+    store->setFloatForKey("SOUND_V", 0.1f);
+    store->setDoubleForKey("ratio", 1.0 / 3.0);
+    store->setStringForKey("Ostravane", "{\"a\":[1,2]}");
+    EXPECT_TRUE(store->getBoolForKey("qx_oldPhone", false));
+    EXPECT_EQ(store->getIntegerForKey("qx_a1", 0), -2147483647 - 1);
+    EXPECT_EQ(store->getFloatForKey("SOUND_V", 0), 0.1f);
+    EXPECT_EQ(store->getDoubleForKey("ratio", 0), 1.0 / 3.0);
+    EXPECT_EQ(store->getStringForKey("Ostravane", ""), "{\"a\":[1,2]}");
+    store->deleteValueForKey("qx_a1");
+    EXPECT_EQ(store->getIntegerForKey("qx_a1", 7), 7);
+}
+
+TEST_F(UserDefaultTest, ValuesSurviveARestartOnlyAfterFlush) {
+    store->setIntegerForKey("qx_a1", 1000);
+    restart();
+    EXPECT_EQ(store->getIntegerForKey("qx_a1", -1), -1);
+
+    store->setIntegerForKey("qx_a1", 1000);
+    store->setFloatForKey("MUSIC_V", 0.75f);
+    store->setDoubleForKey("d", 1e-300);
+    store->setBoolForKey("KEY_MUSIC", false);
+    store->setStringForKey("text", "tab\there\nline \\ back");
+    ASSERT_TRUE(store->flush());
+    store->setIntegerForKey("qx_a2", 5); // set after the flush
+    restart();
+    EXPECT_EQ(store->getIntegerForKey("qx_a1", -1), 1000);
+    EXPECT_EQ(store->getFloatForKey("MUSIC_V", 0), 0.75f);
+    EXPECT_EQ(store->getDoubleForKey("d", 0), 1e-300);
+    EXPECT_FALSE(store->getBoolForKey("KEY_MUSIC", true));
+    EXPECT_EQ(store->getStringForKey("text", ""), "tab\there\nline \\ back");
+    EXPECT_FALSE(store->hasKey("qx_a2"));
+}
+
+TEST_F(UserDefaultTest, StoreFileHasTheDocumentedTextForm) {
+    store->setIntegerForKey("qx_a1", 12);
+    store->setBoolForKey("b", true);
+    store->setStringForKey("k\tey", "v\nal");
+    ASSERT_TRUE(store->flush());
+    const std::string body = "MerivandSettings 1\n"
+                             "b\tb\ttrue\n"
+                             "s\tk\\tey\tv\\nal\n"
+                             "i\tqx_a1\t12\n";
+    char crc[16];
+    std::snprintf(crc, sizeof crc, "%08lx",
+                  crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+    EXPECT_EQ(fileText(path), body + "end 3 " + crc + "\n");
+    EXPECT_FALSE(exists(path + ".tmp"));
+    EXPECT_EQ(path, writable + "UserDefault.txt");
+}
+
+TEST_F(UserDefaultTest, KillBetweenWriteAndRenameLeavesTheOldStore) {
+    store->setIntegerForKey("qx_a1", 100);
+    ASSERT_TRUE(store->flush());
+    const std::string good = fileText(path);
+    // The killed flush had written (part of) its temporary file and never renamed it.
+    store->setIntegerForKey("qx_a1", 200);
+    const std::string next = UserDefault::formatText(store->entries());
+    for (const std::string& leftover : {next, next.substr(0, next.size() / 2)}) {
+        ASSERT_TRUE(files->writeStringToFile(leftover, path + ".tmp"));
+        restart();
+        LogCapture log;
+        EXPECT_EQ(store->getIntegerForKey("qx_a1", -1), 100);
+        EXPECT_TRUE(log.contains("discarding the unfinished write"));
+        EXPECT_FALSE(exists(path + ".tmp"));
+        EXPECT_EQ(fileText(path), good);
+    }
+}
+
+TEST_F(UserDefaultTest, DamagedStoreReadsThePreviousCopyWithALogLine) {
+    struct Case {
+        const char* name;
+        std::string (*damage)(const std::string&);
+    };
+    const Case cases[] = {
+        {"truncated in the middle", [](const std::string& t) { return t.substr(0, t.size() / 2); }},
+        {"truncated before the end line", [](const std::string& t) { return t.substr(0, t.rfind("end ")); }},
+        {"end line cut", [](const std::string& t) { return t.substr(0, t.size() - 3); }},
+        {"one byte changed",
+         [](const std::string& t) {
+             std::string d = t;
+             d[d.find("200")] = '9';
+             return d;
+         }},
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"another format", [](const std::string&) { return std::string("qx_a1\t300\n"); }},
+        {"binary noise", [](const std::string&) { return std::string("\x00\xff\x13\n", 4); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        files->removeFile(path);
+        files->removeFile(path + ".bak");
+        restart();
+        flushTwoGenerations();
+        ASSERT_TRUE(files->writeStringToFile(c.damage(fileText(path)), path));
+        restart();
+        LogCapture log;
+        EXPECT_EQ(store->getIntegerForKey("qx_a1", -1), 100);
+        EXPECT_EQ(store->getStringForKey("gen", ""), "A");
+        EXPECT_TRUE(log.contains("is damaged")) << c.name;
+        EXPECT_TRUE(log.contains("read the previous copy")) << c.name;
+    }
+}
+
+TEST_F(UserDefaultTest, DamagedStoreWithoutAGoodCopyStartsEmpty) {
+    store->setIntegerForKey("qx_a1", 100);
+    ASSERT_TRUE(store->flush()); // the first store: no previous copy
+    EXPECT_FALSE(exists(path + ".bak"));
+    const std::string text = fileText(path);
+    ASSERT_TRUE(files->writeStringToFile(text.substr(0, text.size() - 5), path));
+    restart();
+    LogCapture log;
+    EXPECT_EQ(store->getIntegerForKey("qx_a1", -1), -1);
+    EXPECT_TRUE(store->entries().empty());
+    EXPECT_TRUE(log.contains("no good copy left; the settings start empty"));
+}
+
+TEST_F(UserDefaultTest, FlushAfterADamagedLoadKeepsTheGoodPreviousCopy) {
+    flushTwoGenerations();
+    ASSERT_TRUE(files->writeStringToFile("garbage", path));
+    restart();
+    LogCapture log;
+    EXPECT_EQ(store->getStringForKey("gen", ""), "A");
+    EXPECT_TRUE(log.contains("not a settings store"));
+    store->setStringForKey("gen", "C");
+    ASSERT_TRUE(store->flush());
+    // The damaged file was not kept as the previous copy: A still is.
+    UserDefault::Entries previous;
+    ASSERT_TRUE(UserDefault::parseText(fileText(path + ".bak"), previous));
+    EXPECT_EQ(previous.at("gen").text, "A");
+    restart();
+    EXPECT_EQ(store->getStringForKey("gen", ""), "C");
+}
+
+TEST_F(UserDefaultTest, ParseTextRejectsEveryCutOfAStore) {
+    UserDefault::Entries entries;
+    entries["a"] = {'i', "1"};
+    entries["b"] = {'s', "two words"};
+    const std::string text = UserDefault::formatText(entries);
+    UserDefault::Entries out;
+    ASSERT_TRUE(UserDefault::parseText(text, out));
+    EXPECT_EQ(out, entries);
+    for (size_t n = 0; n < text.size(); ++n) {
+        std::string error;
+        EXPECT_FALSE(UserDefault::parseText(text.substr(0, n), out, &error)) << n;
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(out.empty());
+    }
+}
+
+// The dump tool prints what the game would read, typed, as JSON.
+TEST_F(UserDefaultTest, DumpToolPrintsTheStoreAsJson) {
+    const std::string tool = std::string(MERIVAND_BINARY_DIR) + "/tools/settings-dump/settings-dump";
+    struct stat st;
+    if (::stat(tool.c_str(), &st) != 0) GTEST_SKIP() << "settings-dump is not built";
+    auto run = [&](const std::string& arg, int& status) {
+        std::string out;
+        FILE* p = ::popen((tool + " '" + arg + "' 2>/dev/null").c_str(), "r");
+        char buf[256];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        status = WEXITSTATUS(::pclose(p));
+        return out;
+    };
+    int status = -1;
+    EXPECT_EQ(run(writable, status), "{}\n");
+    EXPECT_EQ(status, 0);
+
+    store->setIntegerForKey("qx_a1", -5);
+    store->setBoolForKey("qx_b2", false);
+    store->setFloatForKey("SOUND_V", 0.1f);
+    store->setDoubleForKey("d", 2.5);
+    store->setStringForKey("Ostravane", "{\"a\":1}\n\x01");
+    ASSERT_TRUE(store->flush());
+    const std::string expected = "{\n"
+                                 "  \"Ostravane\": \"{\\\"a\\\":1}\\n\\u0001\",\n"
+                                 "  \"SOUND_V\": 0.1,\n"
+                                 "  \"d\": 2.5,\n"
+                                 "  \"qx_a1\": -5,\n"
+                                 "  \"qx_b2\": false\n"
+                                 "}\n";
+    EXPECT_EQ(run(writable, status), expected);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(run(path, status), expected);
+
+    ASSERT_TRUE(files->writeStringToFile("torn", path));
+    EXPECT_EQ(run(path, status), "{}\n");
+    EXPECT_EQ(status, 1);
+}
