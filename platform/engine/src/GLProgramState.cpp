@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/GLProgramCache.h"
+#include "engine/Texture2D.h"
 
 namespace engine {
 
@@ -100,6 +101,18 @@ void GLProgramState::setUniformVec4(const std::string& name, const Vec4& v) {
 
 void GLProgramState::setUniformMat4(const std::string& name, const Mat4& v) {
     std::memcpy(slot(name, UniformValue::Type::MAT4).floats, v.m, sizeof v.m);
+}
+
+void GLProgramState::releaseTexture(Texture2D*& texture) { safeRelease(texture); }
+
+void GLProgramState::setUniformTexture(const std::string& name, Texture2D* texture) {
+    auto it = _uniforms.find(name);
+    const bool hadUnit = it != _uniforms.end() && it->second.type == UniformValue::Type::TEXTURE;
+    UniformValue& u = slot(name, UniformValue::Type::TEXTURE);
+    if (!hadUnit) u.textureUnit = _nextTextureUnit++;
+    assignRetained(u.texture, texture);
+    u.textureId = texture ? texture->getName() : 0;
+    u.textureName = texture ? texture->getPath() : std::string();
 }
 
 const UniformValue* GLProgramState::getUniformValue(const std::string& name) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/GLProgramState.h"
@@ -388,12 +389,14 @@ void Node::pause() {
     getScheduler()->pauseTarget(this);
     if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
         dispatcher->pauseEventListenersForTarget(this);
+    if (ActionManager* actions = getActionManager()) actions->pauseTarget(this);
 }
 
 void Node::resume() {
     getScheduler()->resumeTarget(this);
     if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
         dispatcher->resumeEventListenersForTarget(this);
+    if (ActionManager* actions = getActionManager()) actions->resumeTarget(this);
 }
 
 // --- rendering -----------------------------------------------------------------------------

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/CustomCommand.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/GLProgramCache.h"
 #include "engine/GLProgramState.h"
 #include "engine/LinesCommand.h"
 #include "engine/QuadCommand.h"
+#include "engine/Texture2D.h"
 #include "engine/TrianglesCommand.h"
 
 namespace engine {
@@ -311,6 +314,13 @@ void Renderer::recreate() {
     GLProgramCache::getInstance()->reloadDefaultGLPrograms();
     auto hooks = _recreatedHooks; // a hook may remove itself
     for (const auto& entry : hooks) entry.second();
+    if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
+        dispatcher->dispatchCustomEvent(EVENT_RENDERER_RECREATED);
+}
+
+void Renderer::describeTexture(const Texture2D* texture, uint32_t* id, std::string* name) {
+    *id = texture ? texture->getName() : 0;
+    *name = texture ? texture->getPath() : std::string();
 }
 
 } // namespace engine

@@ -182,7 +182,8 @@ public:
     virtual void resume();
 
     // --- actions -------------------------------------------------------------------------
-    // Filled in by the action manager (ActionManager.h).
+    // Through the director's action manager (ActionManager.h). Actions run on a node that is
+    // not running (or is paused) wait until it enters (or resumes).
     ActionManager* getActionManager() const;
     Action* runAction(Action* action);
     void stopAllActions();
@@ -190,6 +191,7 @@ public:
     void stopActionByTag(int tag);
     void stopAllActionsByTag(int tag);
     Action* getActionByTag(int tag) const;
+    Vector<Action*> getActionsByTag(int tag) const; // in running order
     ssize_t getNumberOfRunningActions() const;
 
     // --- rendering -------------------------------------------------------------------------

@@ -65,8 +65,8 @@ public:
     size_t getDrawnVertices() const { return _lastStats.vertices; }
     uint64_t getFramesRecorded() const { return _framesRecorded; }
 
-    // The GL context was lost and re-created: programs get new GL names, then every hook runs
-    // in the order added (the event dispatcher plugs in the custom event here).
+    // The GL context was lost and re-created: programs get new GL names, every hook runs in the
+    // order added, then the director's event dispatcher sends EVENT_RENDERER_RECREATED.
     using RecreatedHook = std::function<void()>;
     int addRendererRecreatedHook(const RecreatedHook& hook);
     void removeRendererRecreatedHook(int id);
@@ -76,7 +76,7 @@ public:
     // Forgets the frame in progress, the last one and the frame count (tests).
     void reset();
 
-    // Fills a texture's id and cache key (0 and "" for none).
+    // A texture's id and cache key as commands record them (0 and "" for none).
     static void describeTexture(const Texture2D* texture, uint32_t* id, std::string* name);
 
 private:

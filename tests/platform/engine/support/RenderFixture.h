@@ -1,6 +1,7 @@
 #pragma once
 // Render tests: run a scene for one frame and read what the recorder kept.
 
+#include <string>
 #include <vector>
 
 #include "support/EngineFixture.h"
@@ -14,6 +15,22 @@ protected:
         director->getRenderer()->reset();
         scene = engine::Scene::create();
         director->runWithScene(scene);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::SpriteFrameCache::getInstance()->reset();
+        engine::TextureCache::getInstance()->reset();
+    }
+
+    // A blank texture of the given pixel size, known to the recorder by its path.
+    static engine::Texture2D* makeTexture(int width, int height, bool premultiplied = true,
+                                          const std::string& path = "test.png") {
+        std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);
+        auto* texture = new engine::Texture2D();
+        texture->initWithData(rgba.data(), rgba.size(), width, height, premultiplied);
+        texture->setPath(path);
+        texture->autorelease();
+        return texture;
     }
 
     // One frame; the commands it recorded.
