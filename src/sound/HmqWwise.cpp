@@ -18,7 +18,9 @@ char m_strError[1024];
 
 namespace {
 // Until the app wires its JNI lookup in, there is no Java side.
-JavaSide noJavaSide() { return JavaSide{}; }
+JavaSide noJavaSide() {
+    return JavaSide{};
+}
 
 JavaSideProvider& provider() {
     static JavaSideProvider current = noJavaSide;
@@ -26,12 +28,14 @@ JavaSideProvider& provider() {
 }
 } // namespace
 
-void setJavaSideProvider(JavaSideProvider javaSide) { provider() = javaSide ? std::move(javaSide) : noJavaSide; }
+void setJavaSideProvider(JavaSideProvider javaSide) {
+    provider() = javaSide ? std::move(javaSide) : noJavaSide;
+}
 
 int initialize(void* /*assetManager*/, const char* resourceDir) {
     HmqWwise* wwise = HmqWwise::GetInstance();
-    wwise->GetDefaultSettings(m_memSettings, m_stmSettings, m_deviceSettings, m_initSettings, m_platformInitSettings,
-                              m_musicInit);
+    wwise->GetDefaultSettings(m_memSettings, m_stmSettings, m_deviceSettings, m_initSettings,
+                              m_platformInitSettings, m_musicInit);
     JavaSide java = provider()();
     if (!java.javaVM) return kInitNoJavaSide;
     m_platformInitSettings.javaVM = java.javaVM;
@@ -44,8 +48,8 @@ int initialize(void* /*assetManager*/, const char* resourceDir) {
     m_platformInitSettings.activity = java.activity;
     wwise->lowLevelIO()->initAndroidIO(java.javaVM, java.activity);
     if (!wwise->InitializeWwise(m_memSettings, m_stmSettings, m_deviceSettings, m_initSettings,
-                                m_platformInitSettings, m_musicInit, resourceDir ? resourceDir : "", m_strError,
-                                sizeof m_strError)) {
+                                m_platformInitSettings, m_musicInit, resourceDir ? resourceDir : "",
+                                m_strError, sizeof m_strError)) {
         // A sound engine that cannot start must not take the game down with it.
         engine::log("【Wwise】the sound engine did not start; the game goes on without sound");
         return kInitFailed;
@@ -53,9 +57,13 @@ int initialize(void* /*assetManager*/, const char* resourceDir) {
     return kInitStarted;
 }
 
-soundengine::Result update() { return soundengine::renderAudio(true); }
+soundengine::Result update() {
+    return soundengine::renderAudio(true);
+}
 
-int terminate() { return HmqWwise::GetInstance()->TerminateWwise(); }
+int terminate() {
+    return HmqWwise::GetInstance()->TerminateWwise();
+}
 
 } // namespace wwise
 } // namespace hmq
@@ -81,7 +89,8 @@ HmqWwise::~HmqWwise() = default;
 
 void HmqWwise::GetDefaultSettings(soundengine::MemorySettings& memSettings,
                                   soundengine::StreamManagerSettings& stmSettings,
-                                  soundengine::DeviceSettings& deviceSettings, soundengine::InitSettings& initSettings,
+                                  soundengine::DeviceSettings& deviceSettings,
+                                  soundengine::InitSettings& initSettings,
                                   soundengine::PlatformInitSettings& platformInitSettings,
                                   soundengine::MusicSettings& musicInit) {
     soundengine::memory::getDefaultSettings(memSettings);
@@ -94,12 +103,13 @@ void HmqWwise::GetDefaultSettings(soundengine::MemorySettings& memSettings,
 
 bool HmqWwise::InitializeWwise(soundengine::MemorySettings& memSettings,
                                soundengine::StreamManagerSettings& stmSettings,
-                               soundengine::DeviceSettings& deviceSettings, soundengine::InitSettings& initSettings,
+                               soundengine::DeviceSettings& deviceSettings,
+                               soundengine::InitSettings& initSettings,
                                soundengine::PlatformInitSettings& platformInitSettings,
                                soundengine::MusicSettings& musicInit, const char* resourceDir, char* error,
                                unsigned int errorLength) {
-    if (innerInit(memSettings, stmSettings, deviceSettings, initSettings, platformInitSettings, musicInit, error,
-                  errorLength)) {
+    if (innerInit(memSettings, stmSettings, deviceSettings, initSettings, platformInitSettings, musicInit,
+                  error, errorLength)) {
         // A base path that did not take shows as "Init.bnk" not loading below.
         m_lowLevelIO->setBasePath(resourceDir);
         Result language = soundengine::streaming::setCurrentLanguage("English(US)");
@@ -116,7 +126,8 @@ bool HmqWwise::InitializeWwise(soundengine::MemorySettings& memSettings,
     return false;
 }
 
-int HmqWwise::innerInit(soundengine::MemorySettings& memSettings, soundengine::StreamManagerSettings& stmSettings,
+int HmqWwise::innerInit(soundengine::MemorySettings& memSettings,
+                        soundengine::StreamManagerSettings& stmSettings,
                         soundengine::DeviceSettings& deviceSettings, soundengine::InitSettings& initSettings,
                         soundengine::PlatformInitSettings& platformInitSettings,
                         soundengine::MusicSettings& musicInit, char* error, unsigned int errorLength) {
@@ -182,7 +193,9 @@ int HmqWwise::TerminateWwise() {
     return 0;
 }
 
-soundengine::Result HmqWwise::UpdateWwise() { return soundengine::renderAudio(true); }
+soundengine::Result HmqWwise::UpdateWwise() {
+    return soundengine::renderAudio(true);
+}
 
 uint32_t HmqWwise::GetDefaultAudioDeviceSharesetId() {
     if (m_defaultSharesetId == 0) m_defaultSharesetId = soundengine::idFromName("System");

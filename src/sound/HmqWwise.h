@@ -53,19 +53,22 @@ class HmqWwise {
 public:
     static HmqWwise* GetInstance();
 
-    void GetDefaultSettings(soundengine::MemorySettings& memSettings, soundengine::StreamManagerSettings& stmSettings,
-                            soundengine::DeviceSettings& deviceSettings, soundengine::InitSettings& initSettings,
+    void GetDefaultSettings(soundengine::MemorySettings& memSettings,
+                            soundengine::StreamManagerSettings& stmSettings,
+                            soundengine::DeviceSettings& deviceSettings,
+                            soundengine::InitSettings& initSettings,
                             soundengine::PlatformInitSettings& platformInitSettings,
                             soundengine::MusicSettings& musicInit);
-    bool InitializeWwise(soundengine::MemorySettings& memSettings, soundengine::StreamManagerSettings& stmSettings,
+    bool InitializeWwise(soundengine::MemorySettings& memSettings,
+                         soundengine::StreamManagerSettings& stmSettings,
                          soundengine::DeviceSettings& deviceSettings, soundengine::InitSettings& initSettings,
                          soundengine::PlatformInitSettings& platformInitSettings,
                          soundengine::MusicSettings& musicInit, const char* resourceDir, char* error,
                          unsigned int errorLength);
     int innerInit(soundengine::MemorySettings& memSettings, soundengine::StreamManagerSettings& stmSettings,
                   soundengine::DeviceSettings& deviceSettings, soundengine::InitSettings& initSettings,
-                  soundengine::PlatformInitSettings& platformInitSettings, soundengine::MusicSettings& musicInit,
-                  char* error, unsigned int errorLength);
+                  soundengine::PlatformInitSettings& platformInitSettings,
+                  soundengine::MusicSettings& musicInit, char* error, unsigned int errorLength);
     int TerminateWwise();
     soundengine::Result UpdateWwise();
 
