@@ -65,6 +65,7 @@ void SoundTest::SetUp() {
     files->reset();
     files->configureWritablePath(scratch + "writable");
     files->setDefaultResourceRootPath(assets);
+    soundengine::setAssetRoot(assets); // the sound engine reads the same assets
     engine::UserDefault::getInstance()->reload();
 
     hmq::wwise::setJavaSideProvider([this] { return hmq::wwise::JavaSide{&fakeJavaVM, &fakeActivity}; });
