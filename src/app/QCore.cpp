@@ -26,38 +26,6 @@ engine::UserDefault* store() {
     return engine::UserDefault::getInstance();
 }
 
-float dot(const Vec3& a, const Vec3& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Vec3 cross(const Vec3& a, const Vec3& b) {
-    return Vec3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
-}
-Vec3 normalized(const Vec3& v) {
-    const float l = v.length();
-    return l > 0 ? v * (1.0f / l) : v;
-}
-
-// The view matrix of a camera at eye looking at center.
-Mat4 lookAt(const Vec3& eye, const Vec3& center, const Vec3& up) {
-    const Vec3 f = normalized(center - eye);
-    const Vec3 s = normalized(cross(f, up));
-    const Vec3 u = cross(s, f);
-    Mat4 m;
-    m.m[0] = s.x;
-    m.m[4] = s.y;
-    m.m[8] = s.z;
-    m.m[12] = -dot(s, eye);
-    m.m[1] = u.x;
-    m.m[5] = u.y;
-    m.m[9] = u.z;
-    m.m[13] = -dot(u, eye);
-    m.m[2] = -f.x;
-    m.m[6] = -f.y;
-    m.m[10] = -f.z;
-    m.m[14] = dot(f, eye);
-    return m;
-}
-
 void printBit(uint32_t value, int bit) {
     std::fputc(((value >> bit) & 1u) ? '1' : '0', stdout);
 }
@@ -167,7 +135,7 @@ void QCore::setEye(engine::Node* node, const Vec3& eye, const Vec3& center, cons
         engine::log("QCore::setEye: no node");
         return;
     }
-    Mat4 m = lookAt(eye, center, up);
+    Mat4 m = Mat4::createLookAt(eye, center, up);
     const Vec2 p = node->getAnchorPointInPoints();
     // Orbit around the anchor rather than the node's origin.
     if (p != Vec2::ZERO) m = Mat4::translation(p.x, p.y, 0) * m * Mat4::translation(-p.x, -p.y, 0);

@@ -73,7 +73,7 @@ void QXDrawNode::update(float) {
     const int n = _pointCount;
     _builtCount = 0;
     if (n < 2) return;
-    engine::lineToPolygon(_points, n, _width, _vertices.data());
+    engine::vertexLineToPolygon(_points, _width, _vertices.data(), 0, static_cast<unsigned int>(n));
     const engine::Color4B color(getDisplayedColor(), getDisplayedOpacity());
     for (int i = 0; i < n; ++i) {
         const float v = static_cast<float>(i) / static_cast<float>(n);

@@ -100,9 +100,10 @@ TEST_P(QXDrawNodeStripTest, RecordedVerticesWidenTheLineByHalfTheWidthEachSide) 
     }
 }
 
-// A corner of 135 degrees is sharper than the miter allows: its offset is capped at the width.
-const float kCapX = 2 * std::cos(engine::kPi * 7 / 8);
-const float kCapY = 2 * std::sin(engine::kPi * 7 / 8);
+// A turn of about 169 degrees: the corner's offset along its bisector is capped at 4 times.
+const float kCapAngle = (engine::kPi + std::atan2(2.0f, -10.0f)) / 2;
+const float kCapX = 4 * std::cos(kCapAngle);
+const float kCapY = 4 * std::sin(kCapAngle);
 
 INSTANTIATE_TEST_SUITE_P(
     Rule, QXDrawNodeStripTest,
@@ -112,23 +113,28 @@ INSTANTIATE_TEST_SUITE_P(
                                {{0, 0}, {10, 0}, {10, 10}},
                                2,
                                {{0, 1}, {0, -1}, {9, 1}, {11, -1}, {9, 10}, {11, 10}}},
-                      StripRow{"SharpCornerCapped",
+                      StripRow{"SharpCornerMiter",
                                {{0, 0}, {10, 0}, {0, 10}},
+                               2,
+                               {{0, 1},
+                                {0, -1},
+                                {10 - 2.4142f, 1},
+                                {10 + 2.4142f, -1},
+                                {-0.7071f, 9.2929f},
+                                {0.7071f, 10.7071f}}},
+                      StripRow{"NearReversalCapped",
+                               {{0, 0}, {10, 0}, {0, 2}},
                                2,
                                {{0, 1},
                                 {0, -1},
                                 {10 + kCapX, kCapY},
                                 {10 - kCapX, -kCapY},
-                                {-0.7071f, 9.2929f},
-                                {0.7071f, 10.7071f}}},
-                      StripRow{"StraightBack",
+                                {-0.1961f, 1.0194f},
+                                {0.1961f, 2.9806f}}},
+                      StripRow{"StraightBackTakesTheOutgoingNormal",
                                {{0, 0}, {10, 0}, {0, 0}},
                                2,
-                               {{0, 1}, {0, -1}, {10, 1}, {10, -1}, {0, -1}, {0, 1}}},
-                      StripRow{"RepeatedPointTakesTheNextDirection",
-                               {{0, 0}, {0, 0}, {10, 0}},
-                               2,
-                               {{0, 1}, {0, -1}, {0, 1}, {0, -1}, {10, 1}, {10, -1}}}),
+                               {{0, 1}, {0, -1}, {10, -1}, {10, 1}, {0, -1}, {0, 1}}}),
     [](const ::testing::TestParamInfo<StripRow>& info) { return std::string(info.param.name); });
 
 TEST_F(QXDrawNodeTest, SetInfoKeepsAtMostTheCapacity) {

@@ -1,76 +1,40 @@
 #include "engine/LineToPolygon.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace engine {
 
 namespace {
-
-Vec2 left(const Vec2& v) {
-    return Vec2(-v.y, v.x);
+Vec2 normalOf(const Vec2& from, const Vec2& to) {
+    const Vec2 d = (to - from).getNormalized();
+    return Vec2(-d.y, d.x);
 }
-
-// The lengthening of a corner's offset is capped so sharp corners do not spike.
-constexpr float kMinMiterCos = 0.5f;
-constexpr float kStraightBack = 1e-6f;
-
-std::vector<Vec2> segmentDirections(const Vec2* points, int count) {
-    std::vector<Vec2> dirs(static_cast<size_t>(count - 1));
-    std::vector<bool> known(dirs.size(), false);
-    for (size_t j = 0; j < dirs.size(); ++j) {
-        const Vec2 d = points[j + 1] - points[j];
-        if (d.lengthSquared() > 0) {
-            dirs[j] = d.getNormalized();
-            known[j] = true;
-        }
-    }
-    for (size_t j = 0; j < dirs.size(); ++j) {
-        if (known[j]) continue;
-        bool found = false;
-        for (size_t k = j; k-- > 0;) {
-            if (known[k]) {
-                dirs[j] = dirs[k];
-                found = true;
-                break;
-            }
-        }
-        for (size_t k = j + 1; !found && k < dirs.size(); ++k) {
-            if (known[k]) {
-                dirs[j] = dirs[k];
-                found = true;
-            }
-        }
-        if (!found) dirs[j] = Vec2(1, 0);
-    }
-    return dirs;
-}
-
 } // namespace
 
-void lineToPolygon(const Vec2* points, int count, float width, Vec2* vertices) {
+void vertexLineToPolygon(const Vec2* points, float stroke, Vec2* vertices, unsigned int offset,
+                         unsigned int count) {
     if (!points || !vertices || count < 2) return;
-    const float h = width * 0.5f;
-    const std::vector<Vec2> dirs = segmentDirections(points, count);
-    for (int i = 0; i < count; ++i) {
-        Vec2 offset;
+    const float half = stroke / 2;
+    for (unsigned int i = offset; i < count; ++i) {
+        Vec2 normal;
+        float scale = 1;
         if (i == 0) {
-            offset = left(dirs.front()) * h;
+            normal = normalOf(points[0], points[1]);
         } else if (i == count - 1) {
-            offset = left(dirs.back()) * h;
+            normal = normalOf(points[i - 1], points[i]);
         } else {
-            const Vec2 in = dirs[static_cast<size_t>(i - 1)];
-            const Vec2 sum = in + dirs[static_cast<size_t>(i)];
-            if (sum.length() < kStraightBack) {
-                offset = left(in) * h;
+            const Vec2 in = normalOf(points[i - 1], points[i]);
+            const Vec2 out = normalOf(points[i], points[i + 1]);
+            const Vec2 sum = in + out;
+            if (sum.lengthSquared() < 1e-12f) {
+                normal = out;
             } else {
-                const Vec2 normal = left(sum.getNormalized());
-                const float cosHalf = std::max(normal.dot(left(in)), kMinMiterCos);
-                offset = normal * (h / cosHalf);
+                normal = sum.getNormalized();
+                scale = 1 / std::max(normal.dot(out), 0.25f);
             }
         }
-        vertices[2 * i] = points[i] + offset;
-        vertices[2 * i + 1] = points[i] - offset;
+        vertices[2 * i] = points[i] + normal * (half * scale);
+        vertices[2 * i + 1] = points[i] - normal * (half * scale);
     }
 }
 

@@ -101,12 +101,7 @@ Mat4 Node::getNodeToParentTransform() const {
     if (_ignoreAnchorPointForPosition) position += Vec2::ZERO;
     const Mat4 own = Mat4::translation(position.x, position.y, _positionZ) * tilt * rotate * skew *
                      Mat4::scale(_scaleX, _scaleY, _scaleZ) * Mat4::translation(-anchor.x, -anchor.y, 0);
-    return _hasAdditionalTransform ? own * _additionalTransform : own;
-}
-
-void Node::setAdditionalTransform(const Mat4& transform) {
-    _additionalTransform = transform;
-    _hasAdditionalTransform = !transform.isIdentity();
+    return _useAdditionalTransform ? own * _additionalTransform : own;
 }
 
 Mat4 Node::getNodeToWorldTransform() const {

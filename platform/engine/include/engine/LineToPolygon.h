@@ -1,20 +1,15 @@
 #pragma once
-// Widens a polyline into a triangle strip: two vertices per point, the left one first (left of
-// the direction of travel), so that the strip p0L p0R p1L p1R ... never twists.
-//
-// Rule, with h = width / 2 and left(v) = (-v.y, v.x):
-// - every segment has a unit direction; a segment of zero length takes the direction of the
-//   nearest longer segment before it, else after it, else (1, 0);
-// - the first point is offset by left(first direction) × h, the last by left(last direction) × h;
-// - an inner point is offset along the left normal of the sum of its two directions (the corner's
-//   bisector), lengthened so that both sides of the corner keep distance h from the line (a miter),
-//   but at most to 2h; a corner that turns straight back uses the incoming segment's normal.
-// Nothing is written for fewer than 2 points.
+// A strip `stroke` wide along a polyline: two vertices per point, vertices[2i] on the left of the
+// direction of travel and vertices[2i + 1] on the right, for the points from offset to count.
+// End points use their segment's normal; inner points the bisector of their two segments'
+// normals, lengthened so the strip keeps its width across the turn (at most 4 times, for sharp
+// turns). A point that doubles back uses its outgoing segment's normal.
 
 #include "engine/Math.h"
 
 namespace engine {
 
-void lineToPolygon(const Vec2* points, int count, float width, Vec2* vertices);
+void vertexLineToPolygon(const Vec2* points, float stroke, Vec2* vertices, unsigned int offset,
+                         unsigned int count);
 
 } // namespace engine

@@ -83,8 +83,10 @@ public:
     // Transforms. Node-to-parent is translate(position) · rotate · skew · scale ·
     // translate(-anchor in points); with the anchor ignored the anchor term is dropped.
     virtual Mat4 getNodeToParentTransform() const;
-    // A transform applied in the node's own space before the one above (orbit cameras).
-    void setAdditionalTransform(const Mat4& transform);
+    // A transform applied after the node's own (cameras, custom projections); none clears it.
+    void setAdditionalTransform(const Mat4* additional);
+    void setAdditionalTransform(const Mat4& additional) { setAdditionalTransform(&additional); }
+    bool hasAdditionalTransform() const { return _useAdditionalTransform; }
     const Mat4& getAdditionalTransform() const { return _additionalTransform; }
     Mat4 getParentToNodeTransform() const { return getNodeToParentTransform().getInversed(); }
     Mat4 getNodeToWorldTransform() const;
@@ -219,8 +221,6 @@ protected:
     float _skewX = 0, _skewY = 0;
     float _rotationZ_X = 0, _rotationZ_Y = 0;
     Vec3 _rotation3D;
-    Mat4 _additionalTransform;
-    bool _hasAdditionalTransform = false;
 
     bool _visible = true;
     uint8_t _realOpacity = 255, _displayedOpacity = 255;
@@ -240,6 +240,8 @@ protected:
     bool _reorderChildDirty = false;
     bool _running = false;
     GLProgramState* _glProgramState = nullptr;
+    Mat4 _additionalTransform;
+    bool _useAdditionalTransform = false;
 };
 
 } // namespace engine
