@@ -6,6 +6,9 @@
 
 #include "app/EngineConfig.h"
 #include "engine/BuildSwitches.h"
+#include "engine/Label.h"
+#include "engine/ParticleSystemQuad.h"
+#include "engine/Sprite.h"
 #include "engine/engine.h"
 #include "support/ResourceRootTest.h"
 
@@ -306,6 +309,167 @@ TEST_F(EngineConfigTest, TheOggSwitchRenamesEngineAudioFiles) {
         EngineConfig::setAndroidMp3ReplaceOgg(row.on);
         EXPECT_EQ(engine::BuildSwitches::audioFileName(row.request), row.used);
     }
+}
+
+// What each switch with a headless effect changes, seen through the engine's own classes: the
+// same probe with the switch off and on.
+TEST_F(EngineConfigTest, EachSwitchChangesTheEngineAsItSays) {
+    put("pic.webp", webp(2, 2, engine::Color4B(255, 0, 0, 255)));
+    put("ship.png", png(4, 2, engine::Color4B(0, 255, 0, 255)));
+    put("digits.fnt", "info face=\"digits\" size=32 bold=0\ncommon lineHeight=36\n");
+    auto* textures = engine::TextureCache::getInstance();
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    struct Row {
+        const char* name;
+        std::function<void(bool)> set;
+        std::function<std::string()> probe;
+        std::string off, on;
+    };
+    const std::vector<Row> rows = {
+        {"PictureReplaceWebp", EngineConfig::setPictureReplaceWebp,
+         [&] { return textures->addImage("pic.png") ? "found" : "none"; }, "none", "found"},
+        {"DefaultEmptyPic", [](bool on) { EngineConfig::setDefaultEmptyPic(on ? "ship.png" : ""); },
+         [&] {
+             engine::Texture2D* t = textures->addImage("gone.png");
+             return t ? "placeholder " + std::to_string(t->getPixelsWide()) : std::string("none");
+         },
+         "none", "placeholder 4"},
+        {"AutoAddSingleImage2Cache", EngineConfig::setAutoAddSingleImage2Cache,
+         [&] {
+             engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName("ship.png");
+             engine::SpriteFrame* frame = frames->getSpriteFrameByName("ship.png");
+             if (!sprite || !frame) return std::string("no frame");
+             const engine::Rect& r = frame->getRect();
+             return "frame " + std::to_string(int(r.size.width)) + "x" + std::to_string(int(r.size.height)) +
+                    (sprite->getSpriteFrame() == frame ? " on the sprite" : "");
+         },
+         "no frame", "frame 4x2 on the sprite"},
+        {"IgnoreScaleFactor4Label", EngineConfig::setIgnoreScaleFactor4Label,
+         [] {
+             engine::Director::getInstance()->setContentScaleFactor(2);
+             engine::Label* label = engine::Label::createWithBMFont("digits.fnt", "42");
+             engine::Director::getInstance()->setContentScaleFactor(1);
+             return label ? std::to_string(int(label->getBMFontSize())) : std::string("no label");
+         },
+         "16", "32"},
+        {"SceneParticleUseEmitrate", EngineConfig::setSceneParticleUseEmitrate,
+         [] {
+             auto* system = engine::ParticleSystemQuad::createWithTotalParticles(10);
+             system->setEmissionRate(5);
+             system->setLife(2);
+             system->setTotalParticles(100);
+             return std::to_string(int(system->getEmissionRate()));
+         },
+         "50", "5"},
+        {"ParticleVisibleReset", EngineConfig::setParticleVisibleReset,
+         [] {
+             auto* system = engine::ParticleSystemQuad::createWithTotalParticles(10);
+             system->setVisible(false);
+             return system->isActive() ? "emitting" : "stopped";
+         },
+         "emitting", "stopped"},
+        {"ParticleOpacity", EngineConfig::setParticleOpacity,
+         [] {
+             auto* system = engine::ParticleSystemQuad::createWithTotalParticles(10);
+             system->setStartColor(engine::Color4F(1, 1, 1, 1));
+             system->updateDisplayedOpacity(51);
+             return std::string(system->isBlendAdditive() ? "additive" : "alpha") + " " +
+                    std::to_string(int(system->getStartColor().r * 100 + 0.5f));
+         },
+         "alpha 100", "additive 20"},
+        {"AndroidMp3ReplaceOgg", EngineConfig::setAndroidMp3ReplaceOgg,
+         [] { return engine::BuildSwitches::audioFileName("music/bgm.mp3"); }, "music/bgm.mp3",
+         "music/bgm.ogg"},
+    };
+    for (const auto& row : rows) {
+        for (bool on : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (on ? " on" : " off"));
+            gAtLoad.write();
+            textures->removeAllTextures();
+            frames->removeSpriteFrames();
+            row.set(on);
+            EXPECT_EQ(row.probe(), on ? row.on : row.off);
+        }
+    }
+}
+
+// With the launch's switches a new particle count keeps the emission rate of the scene file.
+TEST_F(EngineConfigTest, WithTheLaunchValuesAParticleCountChangeKeepsTheRate) {
+    EngineConfig::setupForLaunch();
+    auto* system = engine::ParticleSystemQuad::createWithTotalParticles(10);
+    system->setEmissionRate(5);
+    system->setLife(2);
+    system->setTotalParticles(100);
+    EXPECT_FLOAT_EQ(system->getEmissionRate(), 5);
+    EXPECT_EQ(system->getTotalParticles(), 100);
+    EngineConfig::setSceneParticleUseEmitrate(false);
+    system->setTotalParticles(40); // lowered: no new buffers, the rate is still recomputed
+    EXPECT_FLOAT_EQ(system->getEmissionRate(), 20);
+}
+
+TEST_F(EngineConfigTest, ShowingARestartsOnlyOnAChangeOfVisibility) {
+    EngineConfig::setParticleVisibleReset(true);
+    auto* system = engine::ParticleSystemQuad::createWithTotalParticles(10);
+    system->setDuration(3);
+    system->stopSystem();
+    system->setVisible(true); // already visible: no restart
+    EXPECT_FALSE(system->isActive());
+    system->setVisible(false);
+    EXPECT_FALSE(system->isVisible());
+    system->setVisible(true);
+    EXPECT_TRUE(system->isActive());
+    EXPECT_FLOAT_EQ(system->getElapsed(), 0);
+
+    system->setVisible(false);
+    system->setVisibleOnly(true); // shown without a restart
+    EXPECT_TRUE(system->isVisible());
+    EXPECT_FALSE(system->isActive());
+}
+
+TEST_F(EngineConfigTest, ParentOpacityAboveNinetyNineRestoresTheSavedBlend) {
+    EngineConfig::setParticleOpacity(true);
+    auto* system = engine::ParticleSystemQuad::createWithTotalParticles(10);
+    system->setStartColor(engine::Color4F(1, 0.5f, 0, 0.8f));
+    system->setEndColorVar(engine::Color4F(0.2f, 0.2f, 0.2f, 0.2f));
+    const engine::BlendFunc saved = system->getBlendFunc();
+    system->updateDisplayedOpacity(99);
+    EXPECT_TRUE(system->isBlendAdditive());
+    EXPECT_FLOAT_EQ(system->getStartColor().r, 99 / 255.0f);
+    EXPECT_FLOAT_EQ(system->getStartColor().g, 0.5f * 99 / 255.0f);
+    EXPECT_FLOAT_EQ(system->getStartColor().a, 0.8f);
+    EXPECT_FLOAT_EQ(system->getEndColorVar().b, 0.2f * 99 / 255.0f);
+    system->updateDisplayedOpacity(100);
+    EXPECT_TRUE(system->getBlendFunc() == saved);
+    // Scaled from the saved colours, not from the last result.
+    EXPECT_FLOAT_EQ(system->getStartColor().r, 100 / 255.0f);
+    system->updateDisplayedOpacity(255);
+    EXPECT_FLOAT_EQ(system->getStartColor().g, 0.5f);
+}
+
+TEST_F(EngineConfigTest, AFrameFromAPictureNeedsThePicture) {
+    EngineConfig::setAutoAddSingleImage2Cache(true);
+    EXPECT_EQ(engine::Sprite::createWithSpriteFrameName("missing.png"), nullptr);
+    EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("missing.png"), nullptr);
+    put("later.png", png(3, 3, engine::Color4B(0, 0, 255, 255)));
+    engine::Sprite* sprite = engine::Sprite::create();
+    sprite->setSpriteFrame("later.png");
+    ASSERT_NE(sprite->getSpriteFrame(), nullptr);
+    EXPECT_EQ(sprite->getSpriteFrame(),
+              engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("later.png"));
+    EXPECT_FLOAT_EQ(sprite->getContentSize().width, 3);
+}
+
+TEST_F(EngineConfigTest, ABitmapFontSizeGivenByTheCallerWins) {
+    put("digits.fnt", "info face=\"digits\" size=32 bold=0\n");
+    engine::Director::getInstance()->setContentScaleFactor(2);
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        EngineConfig::setIgnoreScaleFactor4Label(on);
+        engine::Label* label = engine::Label::create();
+        ASSERT_TRUE(label->setBMFontFilePath("digits.fnt", engine::Vec2::ZERO, 20));
+        EXPECT_FLOAT_EQ(label->getBMFontSize(), 20);
+    }
+    engine::Director::getInstance()->setContentScaleFactor(1);
 }
 
 } // namespace
