@@ -7,9 +7,13 @@ namespace engine {
 
 ParticleSystem::ParticleSystem() = default;
 
-ParticleSystem::~ParticleSystem() { safeRelease(_texture); }
+ParticleSystem::~ParticleSystem() {
+    safeRelease(_texture);
+}
 
-bool ParticleSystem::init() { return initWithTotalParticles(150); }
+bool ParticleSystem::init() {
+    return initWithTotalParticles(150);
+}
 
 bool ParticleSystem::initWithTotalParticles(int numberOfParticles) {
     if (numberOfParticles < 0) return false;
@@ -79,7 +83,9 @@ void ParticleSystem::setEmitFirstFrameEnabled(bool enabled) {
     if (enabled) _emitCounter = _emissionRate;
 }
 
-void ParticleSystem::setTotalParticles(int totalParticles) { _totalParticles = totalParticles; }
+void ParticleSystem::setTotalParticles(int totalParticles) {
+    _totalParticles = totalParticles;
+}
 
 void ParticleSystem::setTexture(Texture2D* texture) {
     if (texture != _texture) assignRetained(_texture, texture);
@@ -96,8 +102,10 @@ void ParticleSystem::updateBlendFunc() {
     if (!_texture) return;
     _opacityModifyRGB = false;
     if (_blendFunc == BlendFunc::ALPHA_PREMULTIPLIED) {
-        if (_texture->hasPremultipliedAlpha()) _opacityModifyRGB = true;
-        else _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+        if (_texture->hasPremultipliedAlpha())
+            _opacityModifyRGB = true;
+        else
+            _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
     }
 }
 
@@ -111,7 +119,9 @@ void ParticleSystem::setBlendAdditive(bool additive) {
     }
 }
 
-bool ParticleSystem::isBlendAdditive() const { return _blendFunc == BlendFunc::ADDITIVE; }
+bool ParticleSystem::isBlendAdditive() const {
+    return _blendFunc == BlendFunc::ADDITIVE;
+}
 
 void ParticleSystem::setScale(float scale) {
     _transformSystemDirty = true;

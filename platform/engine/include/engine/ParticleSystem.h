@@ -219,7 +219,8 @@ protected:
     float _angle = 0, _angleVar = 0;
     Mode _emitterMode = Mode::GRAVITY;
     float _startSize = 0, _startSizeVar = 0, _endSize = 0, _endSizeVar = 0;
-    Color4F _startColor{0, 0, 0, 0}, _startColorVar{0, 0, 0, 0}, _endColor{0, 0, 0, 0}, _endColorVar{0, 0, 0, 0};
+    Color4F _startColor{0, 0, 0, 0}, _startColorVar{0, 0, 0, 0}, _endColor{0, 0, 0, 0},
+        _endColorVar{0, 0, 0, 0};
     float _startSpin = 0, _startSpinVar = 0, _endSpin = 0, _endSpinVar = 0;
     float _emissionRate = 0;
     Texture2D* _texture = nullptr;
