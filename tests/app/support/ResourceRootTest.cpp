@@ -22,9 +22,10 @@ std::vector<uint8_t> pixels(int w, int h, const engine::Color4B& c) {
 }
 
 void freshEngine() {
+    // Loads still under way finish before the pack and the file layer change under them.
+    engine::TextureCache::getInstance()->reset();
     BigFile::purgeInstance();
     engine::FileUtils::getInstance()->reset();
-    engine::TextureCache::getInstance()->reset();
     engine::SpriteFrameCache::getInstance()->reset();
     engine::BuildSwitches::reset();
     engine::Director::getInstance()->reset();
