@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include "engine/EventDispatcher.h"
+#include "engine/ActionManager.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -13,7 +14,18 @@ Director* Director::getInstance() {
 }
 
 Director::Director()
-    : _scheduler(new Scheduler()), _eventDispatcher(new EventDispatcher()), _renderer(new Renderer()) {}
+    : _scheduler(new Scheduler()), _eventDispatcher(new EventDispatcher()), _renderer(new Renderer()) {
+    ActionManager* actions = new ActionManager();
+    setActionManager(actions);
+    actions->release(); // the director's reference is the one setActionManager took
+}
+
+void Director::scheduleActionManager() {
+    // Actions run first in every step, before any other per-frame work.
+    if (ActionManager* actions = _actionManager)
+        _scheduler->scheduleUpdate([actions](float dt) { actions->update(dt); }, actions,
+                                   Scheduler::PRIORITY_SYSTEM, false);
+}
 
 void Director::setOpenGLView(GLView* view) { assignRetained(_glView, view); }
 
@@ -22,7 +34,12 @@ Size Director::getVisibleSize() const { return _glView ? _glView->getVisibleSize
 Vec2 Director::getVisibleOrigin() const { return _glView ? _glView->getVisibleOrigin() : Vec2::ZERO; }
 Size Director::getWinSizeInPixels() const { return _glView ? _glView->getFrameSize() : getWinSize(); }
 
-void Director::setActionManager(ActionManager* manager) { _actionManager = manager; }
+void Director::setActionManager(ActionManager* manager) {
+    if (manager == _actionManager) return;
+    if (_actionManager) _scheduler->unscheduleUpdate(_actionManager);
+    assignRetained(_actionManager, manager);
+    scheduleActionManager();
+}
 void Director::setEventDispatcher(EventDispatcher* dispatcher) { assignRetained(_eventDispatcher, dispatcher); }
 void Director::setRenderer(Renderer* renderer) {
     if (renderer == _renderer) return;
@@ -80,12 +97,15 @@ void Director::reset() {
     }
     safeRelease(_runningScene);
     safeRelease(_nextScene);
+    if (_actionManager) _actionManager->removeAllActions(); // also those of nodes off the stage
     _scheduler->unscheduleAll();
+    scheduleActionManager();
     AutoreleasePool::getInstance()->clear();
     if (_eventDispatcher) {
         _eventDispatcher->removeAllEventListeners();
         _eventDispatcher->setEnabled(true);
     }
+    if (_renderer) _renderer->reset();
     _scheduler->setTimeScale(1.0f);
     _animating = true;
     _totalTime = 0;

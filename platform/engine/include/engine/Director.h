@@ -60,7 +60,9 @@ public:
     ActionManager* getActionManager() const { return _actionManager; }
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
     Renderer* getRenderer() const { return _renderer; }
-    // Lets the engine's parts plug in their shared services (set once at start).
+    // Lets the engine's parts plug in their shared services (set once at start). The director
+    // creates its own action manager; a replacement is retained and takes its place in the
+    // scheduler.
     void setActionManager(ActionManager* manager);
     void setEventDispatcher(EventDispatcher* dispatcher);
     void setRenderer(Renderer* renderer);
@@ -75,6 +77,7 @@ public:
 private:
     Director();
     void switchToNextScene();
+    void scheduleActionManager();
 
     GLView* _glView = nullptr;
     Scene* _runningScene = nullptr;

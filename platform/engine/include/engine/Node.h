@@ -19,6 +19,8 @@ class Scheduler;
 class Action;
 class ActionManager;
 class EventDispatcher;
+class GLProgram;
+class GLProgramState;
 
 class Node : public Ref {
 public:
@@ -81,6 +83,11 @@ public:
     // Transforms. Node-to-parent is translate(position) · rotate · skew · scale ·
     // translate(-anchor in points); with the anchor ignored the anchor term is dropped.
     virtual Mat4 getNodeToParentTransform() const;
+    // A transform applied after the node's own (cameras, custom projections); none clears it.
+    void setAdditionalTransform(const Mat4* additional);
+    void setAdditionalTransform(const Mat4& additional) { setAdditionalTransform(&additional); }
+    bool hasAdditionalTransform() const { return _useAdditionalTransform; }
+    const Mat4& getAdditionalTransform() const { return _additionalTransform; }
     Mat4 getParentToNodeTransform() const { return getNodeToParentTransform().getInversed(); }
     Mat4 getNodeToWorldTransform() const;
     Mat4 getWorldToNodeTransform() const { return getNodeToWorldTransform().getInversed(); }
@@ -177,7 +184,8 @@ public:
     virtual void resume();
 
     // --- actions -------------------------------------------------------------------------
-    // Filled in by the action manager (ActionManager.h).
+    // Through the director's action manager (ActionManager.h). Actions run on a node that is
+    // not running (or is paused) wait until it enters (or resumes).
     ActionManager* getActionManager() const;
     Action* runAction(Action* action);
     void stopAllActions();
@@ -185,12 +193,18 @@ public:
     void stopActionByTag(int tag);
     void stopAllActionsByTag(int tag);
     Action* getActionByTag(int tag) const;
+    Vector<Action*> getActionsByTag(int tag) const; // in running order
     ssize_t getNumberOfRunningActions() const;
 
     // --- rendering -------------------------------------------------------------------------
     // Visits children with negative z first, then draws itself, then the rest.
     virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
     virtual void draw(Renderer*, const Mat4&, uint32_t) {}
+    // The program a node draws with (a shared state of a built-in program unless set).
+    GLProgram* getGLProgram() const;
+    virtual void setGLProgram(GLProgram* program);
+    GLProgramState* getGLProgramState() const { return _glProgramState; }
+    virtual void setGLProgramState(GLProgramState* state);
 
 protected:
     void insertChild(Node* child, int z);
@@ -225,6 +239,9 @@ protected:
     uint64_t _orderOfArrival = 0;
     bool _reorderChildDirty = false;
     bool _running = false;
+    GLProgramState* _glProgramState = nullptr;
+    Mat4 _additionalTransform;
+    bool _useAdditionalTransform = false;
 };
 
 } // namespace engine
