@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/FileUtils.h"
+#include "engine/JniHelper.h"
 #include "engine/Log.h"
 
 namespace hmq {
@@ -17,19 +19,37 @@ soundengine::MusicSettings m_musicInit;
 char m_strError[1024];
 
 namespace {
-// Until the app wires its JNI lookup in, there is no Java side.
-JavaSide noJavaSide() {
-    return JavaSide{};
+// The Java side as the app offers it: the VM the library was loaded into and the object the
+// activity class hands out. A missing VM, class or method means no Java side (nothing
+// logged); a null object is passed on as a missing activity.
+JavaSide javaSideFromJni() {
+    JavaVM* vm = engine::JniHelper::getJavaVM();
+    JNIEnv* env = engine::JniHelper::getEnv();
+    if (!vm || !env) return JavaSide{};
+    engine::JniLocalRef<jclass> activityClass = engine::JniHelper::findClass(kActivityClass);
+    if (!activityClass) return JavaSide{};
+    jmethodID method = env->GetStaticMethodID(activityClass.get(), kActivityMethod, kActivityMethodSignature);
+    if (!method) {
+        env->ExceptionClear();
+        return JavaSide{};
+    }
+    engine::JniLocalRef<jobject> activity(env, env->CallStaticObjectMethod(activityClass.get(), method));
+    if (engine::JniHelper::catchException(env, kActivityMethod)) return JavaSide{vm, nullptr};
+    // The sound engine keeps the activity past this call.
+    jobject global = activity ? env->NewGlobalRef(activity.get()) : nullptr;
+    // Banks are read from the same asset root as every other resource.
+    soundengine::setAssetRoot(engine::FileUtils::getInstance()->getDefaultResourceRootPath());
+    return JavaSide{vm, global};
 }
 
 JavaSideProvider& provider() {
-    static JavaSideProvider current = noJavaSide;
+    static JavaSideProvider current = javaSideFromJni;
     return current;
 }
 } // namespace
 
 void setJavaSideProvider(JavaSideProvider javaSide) {
-    provider() = javaSide ? std::move(javaSide) : noJavaSide;
+    provider() = javaSide ? std::move(javaSide) : javaSideFromJni;
 }
 
 int initialize(void* /*assetManager*/, const char* resourceDir) {

@@ -36,9 +36,11 @@ struct JavaSide {
     void* activity = nullptr;
 };
 using JavaSideProvider = std::function<JavaSide()>;
+// The JNI name of the app's activity class.
+constexpr const char* kActivityClass = "org/merivand/game/AppActivity";
 constexpr const char* kActivityMethod = "getHmqWwiseInstance";
 constexpr const char* kActivityMethodSignature = "()Ljava/lang/Object;";
-// An empty provider restores the default one, which knows no Java side.
+// An empty provider restores the default one, which asks the activity class over JNI.
 void setJavaSideProvider(JavaSideProvider provider);
 
 // The full start-up; the asset manager is not read.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host_support/JavaSide.h"
 #include "support/SoundFixture.h"
 
 using namespace soundengine;
@@ -227,4 +228,20 @@ TEST_F(SoundTest, UpdateRendersTheSoundEngine) {
     EXPECT_EQ(hmq::wwise::update(), Result::Success);
     EXPECT_EQ(HmqWwise::GetInstance()->UpdateWwise(), Result::Success);
     EXPECT_NEAR(harness::audioClock(), 2.0 / 60.0, 1e-12);
+}
+
+// The default provider asks the app's activity class over real JNI.
+TEST_F(SoundTest, TheDefaultJavaSideIsTheActivityOfTheAppsJavaClass) {
+    hostsupport::JavaSide& java = hostsupport::JavaSide::get();
+    writeInit();
+    hmq::wwise::setJavaSideProvider(nullptr);
+    const std::string root = assets.substr(0, assets.size() - 1);
+    EXPECT_EQ(hmq::wwise::initialize(nullptr, root.c_str()), hmq::wwise::kInitStarted);
+    EXPECT_TRUE(isInitialized());
+    hmq::wwise::terminate();
+
+    java.setActivityPresent(false);
+    EXPECT_EQ(hmq::wwise::initialize(nullptr, root.c_str()), hmq::wwise::kInitNoJavaSide);
+    EXPECT_TRUE(logs->contains("【Wwise】no activity object from the Java side"));
+    java.reset();
 }
