@@ -1,9 +1,22 @@
 #include "scene/QORTimelineTargets.h"
 
+#include "engine/Sprite.h"
+
 namespace {
 
+QORTimelineTargets::Kinds defaultKinds() {
+    QORTimelineTargets::Kinds kinds;
+    kinds.setDisplayFrame = [](engine::Node* node, engine::SpriteFrame* frame) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        if (!sprite) return false;
+        sprite->setSpriteFrame(frame);
+        return true;
+    };
+    return kinds;
+}
+
 QORTimelineTargets::Kinds& kindsSlot() {
-    static QORTimelineTargets::Kinds kinds;
+    static QORTimelineTargets::Kinds kinds = defaultKinds();
     return kinds;
 }
 

@@ -8,8 +8,9 @@
 // nothing and returns false, so a scene that animates such a property on the wrong node kind
 // is ignored instead of corrupting memory.
 //
-// The owners of those kinds plug them in with setKinds; an operation whose hook is not set
-// treats every node as of another kind (and the audio switch as on, its value at load).
+// Sprites are known from the start. The owners of the other kinds plug them in with setKinds
+// (keeping the hooks already set); an operation whose hook is not set treats every node as of
+// another kind, and the audio switch as on, its value at load.
 
 #include <functional>
 #include <string>

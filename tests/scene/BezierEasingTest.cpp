@@ -13,7 +13,7 @@
 
 using namespace engine;
 using timelinetest::RecordingAction;
-using timelinetest::TimelineTest;
+using timelinetest::TimelineActionTest;
 
 namespace {
 
@@ -99,7 +99,7 @@ TEST(BezierEasing, CurvesWithoutCubicTermFollowTheCurve) {
     EXPECT_FLOAT_EQ(lumivex::bezierByTime(1.0f / 3, 1.0f / 3, 2.0f / 3, 2.0f / 3, 0.3f), 0.3f);
 }
 
-TEST_F(TimelineTest, BezierWrapperEasesItsInnerAction) {
+TEST_F(TimelineActionTest, BezierWrapperEasesItsInnerAction) {
     auto times = std::make_shared<std::vector<float>>();
     auto* ease = EaseBezierByTimeAction::create(RecordingAction::create(1, times));
     ASSERT_NE(ease, nullptr);
@@ -110,18 +110,18 @@ TEST_F(TimelineTest, BezierWrapperEasesItsInnerAction) {
     EXPECT_FLOAT_EQ(ease->getDuration(), 1);
 }
 
-TEST_F(TimelineTest, BezierWrapperNeedsAnInnerAction) {
+TEST_F(TimelineActionTest, BezierWrapperNeedsAnInnerAction) {
     EXPECT_EQ(EaseBezierByTimeAction::create(nullptr), nullptr);
 }
 
-TEST_F(TimelineTest, BezierWrapperBeforeItsParametersIsLinear) {
+TEST_F(TimelineActionTest, BezierWrapperBeforeItsParametersIsLinear) {
     auto times = std::make_shared<std::vector<float>>();
     auto* ease = EaseBezierByTimeAction::create(RecordingAction::create(1, times));
     ease->update(0.3f);
     EXPECT_NEAR(times->back(), 0.3f, 1e-5);
 }
 
-TEST_F(TimelineTest, BezierWrapperReverseMirrorsTheParameters) {
+TEST_F(TimelineActionTest, BezierWrapperReverseMirrorsTheParameters) {
     auto times = std::make_shared<std::vector<float>>();
     auto* ease = EaseBezierByTimeAction::create(RecordingAction::create(2, times));
     ease->setBezierParamer(0.1f, 0.2f, 0.3f, 0.4f);
@@ -141,12 +141,12 @@ TEST_F(TimelineTest, BezierWrapperReverseMirrorsTheParameters) {
     EXPECT_NE(copy->getInnerAction(), ease->getInnerAction());
 }
 
-TEST_F(TimelineTest, BezierWrapperOverAnActionWithoutReverseHasNoReverse) {
+TEST_F(TimelineActionTest, BezierWrapperOverAnActionWithoutReverseHasNoReverse) {
     auto* ease = EaseBezierByTimeAction::create(MoveTo::create(1, Vec2(1, 1)));
     EXPECT_EQ(ease->reverse(), nullptr);
 }
 
-TEST_F(TimelineTest, InstantEasingReachesTheEndAtTheFirstStepAndHoldsForTheWholeSegment) {
+TEST_F(TimelineActionTest, InstantEasingReachesTheEndAtTheFirstStepAndHoldsForTheWholeSegment) {
     Node* node = addNode();
     auto* ease = QOREaseInstant::create(MoveTo::create(1, Vec2(100, 0)));
     ASSERT_NE(ease, nullptr);
@@ -160,7 +160,7 @@ TEST_F(TimelineTest, InstantEasingReachesTheEndAtTheFirstStepAndHoldsForTheWhole
     EXPECT_EQ(node->getNumberOfRunningActions(), 0);
 }
 
-TEST_F(TimelineTest, InstantEasingHoldsTheStartBeforeTheSegment) {
+TEST_F(TimelineActionTest, InstantEasingHoldsTheStartBeforeTheSegment) {
     auto times = std::make_shared<std::vector<float>>();
     auto* ease = QOREaseInstant::create(RecordingAction::create(1, times));
     ease->update(-0.5f);

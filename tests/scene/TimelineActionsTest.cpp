@@ -34,12 +34,12 @@
 using namespace engine;
 using timelinetest::FakeKinds;
 using timelinetest::RecordingSound;
-using timelinetest::TimelineTest;
+using timelinetest::TimelineActionTest;
 using Particle = QORTimelineTargets::Particle;
 
 namespace {
 
-TEST_F(TimelineTest, RotateToTurnsBackThroughTheLongWay) {
+TEST_F(TimelineActionTest, RotateToTurnsBackThroughTheLongWay) {
     Node* node = addNode();
     node->setRotation(350);
     auto* rotate = QORRotateTo::create(1, 10);
@@ -51,7 +51,7 @@ TEST_F(TimelineTest, RotateToTurnsBackThroughTheLongWay) {
     EXPECT_EQ(rotate->reverse(), nullptr);
 }
 
-TEST_F(TimelineTest, RotateXAndYTurnOnlyTheirSkewAngle) {
+TEST_F(TimelineActionTest, RotateXAndYTurnOnlyTheirSkewAngle) {
     Node* node = addNode();
     node->setRotationSkewX(20);
     node->setRotationSkewY(-40);
@@ -69,7 +69,7 @@ TEST_F(TimelineTest, RotateXAndYTurnOnlyTheirSkewAngle) {
     EXPECT_FLOAT_EQ(y->clone()->getDuration(), 2);
 }
 
-TEST_F(TimelineTest, RotationsRunInTheActionSystem) {
+TEST_F(TimelineActionTest, RotationsRunInTheActionSystem) {
     Node* node = addNode();
     node->runAction(QORRotateTo::create(0.5f, 90));
     steps(15);
@@ -88,7 +88,7 @@ void PrintTo(const FrameIndexRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-class FrameIndex : public TimelineTest, public ::testing::WithParamInterface<FrameIndexRow> {};
+class FrameIndex : public TimelineActionTest, public ::testing::WithParamInterface<FrameIndexRow> {};
 
 TEST_P(FrameIndex, IsTheInterpolatedIndexTruncatedTowardZero) {
     const FrameIndexRow& row = GetParam();
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameIndexRow{"down_end", 5, 2, 1, 2}),
     [](const ::testing::TestParamInfo<FrameIndexRow>& info) { return std::string(info.param.name); });
 
-TEST_F(TimelineTest, FrameIndexLeavesOtherNodeKindsAlone) {
+TEST_F(TimelineActionTest, FrameIndexLeavesOtherNodeKindsAlone) {
     FakeKinds kinds;
     Node* plain = addNode();
     plain->runAction(QORFrameIndexTo::create(0.1f, 0, 9));
@@ -118,7 +118,7 @@ TEST_F(TimelineTest, FrameIndexLeavesOtherNodeKindsAlone) {
     EXPECT_EQ(plain->getNumberOfRunningActions(), 0);
 }
 
-TEST_F(TimelineTest, ParticleLifeMovesFromTheStartPairWithoutClamping) {
+TEST_F(TimelineActionTest, ParticleLifeMovesFromTheStartPairWithoutClamping) {
     FakeKinds kinds;
     Node* emitter = addNode();
     kinds.makeParticleNode(emitter);
@@ -144,7 +144,7 @@ void PrintTo(const ParticleRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-class ParticleActions : public TimelineTest, public ::testing::WithParamInterface<ParticleRow> {};
+class ParticleActions : public TimelineActionTest, public ::testing::WithParamInterface<ParticleRow> {};
 
 TEST_P(ParticleActions, DriveTheirOwnParameterOnly) {
     const ParticleRow& row = GetParam();
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 #undef PARTICLE_ROW
 
-TEST_F(TimelineTest, SpriteFrameIsShownOnSpritesOnly) {
+TEST_F(TimelineActionTest, SpriteFrameIsShownOnSpritesOnly) {
     FakeKinds kinds;
     Node* sprite = addNode();
     Node* plain = addNode();
@@ -226,7 +226,7 @@ TEST_F(TimelineTest, SpriteFrameIsShownOnSpritesOnly) {
     frame->release();
 }
 
-TEST_F(TimelineTest, SoundKeyframePostsTheNameWithoutItsExtension) {
+TEST_F(TimelineActionTest, SoundKeyframePostsTheNameWithoutItsExtension) {
     RecordingSound* sound = RecordingSound::install();
     Node* node = addNode();
     node->runAction(QORSoundEffect::actionWithSoundFile("hit.ogg", 1, 2, 3));
@@ -235,7 +235,7 @@ TEST_F(TimelineTest, SoundKeyframePostsTheNameWithoutItsExtension) {
     EXPECT_TRUE(sound->forced[0]);
 }
 
-TEST_F(TimelineTest, SoundActionPostsTheSameNameEveryTime) {
+TEST_F(TimelineActionTest, SoundActionPostsTheSameNameEveryTime) {
     RecordingSound* sound = RecordingSound::install();
     auto* effect = QORSoundEffect::actionWithSoundFile("music_boss.ogg", 0, 0, 0);
     effect->update(1);
@@ -244,14 +244,14 @@ TEST_F(TimelineTest, SoundActionPostsTheSameNameEveryTime) {
     EXPECT_EQ(effect->clone()->getSoundFile(), "music_boss.ogg");
 }
 
-TEST_F(TimelineTest, SoundNameTooShortForAnExtensionIsPostedAsItIs) {
+TEST_F(TimelineActionTest, SoundNameTooShortForAnExtensionIsPostedAsItIs) {
     RecordingSound* sound = RecordingSound::install();
     QORSoundEffect::actionWithSoundFile("ab", 0, 0, 0)->update(1);
     QORSoundEffect::actionWithSoundFile(".ogg", 0, 0, 0)->update(1);
     EXPECT_EQ(sound->posts, (std::vector<std::string>{"ab", ""}));
 }
 
-TEST_F(TimelineTest, SoundActionPostsNothingWithSceneAudioOff) {
+TEST_F(TimelineActionTest, SoundActionPostsNothingWithSceneAudioOff) {
     RecordingSound* sound = RecordingSound::install();
     FakeKinds kinds;
     kinds.sceneAudio = false;
@@ -259,7 +259,7 @@ TEST_F(TimelineTest, SoundActionPostsNothingWithSceneAudioOff) {
     EXPECT_TRUE(sound->posts.empty());
 }
 
-TEST_F(TimelineTest, SoundActionWithoutASoundLayerIsSkipped) {
+TEST_F(TimelineActionTest, SoundActionWithoutASoundLayerIsSkipped) {
     // A Java side whose sound engine refuses to start.
     int fakeJavaVM = 0, fakeActivity = 0;
     QorWise::destroyInstance();

@@ -58,7 +58,92 @@ int RecordingSound::postEvent(const std::string& eventName, bool force, const Co
     return 0;
 }
 
-void TimelineTest::SetUp() {
+QORKeyframe* keyframe(float time, const engine::Value& value, int easingType, std::array<float, 4> options) {
+    QORKeyframe* k = QORKeyframe::create();
+    k->setTime(time);
+    k->setValue(value);
+    k->setEasingType(easingType);
+    k->setEasingOpt(options.data());
+    return k;
+}
+
+QORKeyframe* objectKeyframe(float time, engine::Ref* object) {
+    QORKeyframe* k = QORKeyframe::create();
+    k->setTime(time);
+    k->setObject(object);
+    return k;
+}
+
+QORSequenceProperty* property(const std::string& name, std::initializer_list<QORKeyframe*> keyframes) {
+    QORSequenceProperty* p = QORSequenceProperty::create();
+    p->setName(name.c_str());
+    for (QORKeyframe* k : keyframes)
+        p->getKeyframes().pushBack(k);
+    return p;
+}
+
+QORSequenceProperty* channel(std::initializer_list<QORKeyframe*> keyframes) {
+    return property("", keyframes);
+}
+
+QORSequence* sequence(int sequenceId, const std::string& name, float duration, int chainedSequenceId) {
+    QORSequence* s = QORSequence::create();
+    s->setSequenceId(sequenceId);
+    s->setName(name.c_str());
+    s->setDuration(duration);
+    s->setChainedSequenceId(chainedSequenceId);
+    return s;
+}
+
+engine::Value list(std::initializer_list<float> items) {
+    engine::ValueVector v;
+    for (float f : items)
+        v.push_back(engine::Value(f));
+    return engine::Value(v);
+}
+
+engine::Value callbackValue(const std::string& name, int targetType) {
+    return engine::Value(engine::ValueVector{engine::Value(name), engine::Value(targetType)});
+}
+
+engine::Value soundValue(const std::string& name) {
+    return engine::Value(engine::ValueVector{engine::Value(name), engine::Value(0.0f), engine::Value(0.0f),
+                                             engine::Value(0.0f)});
+}
+
+QORAnimationManager::CompletionCallback PlayLog::callback(const std::string& label) {
+    return [this, label](engine::Node*, AnimationCompleteType type) {
+        calls.push_back(label + " " + std::to_string(static_cast<int>(type)));
+    };
+}
+
+void RecordingDelegate::completedAnimationSequenceNamed(const char* name) {
+    _log->calls.push_back(std::string("completed ") + name);
+}
+
+void RecordingDelegate::completedAnimationAndPlayNextSequenceNamed(const char* name) {
+    _log->calls.push_back(std::string("next ") + name);
+}
+
+void RecordingDelegate::stopAnimationSequenceNamed(const char* name) {
+    _log->calls.push_back(std::string("stopped ") + name);
+}
+
+QORCallFuncHandler ResolvingLayer::onResolveQORCCCallFuncSelector(engine::Ref* target, const char* name) {
+    std::string selector = name;
+    if (target != this || selector == "unknown") return nullptr;
+    return [this, selector](engine::Node* node) { called.emplace_back(selector, node); };
+}
+
+QORAnimationManager* TimelineActionTest::makeDocument(engine::Node* root) {
+    QORAnimationManager* manager = QORAnimationManager::create();
+    manager->setRootNode(root);
+    manager->setRootContainerSize(engine::Size(640, 1280));
+    root->setUserObject(manager);
+    return manager;
+}
+
+void TimelineActionTest::SetUp() {
     director = engine::Director::getInstance();
     director->reset();
     auto* view = engine::GLView::create("test");
@@ -70,17 +155,17 @@ void TimelineTest::SetUp() {
     director->step(0); // the scene becomes the running one
 }
 
-void TimelineTest::TearDown() {
+void TimelineActionTest::TearDown() {
     QorWise::destroyInstance();
     director->reset();
 }
 
-void TimelineTest::steps(int n, float dt) {
+void TimelineActionTest::steps(int n, float dt) {
     for (int i = 0; i < n; ++i)
         director->step(dt);
 }
 
-engine::Node* TimelineTest::addNode() {
+engine::Node* TimelineActionTest::addNode() {
     auto* node = engine::Node::create();
     scene->addChild(node);
     return node;

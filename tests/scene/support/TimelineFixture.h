@@ -1,8 +1,11 @@
 #pragma once
 // Shared fixture of the timeline tests: a fresh director stepped by hand at 60 frames a second,
 // an action that records the times it is given, stand-ins for the node kinds the timeline
-// reaches through QORTimelineTargets, and a sound layer that records its posts.
+// reaches through QORTimelineTargets, a sound layer that records its posts, and timelines built
+// by hand with a delegate and callbacks that record what they are told.
 
+#include <array>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,6 +15,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "scene/QORAnimationManager.h"
+#include "scene/QORAnimationManagerDelegate.h"
+#include "scene/QORKeyframe.h"
+#include "scene/QORSelectorResolver.h"
+#include "scene/QORSequence.h"
+#include "scene/QORSequenceProperty.h"
 #include "scene/QORTimelineTargets.h"
 #include "sound/QorWise.h"
 
@@ -73,14 +82,57 @@ public:
     std::vector<bool> forced;
 };
 
-class TimelineTest : public ::testing::Test {
+// --- timelines built by hand, as the reader fills them --------------------------------------
+
+QORKeyframe* keyframe(float time, const engine::Value& value, int easingType = QORKeyframe::LINEAR,
+                      std::array<float, 4> options = {});
+QORKeyframe* objectKeyframe(float time, engine::Ref* object);
+QORSequenceProperty* property(const std::string& name, std::initializer_list<QORKeyframe*> keyframes);
+QORSequence* sequence(int sequenceId, const std::string& name, float duration, int chainedSequenceId = -1);
+QORSequenceProperty* channel(std::initializer_list<QORKeyframe*> keyframes);
+engine::Value list(std::initializer_list<float> items);
+engine::Value callbackValue(const std::string& name, int targetType);
+engine::Value soundValue(const std::string& name);
+
+// What a delegate and completion callbacks were told, in one order.
+struct PlayLog {
+    std::vector<std::string> calls;
+    QORAnimationManager::CompletionCallback callback(const std::string& label = "callback");
+};
+
+class RecordingDelegate : public QORAnimationManagerDelegate {
+public:
+    explicit RecordingDelegate(PlayLog* log) : _log(log) {}
+    void completedAnimationSequenceNamed(const char* name) override;
+    void completedAnimationAndPlayNextSequenceNamed(const char* name) override;
+    void stopAnimationSequenceNamed(const char* name) override;
+
+private:
+    PlayLog* _log;
+};
+
+// A document root that resolves callback keyframe names: every name but "unknown" resolves to
+// a handler that records the name and the node it was called with.
+class ResolvingLayer : public engine::Layer, public QORSelectorResolver {
+public:
+    static ResolvingLayer* create() { return engine::createWithInit<ResolvingLayer>(); }
+    QORMenuHandler onResolveQORCCMenuItemSelector(engine::Ref*, const char*) override { return nullptr; }
+    QORControlHandler onResolveQORCCControlSelector(engine::Ref*, const char*) override { return nullptr; }
+    QORCallFuncHandler onResolveQORCCCallFuncSelector(engine::Ref* target, const char* name) override;
+
+    std::vector<std::pair<std::string, engine::Node*>> called;
+};
+
+class TimelineActionTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     void steps(int n, float dt = kFrame);
-    // A running scene with one node in it, so actions on it are stepped.
+    // A node in the running scene, so actions on it are stepped.
     engine::Node* addNode();
+    // Makes the node a document root: a manager as its user object, sized like the window.
+    QORAnimationManager* makeDocument(engine::Node* root);
 
     engine::Director* director = nullptr;
     engine::Scene* scene = nullptr;
