@@ -1,0 +1,105 @@
+#include "scene/QORTimelineTargets.h"
+
+#include "engine/Sprite.h"
+
+// The skeletal-animation node and the engine switches join the build with their own parts;
+// until then a skeleton frame finds no skeleton and scene sounds are on.
+#if __has_include("engine/SkeletonAnimation.h")
+#include "engine/SkeletonAnimation.h"
+#define QOR_HAS_SKELETON_ANIMATION 1
+#endif
+#if __has_include("app/EngineConfig.h")
+#include "app/EngineConfig.h"
+#define QOR_HAS_ENGINE_CONFIG 1
+#endif
+
+namespace {
+
+#ifdef QOR_HAS_SKELETON_ANIMATION
+bool showSkeletonFrame(engine::Node* node, const std::string& animation, bool loop,
+                       QORTimelineTargets::SkeletonMode mode) {
+    auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(node);
+    if (!skeleton) return false;
+    if (animation.empty() || animation == "Null") {
+        skeleton->setEmptyAnimations(0);
+        skeleton->update(0);
+    } else if (mode == QORTimelineTargets::SkeletonMode::Play) {
+        skeleton->clearTracks();
+        skeleton->setToSetupPose();
+        skeleton->setAnimation(0, animation, loop);
+        skeleton->scheduleUpdate();
+    } else {
+        // The first pose of the animation, with nothing left playing.
+        skeleton->clearTrack(0);
+        skeleton->setAnimation(0, animation, false);
+        skeleton->update(0);
+        skeleton->clearTrack(0);
+    }
+    return true;
+}
+#endif
+
+QORTimelineTargets::Kinds defaultKinds() {
+    QORTimelineTargets::Kinds kinds;
+    kinds.setDisplayFrame = [](engine::Node* node, engine::SpriteFrame* frame) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        if (!sprite) return false;
+        sprite->setSpriteFrame(frame);
+        return true;
+    };
+#ifdef QOR_HAS_SKELETON_ANIMATION
+    kinds.setSkeletonFrame = showSkeletonFrame;
+#endif
+#ifdef QOR_HAS_ENGINE_CONFIG
+    kinds.sceneAudioEnabled = [] { return EngineConfig::getSceneAudioEnable(); };
+#endif
+    // Still to come with their own parts: the frame-animation sprite (setFrameIndex) and the
+    // forked particle node (getParticle / setParticle), each behind a dynamic_cast.
+    return kinds;
+}
+
+QORTimelineTargets::Kinds& kindsSlot() {
+    static QORTimelineTargets::Kinds kinds = defaultKinds();
+    return kinds;
+}
+
+} // namespace
+
+void QORTimelineTargets::setKinds(const Kinds& kinds) {
+    kindsSlot() = kinds;
+}
+
+const QORTimelineTargets::Kinds& QORTimelineTargets::getKinds() {
+    return kindsSlot();
+}
+
+bool QORTimelineTargets::setDisplayFrame(engine::Node* node, engine::SpriteFrame* frame) {
+    const Kinds& k = kindsSlot();
+    return node && k.setDisplayFrame && k.setDisplayFrame(node, frame);
+}
+
+bool QORTimelineTargets::setFrameIndex(engine::Node* node, int index) {
+    const Kinds& k = kindsSlot();
+    return node && k.setFrameIndex && k.setFrameIndex(node, index);
+}
+
+bool QORTimelineTargets::getParticle(engine::Node* node, Particle which, engine::Vec2* value) {
+    const Kinds& k = kindsSlot();
+    return node && value && k.getParticle && k.getParticle(node, which, value);
+}
+
+bool QORTimelineTargets::setParticle(engine::Node* node, Particle which, const engine::Vec2& value) {
+    const Kinds& k = kindsSlot();
+    return node && k.setParticle && k.setParticle(node, which, value);
+}
+
+bool QORTimelineTargets::setSkeletonFrame(engine::Node* node, const std::string& animation, bool loop,
+                                          SkeletonMode mode) {
+    const Kinds& k = kindsSlot();
+    return node && k.setSkeletonFrame && k.setSkeletonFrame(node, animation, loop, mode);
+}
+
+bool QORTimelineTargets::isSceneAudioEnabled() {
+    const Kinds& k = kindsSlot();
+    return !k.sceneAudioEnabled || k.sceneAudioEnabled();
+}
