@@ -108,6 +108,7 @@ void Director::reset() {
         _eventDispatcher->setEnabled(true);
     }
     EventDispatcher::connectTouchInput(); // a test may have put its own hook in
+    if (_renderer) _renderer->reset();
     _scheduler->setTimeScale(1.0f);
     _animating = true;
     _totalTime = 0;
