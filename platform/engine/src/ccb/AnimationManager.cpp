@@ -31,21 +31,21 @@ bool AnimationManager::init() {
     return true;
 }
 
-Sequence* AnimationManager::getSequence(int sequenceId) const {
-    for (Sequence* sequence : _sequences)
+TimelineSequence* AnimationManager::getSequence(int sequenceId) const {
+    for (TimelineSequence* sequence : _sequences)
         if (sequence->getSequenceId() == sequenceId) return sequence;
     return nullptr;
 }
 
 int AnimationManager::getSequenceId(const std::string& name) const {
-    for (Sequence* sequence : _sequences)
+    for (TimelineSequence* sequence : _sequences)
         if (sequence->getName() == name) return sequence->getSequenceId();
     return -1;
 }
 
 float AnimationManager::getSequenceDuration(const std::string& name) const {
     int id = getSequenceId(name);
-    Sequence* sequence = id == -1 ? nullptr : getSequence(id);
+    TimelineSequence* sequence = id == -1 ? nullptr : getSequence(id);
     return sequence ? sequence->getDuration() : 0.0f;
 }
 

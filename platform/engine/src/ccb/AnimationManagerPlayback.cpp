@@ -197,7 +197,7 @@ void AnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId, f
     stopRunningSequence();
     resetNodes(sequenceId, tween);
 
-    Sequence* sequence = getSequence(sequenceId);
+    TimelineSequence* sequence = getSequence(sequenceId);
     if (!sequence) {
         engine::log("ccb: no sequence with id %d", sequenceId);
         return;

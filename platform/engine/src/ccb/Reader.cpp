@@ -11,7 +11,7 @@
 #include "engine/ccb/NodeLoader.h"
 #include "engine/ccb/NodeLoaderLibrary.h"
 #include "engine/ccb/NodeLoaderListener.h"
-#include "engine/ccb/Sequence.h"
+#include "engine/ccb/TimelineSequence.h"
 #include "engine/ccb/SubFileNode.h"
 
 namespace engine {
@@ -183,7 +183,7 @@ Node* Reader::readFile(const std::shared_ptr<AnimationManagerMap>& managers) {
 
 void Reader::readSequences(const Document& document) {
     for (const SequenceRecord& record : document.sequences) {
-        Sequence* sequence = Sequence::create();
+        TimelineSequence* sequence = TimelineSequence::create();
         sequence->setDuration(record.duration);
         sequence->setName(readCachedString(record.name));
         sequence->setSequenceId(record.id);

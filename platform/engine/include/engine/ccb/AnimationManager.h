@@ -28,7 +28,7 @@
 #include "engine/Value.h"
 #include "engine/Vector.h"
 #include "engine/ccb/RefHolder.h"
-#include "engine/ccb/Sequence.h"
+#include "engine/ccb/TimelineSequence.h"
 
 namespace engine {
 namespace ccb {
@@ -50,10 +50,10 @@ public:
     virtual bool init();
 
     // --- sequences ------------------------------------------------------------------------
-    const Vector<Sequence*>& getSequences() const { return _sequences; }
-    void addSequence(Sequence* sequence) { _sequences.pushBack(sequence); }
-    Sequence* getSequence(int sequenceId) const;      // first with that id, or none
-    int getSequenceId(const std::string& name) const; // -1 when none has that name
+    const Vector<TimelineSequence*>& getSequences() const { return _sequences; }
+    void addSequence(TimelineSequence* sequence) { _sequences.pushBack(sequence); }
+    TimelineSequence* getSequence(int sequenceId) const; // first with that id, or none
+    int getSequenceId(const std::string& name) const;    // -1 when none has that name
     float getSequenceDuration(const std::string& name) const;
     int getAutoPlaySequenceId() const { return _autoPlaySequenceId; }
     void setAutoPlaySequenceId(int id) { _autoPlaySequenceId = id; }
@@ -134,7 +134,7 @@ protected:
     void resetNodes(int sequenceId, float tween);
 
     Ref* _owner = nullptr;
-    Vector<Sequence*> _sequences;
+    Vector<TimelineSequence*> _sequences;
     NodeSequenceMap _nodeSequences;
     std::map<Node*, std::map<std::string, Value>> _baseValues;
     std::map<Node*, std::map<std::string, RefHolder<Ref>>> _objects;
@@ -142,8 +142,8 @@ protected:
     Node* _rootNode = nullptr;
     Size _rootContainerSize;
     AnimationManagerDelegate* _delegate = nullptr;
-    Sequence* _runningSequence = nullptr; // retained
-    Vector<Action*> _rootActions;         // what the running sequence started on the root
+    TimelineSequence* _runningSequence = nullptr; // retained
+    Vector<Action*> _rootActions;                 // what the running sequence started on the root
     std::string _lastCompletedSequenceName;
     std::function<void(const std::string&)> _completedCallback;
 };

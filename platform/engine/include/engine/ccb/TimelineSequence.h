@@ -10,10 +10,10 @@
 namespace engine {
 namespace ccb {
 
-class Sequence : public Ref {
+class TimelineSequence : public Ref {
 public:
-    static Sequence* create();
-    ~Sequence() override;
+    static TimelineSequence* create();
+    ~TimelineSequence() override;
 
     float getDuration() const { return _duration; }
     void setDuration(float duration) { _duration = duration; }

@@ -1,15 +1,15 @@
-#include "engine/ccb/Sequence.h"
+#include "engine/ccb/TimelineSequence.h"
 
 namespace engine {
 namespace ccb {
 
-Sequence* Sequence::create() {
-    auto* sequence = new (std::nothrow) Sequence();
+TimelineSequence* TimelineSequence::create() {
+    auto* sequence = new (std::nothrow) TimelineSequence();
     if (sequence) sequence->autorelease();
     return sequence;
 }
 
-Sequence::~Sequence() {
+TimelineSequence::~TimelineSequence() {
     safeRelease(_callbackChannel);
     safeRelease(_soundChannel);
 }
