@@ -135,11 +135,6 @@ TEST_F(SubFiles, AFileIsReadByNameWithOrWithoutItsExtension) {
     EXPECT_EQ(s->getChildrenCount(), 1);
 }
 
-} // namespace
-} // namespace ccbtest
-
-namespace ccbtest {
-namespace {
 
 TEST_F(SubFiles, AFileThatNamesItselfManyTimesOpensABoundedNumberOfFiles) {
     DocBuilder fan;

@@ -290,5 +290,20 @@ TEST_F(Timeline, APlayerFreedWhileItsSequenceRunsLeavesNothingBehind) {
     EXPECT_TRUE(owner->completed.empty());
 }
 
+
+TEST_F(Timeline, AnIdNoSequenceHasStopsTheRunningOneAndKeepsItsRecord) {
+    Node* root = read(slideDocument(), owner);
+    AnimationManager* player = playerOf(root);
+    player->runAnimationsForSequenceNamed("slide");
+    steps(10);
+    LogCapture log;
+    player->runAnimationsForSequenceIdTweenDuration(42, 0);
+    EXPECT_TRUE(log.contains("ccb: no sequence with id 42"));
+    EXPECT_EQ(player->getRunningSequenceName(), "slide");
+    EXPECT_EQ(owner->title->getPosition(), Vec2(50, 10)); // back to its base value
+    steps(90);
+    EXPECT_TRUE(owner->completed.empty()); // its timer was stopped
+}
+
 } // namespace
 } // namespace ccbtest

@@ -194,11 +194,12 @@ void AnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId, f
         return;
     }
     if (tween < 0) tween = 0;
-    stopRunningSequence();
+    stopRootActions();
     resetNodes(sequenceId, tween);
 
     TimelineSequence* sequence = getSequence(sequenceId);
     if (!sequence) {
+        // Stopped and reset as asked; the record of what ran last stays as it was.
         engine::log("ccb: no sequence with id %d", sequenceId);
         return;
     }
@@ -222,12 +223,16 @@ void AnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId, f
     assignRetained(_runningSequence, sequence);
 }
 
-void AnimationManager::stopRunningSequence() {
+void AnimationManager::stopRootActions() {
     Vector<Action*> actions;
     actions.swap(_rootActions);
     if (ActionManager* manager = Director::getInstance()->getActionManager())
         for (Action* action : actions)
             manager->removeAction(action);
+}
+
+void AnimationManager::stopRunningSequence() {
+    stopRootActions();
     safeRelease(_runningSequence);
 }
 

@@ -96,7 +96,8 @@ public:
     // --- playing --------------------------------------------------------------------------
     void runAnimationsForSequenceNamed(const std::string& name);
     void runAnimationsForSequenceNamedTweenDuration(const std::string& name, float tween);
-    // An id no sequence has stops and resets the nodes and starts nothing else.
+    // An id no sequence has stops the root's timeline actions and resets the nodes, and
+    // starts nothing else (the running-sequence record keeps its value).
     virtual void runAnimationsForSequenceIdTweenDuration(int sequenceId, float tween);
     // Stops the running sequence's timer and channels (no completion is reported).
     void stopRunningSequence();
@@ -129,6 +130,7 @@ public:
 
 protected:
     virtual void sequenceCompleted();
+    void stopRootActions(); // the timer and channels of the running sequence
     void setFirstFrame(Node* node, SequenceProperty* property, float tween);
     void runAction(Node* node, SequenceProperty* property, float tween);
     void resetNodes(int sequenceId, float tween);
