@@ -5,6 +5,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/GLProgramState.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -29,6 +30,7 @@ Node::~Node() {
     if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
         dispatcher->removeEventListenersForTarget(this);
     safeRelease(_userObject);
+    safeRelease(_glProgramState);
 }
 
 // --- transform -----------------------------------------------------------------------------
@@ -97,8 +99,9 @@ Mat4 Node::getNodeToParentTransform() const {
     Vec2 anchor = _ignoreAnchorPointForPosition ? Vec2::ZERO : _anchorPointInPoints;
     Vec2 position = _position;
     if (_ignoreAnchorPointForPosition) position += Vec2::ZERO;
-    return Mat4::translation(position.x, position.y, _positionZ) * tilt * rotate * skew *
-           Mat4::scale(_scaleX, _scaleY, _scaleZ) * Mat4::translation(-anchor.x, -anchor.y, 0);
+    const Mat4 own = Mat4::translation(position.x, position.y, _positionZ) * tilt * rotate * skew *
+                     Mat4::scale(_scaleX, _scaleY, _scaleZ) * Mat4::translation(-anchor.x, -anchor.y, 0);
+    return _useAdditionalTransform ? own * _additionalTransform : own;
 }
 
 Mat4 Node::getNodeToWorldTransform() const {

@@ -19,6 +19,8 @@ class Scheduler;
 class Action;
 class ActionManager;
 class EventDispatcher;
+class GLProgram;
+class GLProgramState;
 
 class Node : public Ref {
 public:
@@ -81,6 +83,11 @@ public:
     // Transforms. Node-to-parent is translate(position) · rotate · skew · scale ·
     // translate(-anchor in points); with the anchor ignored the anchor term is dropped.
     virtual Mat4 getNodeToParentTransform() const;
+    // A transform applied after the node's own (cameras, custom projections); none clears it.
+    void setAdditionalTransform(const Mat4* additional);
+    void setAdditionalTransform(const Mat4& additional) { setAdditionalTransform(&additional); }
+    bool hasAdditionalTransform() const { return _useAdditionalTransform; }
+    const Mat4& getAdditionalTransform() const { return _additionalTransform; }
     Mat4 getParentToNodeTransform() const { return getNodeToParentTransform().getInversed(); }
     Mat4 getNodeToWorldTransform() const;
     Mat4 getWorldToNodeTransform() const { return getNodeToWorldTransform().getInversed(); }
@@ -193,6 +200,11 @@ public:
     // Visits children with negative z first, then draws itself, then the rest.
     virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
     virtual void draw(Renderer*, const Mat4&, uint32_t) {}
+    // The program a node draws with (a shared state of a built-in program unless set).
+    GLProgram* getGLProgram() const;
+    virtual void setGLProgram(GLProgram* program);
+    GLProgramState* getGLProgramState() const { return _glProgramState; }
+    virtual void setGLProgramState(GLProgramState* state);
 
 protected:
     void insertChild(Node* child, int z);
@@ -227,6 +239,9 @@ protected:
     uint64_t _orderOfArrival = 0;
     bool _reorderChildDirty = false;
     bool _running = false;
+    GLProgramState* _glProgramState = nullptr;
+    Mat4 _additionalTransform;
+    bool _useAdditionalTransform = false;
 };
 
 } // namespace engine
