@@ -135,7 +135,6 @@ TEST_F(SubFiles, AFileIsReadByNameWithOrWithoutItsExtension) {
     EXPECT_EQ(s->getChildrenCount(), 1);
 }
 
-
 TEST_F(SubFiles, AFileThatNamesItselfManyTimesOpensABoundedNumberOfFiles) {
     DocBuilder fan;
     NodeRecord root = fan.node("Node");

@@ -290,7 +290,6 @@ TEST_F(Timeline, APlayerFreedWhileItsSequenceRunsLeavesNothingBehind) {
     EXPECT_TRUE(owner->completed.empty());
 }
 
-
 TEST_F(Timeline, AnIdNoSequenceHasStopsTheRunningOneAndKeepsItsRecord) {
     Node* root = read(slideDocument(), owner);
     AnimationManager* player = playerOf(root);

@@ -13,6 +13,8 @@
 #include "engine/Log.h"
 #include "engine/MotionActions.h"
 #include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/TransformActions.h"
 #include "engine/ccb/AnimationManager.h"
 #include "engine/ccb/AnimationManagerDelegate.h"
@@ -21,6 +23,7 @@
 #include "engine/ccb/Keyframe.h"
 #include "engine/ccb/Reader.h"
 #include "engine/ccb/SelectorResolver.h"
+#include "engine/ccb/SetSpriteFrame.h"
 #include "engine/ccb/TimelineRotateTo.h"
 
 namespace engine {
@@ -85,6 +88,11 @@ const std::unordered_map<std::string, SegmentBuilder>& segmentBuilders() {
                                           : static_cast<FiniteTimeAction*>(Hide::create());
              return engine::Sequence::createWithTwoActions(DelayTime::create(d), flip);
          }},
+        {"displayFrame",
+         [](const AnimationManager&, Keyframe* end, float d, Node*) -> ActionInterval* {
+             return engine::Sequence::createWithTwoActions(
+                 DelayTime::create(d), SetSpriteFrame::create(dynamic_cast<SpriteFrame*>(end->getObject())));
+         }},
         {"position",
          [](const AnimationManager& player, Keyframe* end, float d, Node* node) -> ActionInterval* {
              return MoveTo::create(d, player.absolutePosition(node, end->getValue()));
@@ -105,6 +113,12 @@ const std::unordered_map<std::string, SegmentBuilder>& segmentBuilders() {
 
 const std::unordered_map<std::string, ImmediateSetter>& immediateSetters() {
     static const std::unordered_map<std::string, ImmediateSetter> setters = {
+        {"displayFrame",
+         [](const AnimationManager&, Node* node, const Value&, Ref* object) {
+             auto* sprite = dynamic_cast<Sprite*>(node);
+             auto* frame = dynamic_cast<SpriteFrame*>(object);
+             if (sprite && frame) sprite->setSpriteFrame(frame);
+         }},
         {"position", [](const AnimationManager& player, Node* node, const Value& value,
                         Ref*) { node->setPosition(player.absolutePosition(node, value)); }},
         {"scale",

@@ -1,7 +1,14 @@
 #include "engine/ccb/NodeLoaderLibrary.h"
 
+#include "engine/ccb/LabelBMFontLoader.h"
+#include "engine/ccb/LabelTTFLoader.h"
+#include "engine/ccb/LayerColorLoader.h"
+#include "engine/ccb/LayerGradientLoader.h"
 #include "engine/ccb/LayerLoader.h"
 #include "engine/ccb/NodeLoader.h"
+#include "engine/ccb/ParticleSystemQuadLoader.h"
+#include "engine/ccb/Scale9SpriteLoader.h"
+#include "engine/ccb/SpriteLoader.h"
 #include "engine/ccb/SubFileLoader.h"
 
 namespace engine {
@@ -37,7 +44,14 @@ NodeLoaderLibrary::~NodeLoaderLibrary() {
 void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader(classname::Node, NodeLoader::create());
     registerNodeLoader(classname::Layer, LayerLoader::create());
+    registerNodeLoader(classname::LayerColor, LayerColorLoader::create());
+    registerNodeLoader(classname::LayerGradient, LayerGradientLoader::create());
+    registerNodeLoader(classname::Sprite, SpriteLoader::create());
+    registerNodeLoader(classname::LabelBMFont, LabelBMFontLoader::create());
+    registerNodeLoader(classname::LabelTTF, LabelTTFLoader::create());
+    registerNodeLoader(classname::Scale9Sprite, Scale9SpriteLoader::create());
     registerNodeLoader(classname::SubFile, SubFileLoader::create());
+    registerNodeLoader(classname::ParticleSystemQuad, ParticleSystemQuadLoader::create());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {

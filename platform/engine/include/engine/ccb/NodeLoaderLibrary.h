@@ -13,7 +13,8 @@ namespace ccb {
 
 class NodeLoader;
 
-// Class names of the engine's node kinds in scene files.
+// Class names of the engine's node kinds in scene files. The default registry has loaders for
+// all but the menu, menu-item, control-button, scroll-view and progress-timer kinds.
 namespace classname {
 constexpr const char* Node = "Node";
 constexpr const char* Layer = "Layer";
