@@ -304,5 +304,17 @@ TEST_F(Timeline, AnIdNoSequenceHasStopsTheRunningOneAndKeepsItsRecord) {
     EXPECT_TRUE(owner->completed.empty()); // its timer was stopped
 }
 
+TEST_F(Timeline, AnAnimatedNodeTakenOutOfTheTreeIsStillSafeToReset) {
+    Node* root = read(slideDocument(), owner);
+    AnimationManager* player = playerOf(root);
+    Node* mover = owner->title;
+    mover->removeFromParent();
+    steps(2); // the pool is drained: only the player still holds it
+    player->runAnimationsForSequenceNamed("slide");
+    steps(60);
+    EXPECT_FLOAT_EQ(mover->getPositionX(), 0); // off the stage its actions wait
+    EXPECT_EQ(owner->completed, (std::vector<std::string>{"slide"}));
+}
+
 } // namespace
 } // namespace ccbtest

@@ -25,6 +25,14 @@ AnimationManager::AnimationManager() = default;
 AnimationManager::~AnimationManager() {
     // What still runs on the root must not call back into a freed player.
     stopRunningSequence();
+    for (Node* node : _heldNodes)
+        node->release();
+}
+
+void AnimationManager::holdNode(Node* node) {
+    // The root holds the player (its user object); every other animated node is held by it,
+    // so that a node taken out of the tree is never reset after it was freed.
+    if (node && node != _rootNode && _heldNodes.insert(node).second) node->retain();
 }
 
 bool AnimationManager::init() {
@@ -62,12 +70,14 @@ AnimationManager* AnimationManager::fromNode(Node* node) {
 }
 
 void AnimationManager::addNode(Node* node, const SequenceMap& sequences) {
+    holdNode(node);
     SequenceMap& mine = _nodeSequences[node];
     for (const auto& entry : sequences)
         mine[entry.first] = entry.second;
 }
 
 void AnimationManager::setBaseValue(const Value& value, Node* node, const std::string& propertyName) {
+    holdNode(node);
     _baseValues[node][propertyName] = value;
 }
 
@@ -79,6 +89,7 @@ const Value& AnimationManager::getBaseValue(Node* node, const std::string& prope
 }
 
 void AnimationManager::setObject(Ref* object, Node* node, const std::string& propertyName) {
+    holdNode(node);
     _objects[node][propertyName] = object;
 }
 
@@ -90,6 +101,7 @@ Ref* AnimationManager::getObject(Node* node, const std::string& propertyName) co
 }
 
 void AnimationManager::moveAnimationsFromNode(Node* from, Node* to) {
+    holdNode(to);
     auto base = _baseValues.find(from);
     if (base != _baseValues.end()) {
         _baseValues[to] = std::move(base->second);
@@ -105,6 +117,7 @@ void AnimationManager::moveAnimationsFromNode(Node* from, Node* to) {
         _nodeSequences[to] = std::move(sequences->second);
         _nodeSequences.erase(from);
     }
+    if (_heldNodes.erase(from)) from->release(); // no table refers to it any more
 }
 
 void AnimationManager::setDelegate(AnimationManagerDelegate* delegate) {

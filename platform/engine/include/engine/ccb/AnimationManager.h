@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/Action.h"
@@ -131,6 +132,7 @@ public:
 protected:
     virtual void sequenceCompleted();
     void stopRootActions(); // the timer and channels of the running sequence
+    void holdNode(Node* node);
     void setFirstFrame(Node* node, SequenceProperty* property, float tween);
     void runAction(Node* node, SequenceProperty* property, float tween);
     void resetNodes(int sequenceId, float tween);
@@ -140,6 +142,7 @@ protected:
     NodeSequenceMap _nodeSequences;
     std::map<Node*, std::map<std::string, Value>> _baseValues;
     std::map<Node*, std::map<std::string, RefHolder<Ref>>> _objects;
+    std::set<Node*> _heldNodes; // retained: the animated nodes but the root
     int _autoPlaySequenceId = -1;
     Node* _rootNode = nullptr;
     Size _rootContainerSize;
