@@ -32,8 +32,9 @@ public:
         return [](Ref*) {};
     }
     ControlHandler onResolveControlSelector(Ref*, const std::string&) override {
-        return [](Ref*, int) {};
+        return Control::handler(&FuzzOwner::onControl);
     }
+    void onControl(Ref*, Control::EventType) {}
     CallFuncHandler onResolveCallFuncSelector(Ref*, const std::string&) override {
         return [](Node*) {};
     }

@@ -1,10 +1,14 @@
 // The default loaders of the engine's display kinds.
+#include "engine/ControlButton.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/LayerGradient.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemImage.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Scale9Sprite.h"
+#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
@@ -200,6 +204,69 @@ TEST_F(DisplayLoaders, ASheetNamedTwiceIsLoadedOncePerRead) {
     EXPECT_EQ(reader->getLoadedSpriteSheets(), (std::set<std::string>{"ui.plist"}));
     // The frame is found in the cache after the sheet was asked for.
     EXPECT_EQ(static_cast<Sprite*>(tree->getChildren().at(1))->getSpriteFrame(), first);
+}
+
+TEST_F(DisplayLoaders, AMenuItemCallsItsOwnersHandler) {
+    DocBuilder d;
+    NodeRecord menu = d.node("Menu");
+    d.prop(menu, "isTouchEnabled", PropertyType::Check, d.blob().flag(true));
+    NodeRecord item = d.node("MenuItemImage");
+    d.member(item, "title", TargetType::Owner);
+    d.prop(item, "normalSpriteFrame", PropertyType::SpriteFrame, d.blob().s("").s("btn.png"));
+    d.prop(item, "selectedSpriteFrame", PropertyType::SpriteFrame, d.blob().s("").s("btn_down.png"));
+    d.prop(item, "block", PropertyType::Block, d.blob().s("onClose").b(2));
+    d.prop(item, "isEnabled", PropertyType::Check, d.blob().flag(true));
+    menu.children.push_back(item);
+    d.doc.root = menu;
+    auto* root = dynamic_cast<Menu*>(read(d, owner));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getContentSize(), Size::ZERO);
+    EXPECT_TRUE(root->isTouchEnabled());
+    auto* button = dynamic_cast<MenuItemImage*>(owner->title);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->getNormalImage(), nullptr);
+    button->activate();
+    EXPECT_EQ(owner->closedBy, (std::vector<Ref*>{button}));
+}
+
+TEST_F(DisplayLoaders, AControlButtonTakesItsStatesAndRegistersItsHandler) {
+    auto* button = readOne<ControlButton>("ControlButton", [](DocBuilder& d, NodeRecord& n) {
+        d.prop(n, "title|1", PropertyType::String, d.blob().s("Install"));
+        d.prop(n, "title|3", PropertyType::String, d.blob().s("Later"));
+        d.prop(n, "titleColor|2", PropertyType::Color3, d.blob().b(255).b(0).b(0));
+        d.prop(n, "backgroundSpriteFrame|1", PropertyType::SpriteFrame, d.blob().s("").s("btn.png"));
+        d.prop(n, "preferedSize", PropertyType::Size, d.blob().f(120).f(60).b(0));
+        d.prop(n, "zoomOnTouchDown", PropertyType::Check, d.blob().flag(true));
+        d.prop(n, "scaleRatio", PropertyType::Float, d.blob().f(1.2f));
+        d.prop(n, "enabled", PropertyType::Check, d.blob().flag(true));
+        d.prop(n, "ccControl", PropertyType::BlockControl, d.blob().s("onPress").b(2).u(32));
+    });
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTitleForState(Control::State::NORMAL), "Install");
+    EXPECT_EQ(button->getTitleForState(Control::State::DISABLED), "Later"); // "|3" is the disabled state
+    EXPECT_EQ(button->getTitleColorForState(Control::State::HIGH_LIGHTED), Color3B(255, 0, 0));
+    EXPECT_EQ(button->getPreferredSize(), Size(120, 60));
+    EXPECT_FLOAT_EQ(button->getScaleRatio(), 1.2f);
+    EXPECT_TRUE(button->isEnabled());
+    button->sendActionsForControlEvents(Control::EventType::TOUCH_DOWN);
+    EXPECT_TRUE(owner->controlEvents.empty());
+    button->sendActionsForControlEvents(Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(owner->controlEvents, (std::vector<int>{32}));
+}
+
+TEST_F(DisplayLoaders, AScrollViewIsSizedByItsViewAndScrollsItsSubFile) {
+    auto* scroll = readOne<ScrollView>("ScrollView", [](DocBuilder& d, NodeRecord& n) {
+        d.prop(n, "contentSize", PropertyType::Size, d.blob().f(300).f(400).b(0));
+        d.prop(n, "direction", PropertyType::IntegerLabeled, d.blob().i(1));
+        d.prop(n, "bounces", PropertyType::Check, d.blob().flag(false));
+        d.prop(n, "clipsToBounds", PropertyType::Check, d.blob().flag(true));
+        d.prop(n, "direction", PropertyType::IntegerLabeled, d.blob().i(9));
+    });
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->getViewSize(), Size(300, 400));
+    EXPECT_EQ(scroll->getDirection(), ScrollView::Direction::VERTICAL);
+    EXPECT_FALSE(scroll->isBounceable());
+    EXPECT_TRUE(scroll->isClippingToBounds());
 }
 
 } // namespace

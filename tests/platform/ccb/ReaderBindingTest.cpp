@@ -50,7 +50,8 @@ TEST_F(ReaderBinding, MemberHandlerAndCustomPropertyReachTheOwner) {
     EXPECT_EQ(owner->closedBy, (std::vector<Ref*>{node}));
     ASSERT_TRUE(node->control);
     EXPECT_EQ(node->controlMask, 0x21);
-    node->control(node, 0x20);
+    ASSERT_EQ(node->controlTarget, owner);
+    (node->controlTarget->*node->control)(node, Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(owner->controlEvents, (std::vector<int>{0x20}));
 
     ASSERT_EQ(node->custom.size(), 2u);

@@ -1,6 +1,7 @@
 // The timeline player: first frames, keyframed action lists, channels, completion, chaining,
 // and the hooks a derived player and reader use.
 #include "engine/ActionManager.h"
+#include "engine/AudioEngine.h"
 #include "engine/Speed.h"
 
 #include "support/CcbFixture.h"
@@ -314,6 +315,20 @@ TEST_F(Timeline, AnAnimatedNodeTakenOutOfTheTreeIsStillSafeToReset) {
     steps(60);
     EXPECT_FLOAT_EQ(mover->getPositionX(), 0); // off the stage its actions wait
     EXPECT_EQ(owner->completed, (std::vector<std::string>{"slide"}));
+}
+
+TEST_F(Timeline, WithoutASoundPlayerSoundKeyframesPlayThroughTheAudioEngine) {
+    DocBuilder d = slideDocument();
+    d.doc.sequences[0].sounds.push_back({0.1f, d.doc.intern("click.ogg"), 1.0f, 0.0f, 0.5f});
+    Node* root = read(d, owner);
+    AudioEngine::clearCalls();
+    playerOf(root)->runAnimationsForSequenceNamed("slide");
+    steps(10);
+    bool played = false;
+    for (const AudioEngine::Call& call : AudioEngine::getCalls())
+        played = played ||
+                 (call.action == "play2d" && call.file == "click.ogg" && call.volume == 0.5f && !call.loop);
+    EXPECT_TRUE(played);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/ActionEase.h"
 #include "engine/ActionManager.h"
 #include "engine/AppearanceActions.h"
+#include "engine/AudioEngine.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/InstantActions.h"
@@ -447,7 +448,10 @@ FiniteTimeAction* AnimationManager::actionForSoundChannel(SequenceProperty* chan
 FiniteTimeAction* AnimationManager::createSoundAction(const std::string& file, float pitch, float pan,
                                                       float gain) {
     return CallFunc::create([file, pitch, pan, gain] {
-        if (const SoundPlayer& player = getSoundPlayer()) player(file, pitch, pan, gain);
+        if (const SoundPlayer& player = getSoundPlayer())
+            player(file, pitch, pan, gain);
+        else
+            AudioEngine::play2d(file, false, gain); // the engine's effects have no pitch or pan
     });
 }
 

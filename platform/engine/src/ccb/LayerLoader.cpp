@@ -15,11 +15,13 @@ Node* LayerLoader::createNode(Node*, Reader*) {
 
 void LayerLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
                                         Reader* reader) {
-    static const char* const kInputSwitches[] = {"isTouchEnabled", "isAccelerometerEnabled", "isMouseEnabled",
-                                                 "isKeyboardEnabled"};
-    for (const char* accepted : kInputSwitches)
-        if (name == accepted) return;
-    NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
+    auto* layer = dynamic_cast<Layer*>(node);
+    if (layer && name == "isTouchEnabled")
+        layer->setTouchEnabled(value);
+    else if (layer && name == "isAccelerometerEnabled")
+        layer->setAccelerometerEnabled(value);
+    else if (name != "isMouseEnabled" && name != "isKeyboardEnabled")
+        NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
 }
 
 } // namespace ccb

@@ -400,10 +400,10 @@ BlockControlData* NodeLoader::parsePropTypeBlockControl(Node*, Node*, Reader* re
                                                         BlockControlData& storage) {
     std::string selector = in.readString();
     int targetType = in.readU8();
-    int events = static_cast<int>(in.readVarUInt());
+    auto events = static_cast<Control::EventType>(in.readVarUInt());
     Ref* target = selectorTarget(reader, targetType);
     if (!target || selector.empty()) return nullptr;
-    ControlHandler handler;
+    ControlHandler handler = nullptr;
     if (auto* resolver = dynamic_cast<SelectorResolver*>(target))
         handler = resolver->onResolveControlSelector(target, selector);
     if (!handler && reader->getSelectorResolver())

@@ -1,13 +1,17 @@
 #include "engine/ccb/NodeLoaderLibrary.h"
 
+#include "engine/ccb/ControlButtonLoader.h"
 #include "engine/ccb/LabelBMFontLoader.h"
 #include "engine/ccb/LabelTTFLoader.h"
 #include "engine/ccb/LayerColorLoader.h"
 #include "engine/ccb/LayerGradientLoader.h"
 #include "engine/ccb/LayerLoader.h"
+#include "engine/ccb/MenuItemImageLoader.h"
+#include "engine/ccb/MenuLoader.h"
 #include "engine/ccb/NodeLoader.h"
 #include "engine/ccb/ParticleSystemQuadLoader.h"
 #include "engine/ccb/Scale9SpriteLoader.h"
+#include "engine/ccb/ScrollViewLoader.h"
 #include "engine/ccb/SpriteLoader.h"
 #include "engine/ccb/SubFileLoader.h"
 
@@ -50,7 +54,11 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader(classname::LabelBMFont, LabelBMFontLoader::create());
     registerNodeLoader(classname::LabelTTF, LabelTTFLoader::create());
     registerNodeLoader(classname::Scale9Sprite, Scale9SpriteLoader::create());
+    registerNodeLoader(classname::ScrollView, ScrollViewLoader::create());
     registerNodeLoader(classname::SubFile, SubFileLoader::create());
+    registerNodeLoader(classname::Menu, MenuLoader::create());
+    registerNodeLoader(classname::MenuItemImage, MenuItemImageLoader::create());
+    registerNodeLoader(classname::ControlButton, ControlButtonLoader::create());
     registerNodeLoader(classname::ParticleSystemQuad, ParticleSystemQuadLoader::create());
 }
 

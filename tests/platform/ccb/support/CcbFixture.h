@@ -186,8 +186,9 @@ public:
     }
     ControlHandler onResolveControlSelector(Ref*, const std::string& name) override {
         if (name != "onPress") return nullptr;
-        return [this](Ref*, int event) { controlEvents.push_back(event); };
+        return Control::handler(&RecordingOwner::onPress);
     }
+    void onPress(Ref*, Control::EventType event) { controlEvents.push_back(static_cast<int>(event)); }
     CallFuncHandler onResolveCallFuncSelector(Ref*, const std::string& name) override {
         if (name != "onHalf") return nullptr;
         return [this](Node* node) { callbackNodes.push_back(node); };
@@ -227,7 +228,8 @@ public:
     MenuHandler block;
     Ref* blockTarget = nullptr;
     bool blockCalled = false;
-    ControlHandler control;
+    ControlHandler control = nullptr;
+    Ref* controlTarget = nullptr;
     int controlMask = 0;
 };
 
@@ -253,7 +255,8 @@ protected:
             return NodeLoader::onHandlePropTypeBlockControl(node, parent, name, value, reader);
         auto* n = static_cast<AssignerNode*>(node);
         n->control = value->handler;
-        n->controlMask = value->controlEvents;
+        n->controlTarget = value->target;
+        n->controlMask = static_cast<int>(value->controlEvents);
     }
 };
 

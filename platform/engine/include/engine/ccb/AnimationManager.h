@@ -114,7 +114,8 @@ public:
                                      Ref* object, float tween);
     virtual FiniteTimeAction* actionForCallbackChannel(SequenceProperty* channel);
     virtual FiniteTimeAction* actionForSoundChannel(SequenceProperty* channel);
-    // The action a sound keyframe plays: the engine's effect player (see setSoundPlayer).
+    // The action a sound keyframe plays: the sound player when one is set, else the file once
+    // through the engine's audio engine at the keyframe's gain.
     virtual FiniteTimeAction* createSoundAction(const std::string& file, float pitch, float pan, float gain);
     // The action list of a property with two or more keyframes, just before it runs on node.
     virtual Action* wrapPropertyAction(ActionInterval* actions, Node* node);
@@ -124,7 +125,8 @@ public:
     // the container of its parent.
     Vec2 absolutePosition(Node* node, const Value& value) const;
 
-    // Where sound keyframes go: file, pitch, pan, gain. Process-wide; none plays nothing.
+    // Where sound keyframes go instead of the audio engine: file, pitch, pan, gain.
+    // Process-wide; none (the default) means the audio engine.
     using SoundPlayer = std::function<void(const std::string&, float, float, float)>;
     static void setSoundPlayer(const SoundPlayer& player);
     static const SoundPlayer& getSoundPlayer();

@@ -12,8 +12,8 @@ public:
 
 protected:
     Node* createNode(Node* parent, Reader* reader) override;
-    // "isTouchEnabled", "isAccelerometerEnabled", "isMouseEnabled" and "isKeyboardEnabled" are
-    // switches of the phone's input; the layer takes them and they change nothing here.
+    // "isTouchEnabled" and "isAccelerometerEnabled" switch the layer's input; "isMouseEnabled"
+    // and "isKeyboardEnabled" have no device here and are taken without effect.
     void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
                                Reader* reader) override;
 };

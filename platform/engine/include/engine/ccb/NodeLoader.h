@@ -37,9 +37,9 @@ struct BlockData {
 
 // A resolved "ccControl" property, with the control events it listens to.
 struct BlockControlData {
-    ControlHandler handler;
+    ControlHandler handler = nullptr;
     Ref* target = nullptr;
-    int controlEvents = 0;
+    Control::EventType controlEvents = static_cast<Control::EventType>(0);
 };
 
 class NodeLoader : public Ref {

@@ -14,7 +14,7 @@ namespace ccb {
 class NodeLoader;
 
 // Class names of the engine's node kinds in scene files. The default registry has loaders for
-// all but the menu, menu-item, control-button, scroll-view and progress-timer kinds.
+// all but the progress timer, whose loader applications bring.
 namespace classname {
 constexpr const char* Node = "Node";
 constexpr const char* Layer = "Layer";

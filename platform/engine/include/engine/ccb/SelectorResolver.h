@@ -1,11 +1,13 @@
 #pragma once
 // Turns handler names of a scene file into callables of a target (the document root or the
 // reader's owner). Mixed into the object that owns the handlers; the reader finds it by a
-// run-time type test of the target. An empty function means "no such handler".
+// run-time type test of the target. An empty function (a null member function for controls)
+// means "no such handler".
 
 #include <functional>
 #include <string>
 
+#include "engine/Control.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -13,7 +15,9 @@ class Node;
 namespace ccb {
 
 using MenuHandler = std::function<void(Ref* sender)>;
-using ControlHandler = std::function<void(Ref* sender, int controlEvent)>;
+// A member function of the target, as the engine's controls register them
+// (Control::handler(&Owner::onPress)).
+using ControlHandler = Control::Handler;
 using CallFuncHandler = std::function<void(Node* node)>;
 
 class SelectorResolver {
