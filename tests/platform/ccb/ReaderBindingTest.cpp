@@ -51,7 +51,9 @@ TEST_F(ReaderBinding, MemberHandlerAndCustomPropertyReachTheOwner) {
     ASSERT_TRUE(node->control);
     EXPECT_EQ(node->controlMask, 0x21);
     ASSERT_EQ(node->controlTarget, owner);
-    (node->controlTarget->*node->control)(node, Control::EventType::TOUCH_UP_INSIDE);
+    Ref* target = node->controlTarget;
+    ControlHandler handler = node->control;
+    (target->*handler)(node, Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(owner->controlEvents, (std::vector<int>{0x20}));
 
     ASSERT_EQ(node->custom.size(), 2u);
