@@ -5,6 +5,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/GLProgramState.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -29,6 +30,7 @@ Node::~Node() {
     if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
         dispatcher->removeEventListenersForTarget(this);
     safeRelease(_userObject);
+    safeRelease(_glProgramState);
 }
 
 // --- transform -----------------------------------------------------------------------------

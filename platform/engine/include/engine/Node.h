@@ -19,6 +19,8 @@ class Scheduler;
 class Action;
 class ActionManager;
 class EventDispatcher;
+class GLProgram;
+class GLProgramState;
 
 class Node : public Ref {
 public:
@@ -193,6 +195,11 @@ public:
     // Visits children with negative z first, then draws itself, then the rest.
     virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
     virtual void draw(Renderer*, const Mat4&, uint32_t) {}
+    // The program a node draws with (a shared state of a built-in program unless set).
+    GLProgram* getGLProgram() const;
+    virtual void setGLProgram(GLProgram* program);
+    GLProgramState* getGLProgramState() const { return _glProgramState; }
+    virtual void setGLProgramState(GLProgramState* state);
 
 protected:
     void insertChild(Node* child, int z);
@@ -227,6 +234,7 @@ protected:
     uint64_t _orderOfArrival = 0;
     bool _reorderChildDirty = false;
     bool _running = false;
+    GLProgramState* _glProgramState = nullptr;
 };
 
 } // namespace engine

@@ -1,0 +1,16 @@
+// Node's program and program state.
+#include "engine/GLProgramState.h"
+#include "engine/Node.h"
+
+namespace engine {
+
+GLProgram* Node::getGLProgram() const { return _glProgramState ? _glProgramState->getGLProgram() : nullptr; }
+
+void Node::setGLProgram(GLProgram* program) {
+    if (_glProgramState && _glProgramState->getGLProgram() == program) return;
+    setGLProgramState(program ? GLProgramState::getOrCreateWithGLProgram(program) : nullptr);
+}
+
+void Node::setGLProgramState(GLProgramState* state) { assignRetained(_glProgramState, state); }
+
+} // namespace engine
