@@ -9,11 +9,14 @@ namespace engine {
 namespace {
 void setProgramStateRecursively(Node* node, GLProgramState* state) {
     node->setGLProgramState(state);
-    for (Node* child : node->getChildren()) setProgramStateRecursively(child, state);
+    for (Node* child : node->getChildren())
+        setProgramStateRecursively(child, state);
 }
 } // namespace
 
-ClippingNode* ClippingNode::create() { return createWithInit<ClippingNode>(); }
+ClippingNode* ClippingNode::create() {
+    return createWithInit<ClippingNode>();
+}
 
 ClippingNode* ClippingNode::create(Node* stencil) {
     auto* node = new (std::nothrow) ClippingNode();
@@ -25,7 +28,9 @@ ClippingNode* ClippingNode::create(Node* stencil) {
     return nullptr;
 }
 
-bool ClippingNode::init() { return init(nullptr); }
+bool ClippingNode::init() {
+    return init(nullptr);
+}
 
 bool ClippingNode::init(Node* stencil) {
     setStencil(stencil);
@@ -77,9 +82,11 @@ void ClippingNode::visitContent(Renderer* renderer, const Mat4& transform, uint3
     sortAllChildren();
     const auto& children = _children.data();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) children[i]->visit(renderer, transform, flags);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        children[i]->visit(renderer, transform, flags);
     draw(renderer, transform, flags);
-    for (; i < children.size(); ++i) children[i]->visit(renderer, transform, flags);
+    for (; i < children.size(); ++i)
+        children[i]->visit(renderer, transform, flags);
 }
 
 void ClippingNode::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
@@ -91,8 +98,8 @@ void ClippingNode::visit(Renderer* renderer, const Mat4& parentTransform, uint32
     }
     if (_alphaThreshold < 1) {
         if (!_alphaTestState) {
-            _alphaTestState = GLProgramState::create(
-                GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV));
+            _alphaTestState = GLProgramState::create(GLProgramCache::getInstance()->getGLProgram(
+                GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV));
             _alphaTestState->retain();
         }
         _alphaTestState->setUniformFloat(GLProgram::UNIFORM_NAME_ALPHA_TEST_VALUE, _alphaThreshold);

@@ -22,13 +22,14 @@ V3F_C4B_T2F vertex(const Vec2& p, const Color4B& c, const Tex2F& t = {}) {
     return v;
 }
 
-std::vector<Vec2> circlePoints(const Vec2& center, float radius, float angle, unsigned int segments, float scaleX,
-                               float scaleY) {
+std::vector<Vec2> circlePoints(const Vec2& center, float radius, float angle, unsigned int segments,
+                               float scaleX, float scaleY) {
     std::vector<Vec2> points;
     const float step = 2.0f * kPi / static_cast<float>(segments);
     for (unsigned int i = 0; i < segments; ++i) {
         const float a = angle + step * static_cast<float>(i);
-        points.emplace_back(center.x + radius * std::cos(a) * scaleX, center.y + radius * std::sin(a) * scaleY);
+        points.emplace_back(center.x + radius * std::cos(a) * scaleX,
+                            center.y + radius * std::sin(a) * scaleY);
     }
     return points;
 }
@@ -83,7 +84,8 @@ void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const
     if (along == Vec2::ZERO) along = Vec2(1, 0);
     const Vec2 across(-along.y, along.x);
     const Vec2 a = from - along * radius, b = to + along * radius;
-    const Vec2 bl = a - across * radius, tl = a + across * radius, br = b - across * radius, tr = b + across * radius;
+    const Vec2 bl = a - across * radius, tl = a + across * radius, br = b - across * radius,
+               tr = b + across * radius;
     const Color4B c(color);
     addTriangle(bl, br, tl, c, Tex2F(0, -1), Tex2F(0, -1), Tex2F(0, 1));
     addTriangle(tl, br, tr, c, Tex2F(0, 1), Tex2F(0, -1), Tex2F(0, 1));
@@ -93,7 +95,8 @@ void DrawNode::drawPolygon(const Vec2* verts, int count, const Color4F& fillColo
                            const Color4F& borderColor) {
     if (!verts || count < 2) return;
     const Color4B fill(fillColor);
-    for (int i = 1; i + 1 < count; ++i) addTriangle(verts[0], verts[i], verts[i + 1], fill);
+    for (int i = 1; i + 1 < count; ++i)
+        addTriangle(verts[0], verts[i], verts[i + 1], fill);
     if (borderWidth <= 0 || borderColor.a <= 0) return;
     const Color4B border(borderColor);
     const float half = borderWidth / 2;
@@ -115,8 +118,8 @@ void DrawNode::drawSolidPoly(const Vec2* verts, unsigned int count, const Color4
     drawPolygon(verts, static_cast<int>(count), color, 0, Color4F());
 }
 
-void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, unsigned int segments, float scaleX,
-                               float scaleY, const Color4F& color) {
+void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, unsigned int segments,
+                               float scaleX, float scaleY, const Color4F& color) {
     if (segments < 3) return;
     const std::vector<Vec2> points = circlePoints(center, radius, angle, segments, scaleX, scaleY);
     drawPolygon(points.data(), static_cast<int>(points.size()), color, 0, Color4F());
@@ -139,7 +142,8 @@ void DrawNode::drawRect(const Vec2& origin, const Vec2& destination, const Color
     drawRect(origin, Vec2(destination.x, origin.y), destination, Vec2(origin.x, destination.y), color);
 }
 
-void DrawNode::drawRect(const Vec2& p1, const Vec2& p2, const Vec2& p3, const Vec2& p4, const Color4F& color) {
+void DrawNode::drawRect(const Vec2& p1, const Vec2& p2, const Vec2& p3, const Vec2& p4,
+                        const Color4F& color) {
     const Vec2 verts[4] = {p1, p2, p3, p4};
     drawPoly(verts, 4, true, color);
 }
@@ -147,7 +151,8 @@ void DrawNode::drawRect(const Vec2& p1, const Vec2& p2, const Vec2& p3, const Ve
 void DrawNode::drawPoly(const Vec2* verts, unsigned int count, bool closePolygon, const Color4F& color) {
     if (!verts || count < 2) return;
     const Color4B c(color);
-    for (unsigned int i = 0; i + 1 < count; ++i) addLine(verts[i], verts[i + 1], c);
+    for (unsigned int i = 0; i + 1 < count; ++i)
+        addLine(verts[i], verts[i + 1], c);
     if (closePolygon && count > 2) addLine(verts[count - 1], verts[0], c);
 }
 
@@ -171,7 +176,8 @@ void DrawNode::clear() {
 }
 
 void DrawNode::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
-    if (GLProgramState* state = getGLProgramState()) state->setUniformFloat("u_alpha", _displayedOpacity / 255.0f);
+    if (GLProgramState* state = getGLProgramState())
+        state->setUniformFloat("u_alpha", _displayedOpacity / 255.0f);
     if (!_triangles.empty()) {
         Triangles t;
         t.verts = _triangles.data();

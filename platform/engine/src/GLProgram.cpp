@@ -28,7 +28,8 @@ uint32_t gNextGLName = 1;
 
 GLProgram::GLProgram() : _glName(gNextGLName++) {}
 
-GLProgram* GLProgram::createWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource) {
+GLProgram* GLProgram::createWithByteArrays(const std::string& vertexSource,
+                                           const std::string& fragmentSource) {
     auto* program = new (std::nothrow) GLProgram();
     if (program && program->initWithByteArrays(vertexSource, fragmentSource)) {
         program->autorelease();
@@ -62,7 +63,8 @@ bool GLProgram::initWithFilenames(const std::string& vertexFile, const std::stri
     const std::string vertexPath = files->fullPathForFilename(vertexFile);
     const std::string fragmentPath = files->fullPathForFilename(fragmentFile);
     if (vertexPath.empty() || fragmentPath.empty()) {
-        log("GLProgram: shader file not found: %s", vertexPath.empty() ? vertexFile.c_str() : fragmentFile.c_str());
+        log("GLProgram: shader file not found: %s",
+            vertexPath.empty() ? vertexFile.c_str() : fragmentFile.c_str());
         return false;
     }
     _vertexFile = vertexFile;
@@ -70,15 +72,19 @@ bool GLProgram::initWithFilenames(const std::string& vertexFile, const std::stri
     return initWithByteArrays(files->getStringFromFile(vertexPath), files->getStringFromFile(fragmentPath));
 }
 
-void GLProgram::reset() { _glName = gNextGLName++; }
+void GLProgram::reset() {
+    _glName = gNextGLName++;
+}
 
 void GLProgram::collectUniforms(const std::string& source) {
     // Token scan for "uniform [precision] <type> <name>[array];" declarations.
     size_t pos = 0;
     while ((pos = source.find("uniform", pos)) != std::string::npos) {
-        const bool wordStart = pos == 0 || !(std::isalnum(static_cast<unsigned char>(source[pos - 1])) || source[pos - 1] == '_');
+        const bool wordStart = pos == 0 || !(std::isalnum(static_cast<unsigned char>(source[pos - 1])) ||
+                                             source[pos - 1] == '_');
         pos += 7;
-        if (!wordStart || pos >= source.size() || !std::isspace(static_cast<unsigned char>(source[pos]))) continue;
+        if (!wordStart || pos >= source.size() || !std::isspace(static_cast<unsigned char>(source[pos])))
+            continue;
         const size_t end = source.find(';', pos);
         if (end == std::string::npos) break;
         std::string declaration = source.substr(pos, end - pos);
@@ -87,7 +93,8 @@ void GLProgram::collectUniforms(const std::string& source) {
         size_t last = declaration.find_last_not_of(" \t\r\n");
         if (last == std::string::npos) continue;
         size_t first = last;
-        while (first > 0 && (std::isalnum(static_cast<unsigned char>(declaration[first - 1])) || declaration[first - 1] == '_'))
+        while (first > 0 && (std::isalnum(static_cast<unsigned char>(declaration[first - 1])) ||
+                             declaration[first - 1] == '_'))
             --first;
         _uniforms.insert(declaration.substr(first, last - first + 1));
         pos = end;

@@ -9,7 +9,9 @@ GLProgramCache* GLProgramCache::getInstance() {
     return cache;
 }
 
-GLProgramCache::GLProgramCache() { loadDefaultGLPrograms(); }
+GLProgramCache::GLProgramCache() {
+    loadDefaultGLPrograms();
+}
 
 void GLProgramCache::loadDefaultGLPrograms() {
     struct Builtin {
@@ -24,15 +26,17 @@ void GLProgramCache::loadDefaultGLPrograms() {
          shaders::POSITION_TEXTURE_COLOR_FRAG},
         {GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST, shaders::POSITION_TEXTURE_COLOR_VERT,
          shaders::POSITION_TEXTURE_COLOR_ALPHA_TEST_FRAG},
-        {GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV, shaders::POSITION_TEXTURE_COLOR_NO_MVP_VERT,
-         shaders::POSITION_TEXTURE_COLOR_ALPHA_TEST_FRAG},
+        {GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV,
+         shaders::POSITION_TEXTURE_COLOR_NO_MVP_VERT, shaders::POSITION_TEXTURE_COLOR_ALPHA_TEST_FRAG},
         {GLProgram::SHADER_NAME_POSITION_COLOR, shaders::POSITION_COLOR_VERT, shaders::POSITION_COLOR_FRAG},
         {GLProgram::SHADER_NAME_POSITION_COLOR_NO_MVP, shaders::POSITION_COLOR_NO_MVP_VERT,
          shaders::POSITION_COLOR_FRAG},
         {GLProgram::SHADER_NAME_POSITION_LENGTH_TEXTURE_COLOR, shaders::POSITION_LENGTH_TEXTURE_COLOR_VERT,
          shaders::POSITION_LENGTH_TEXTURE_COLOR_FRAG},
-        {GLProgram::SHADER_NAME_LABEL_NORMAL, shaders::POSITION_TEXTURE_COLOR_VERT, shaders::LABEL_NORMAL_FRAG},
-        {GLProgram::SHADER_NAME_LABEL_OUTLINE, shaders::POSITION_TEXTURE_COLOR_VERT, shaders::LABEL_OUTLINE_FRAG},
+        {GLProgram::SHADER_NAME_LABEL_NORMAL, shaders::POSITION_TEXTURE_COLOR_VERT,
+         shaders::LABEL_NORMAL_FRAG},
+        {GLProgram::SHADER_NAME_LABEL_OUTLINE, shaders::POSITION_TEXTURE_COLOR_VERT,
+         shaders::LABEL_OUTLINE_FRAG},
     };
     for (const Builtin& b : builtins) {
         auto* program = new GLProgram();
@@ -55,11 +59,13 @@ void GLProgramCache::addGLProgram(GLProgram* program, const std::string& key) {
 }
 
 void GLProgramCache::reloadDefaultGLPrograms() {
-    for (auto& entry : _programs) entry.second->reset();
+    for (auto& entry : _programs)
+        entry.second->reset();
 }
 
 void GLProgramCache::reset() {
-    for (auto& entry : _programs) entry.second->release();
+    for (auto& entry : _programs)
+        entry.second->release();
     _programs.clear();
     loadDefaultGLPrograms();
 }

@@ -60,7 +60,9 @@ GLProgramState::~GLProgramState() {
     safeRelease(_program);
 }
 
-void GLProgramState::setGLProgram(GLProgram* program) { assignRetained(_program, program); }
+void GLProgramState::setGLProgram(GLProgram* program) {
+    assignRetained(_program, program);
+}
 
 UniformValue& GLProgramState::slot(const std::string& name, UniformValue::Type type) {
     UniformValue& value = _uniforms[name];
@@ -72,7 +74,9 @@ UniformValue& GLProgramState::slot(const std::string& name, UniformValue::Type t
     return value;
 }
 
-void GLProgramState::setUniformInt(const std::string& name, int v) { slot(name, UniformValue::Type::INT).intValue = v; }
+void GLProgramState::setUniformInt(const std::string& name, int v) {
+    slot(name, UniformValue::Type::INT).intValue = v;
+}
 
 void GLProgramState::setUniformFloat(const std::string& name, float v) {
     slot(name, UniformValue::Type::FLOAT).floats[0] = v;
@@ -103,7 +107,9 @@ void GLProgramState::setUniformMat4(const std::string& name, const Mat4& v) {
     std::memcpy(slot(name, UniformValue::Type::MAT4).floats, v.m, sizeof v.m);
 }
 
-void GLProgramState::releaseTexture(Texture2D*& texture) { safeRelease(texture); }
+void GLProgramState::releaseTexture(Texture2D*& texture) {
+    safeRelease(texture);
+}
 
 void GLProgramState::setUniformTexture(const std::string& name, Texture2D* texture) {
     auto it = _uniforms.find(name);

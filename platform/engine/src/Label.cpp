@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/BuildSwitches.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramState.h"
@@ -23,7 +25,8 @@ std::vector<std::string> codePoints(const std::string& text) {
     std::vector<std::string> out;
     for (size_t i = 0; i < text.size();) {
         size_t n = 1;
-        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+            ++n;
         out.push_back(text.substr(i, n));
         i += n;
     }
@@ -55,21 +58,26 @@ std::string breakLongWord(const std::string& word, size_t maxChars, std::vector<
     size_t i = 0;
     while (chars.size() - i > maxChars) {
         std::string piece;
-        for (size_t k = 0; k < maxChars; ++k) piece += chars[i + k];
+        for (size_t k = 0; k < maxChars; ++k)
+            piece += chars[i + k];
         lines.push_back(piece);
         i += maxChars;
     }
     std::string rest;
-    for (; i < chars.size(); ++i) rest += chars[i];
+    for (; i < chars.size(); ++i)
+        rest += chars[i];
     return rest;
 }
 
 } // namespace
 
-Label* Label::create() { return createWithInit<Label>(); }
+Label* Label::create() {
+    return createWithInit<Label>();
+}
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
-                                   const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+                                   const Size& dimensions, TextHAlignment hAlignment,
+                                   TextVAlignment vAlignment) {
     Label* label = create();
     if (!label) return nullptr;
     label->_systemFont = font;
@@ -104,8 +112,8 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
     return label;
 }
 
-Label* Label::createWithBMFont(const std::string& bmfontPath, const std::string& text, TextHAlignment hAlignment,
-                               float maxLineWidth, const Vec2& imageOffset) {
+Label* Label::createWithBMFont(const std::string& bmfontPath, const std::string& text,
+                               TextHAlignment hAlignment, float maxLineWidth, const Vec2& imageOffset) {
     Label* label = create();
     if (!label || !label->setBMFontFilePath(bmfontPath, imageOffset)) return nullptr;
     label->_hAlignment = hAlignment;
@@ -173,8 +181,14 @@ bool Label::setBMFontFilePath(const std::string& bmfontFilePath, const Vec2& ima
     }
     _bmFontPath = bmfontFilePath;
     _bmImageOffset = imageOffset;
-    // A size of zero means the size the font was made at.
-    _bmFontSize = std::fabs(fontSize) < FLT_EPSILON ? storedSize : fontSize;
+    // A size of zero means the size the font was made at, in points unless this build keeps
+    // the stored number as it is.
+    if (std::fabs(fontSize) < FLT_EPSILON)
+        _bmFontSize = BuildSwitches::isBitmapFontSizeUnscaled()
+                          ? storedSize
+                          : storedSize / Director::getInstance()->getContentScaleFactor();
+    else
+        _bmFontSize = fontSize;
     _labelType = LabelType::BMFONT;
     updateContent();
     return true;
@@ -194,9 +208,12 @@ void Label::setSystemFontSize(float fontSize) {
 
 float Label::getFontSize() const {
     switch (_labelType) {
-    case LabelType::TTF: return _ttfConfig.fontSize;
-    case LabelType::BMFONT: return _bmFontSize;
-    default: return _systemFontSize;
+    case LabelType::TTF:
+        return _ttfConfig.fontSize;
+    case LabelType::BMFONT:
+        return _bmFontSize;
+    default:
+        return _systemFontSize;
     }
 }
 
@@ -208,7 +225,9 @@ void Label::setString(const std::string& text) {
     updateContent();
 }
 
-int Label::getStringLength() const { return static_cast<int>(codePointCount(_text)); }
+int Label::getStringLength() const {
+    return static_cast<int>(codePointCount(_text));
+}
 
 void Label::setDimensions(float width, float height) {
     _dimensions = Size(width, height);
@@ -233,11 +252,14 @@ void Label::setLineHeight(float height) {
 float Label::lineHeightFor(float size) const {
     const float fontSize = getFontSize();
     // A set line height scales with the font when shrinking.
-    if (_lineHeightOverride > 0) return fontSize > 0 ? _lineHeightOverride * size / fontSize : _lineHeightOverride;
+    if (_lineHeightOverride > 0)
+        return fontSize > 0 ? _lineHeightOverride * size / fontSize : _lineHeightOverride;
     return size * kLineHeightPerFontSize;
 }
 
-float Label::getLineHeight() const { return lineHeightFor(_renderingFontSize); }
+float Label::getLineHeight() const {
+    return lineHeightFor(_renderingFontSize);
+}
 
 void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
     _hAlignment = hAlignment;
@@ -261,7 +283,8 @@ std::vector<std::string> Label::breakLines(float fontSize, float width) const {
     const float advance = fontSize * kAdvancePerFontSize;
     const float room = width - 2.0f * static_cast<float>(_outlineSize);
     const bool wrap = width > 0 && advance > 0;
-    const size_t maxChars = wrap ? std::max<size_t>(1, static_cast<size_t>(std::floor(room / advance + kFitSlack))) : 0;
+    const size_t maxChars =
+        wrap ? std::max<size_t>(1, static_cast<size_t>(std::floor(room / advance + kFitSlack))) : 0;
     for (const std::string& paragraph : split(_text, '\n')) {
         if (!wrap) {
             lines.push_back(paragraph);
@@ -298,7 +321,8 @@ void Label::updateContent() {
     auto blockSize = [&](float size, const std::vector<std::string>& lines) {
         if (lines.empty()) return Size::ZERO;
         size_t longest = 0;
-        for (const std::string& line : lines) longest = std::max(longest, codePointCount(line));
+        for (const std::string& line : lines)
+            longest = std::max(longest, codePointCount(line));
         return Size(static_cast<float>(longest) * size * kAdvancePerFontSize + 2 * outline,
                     static_cast<float>(lines.size()) * lineHeightFor(size) + 2 * outline);
     };
@@ -313,8 +337,10 @@ void Label::updateContent() {
         float lo = 0, hi = fontSize; // the largest size that fits, to float precision
         for (int i = 0; i < 32; ++i) {
             const float mid = (lo + hi) / 2;
-            if (fits(mid)) lo = mid;
-            else hi = mid;
+            if (fits(mid))
+                lo = mid;
+            else
+                hi = mid;
         }
         size = lo;
     }
@@ -328,17 +354,21 @@ void Label::updateContent() {
     }
     const Size block = blockSize(size, _lines);
     Size content(_dimensions.width > 0 ? _dimensions.width : block.width,
-                 _dimensions.height > 0 && _overflow != Overflow::RESIZE_HEIGHT ? _dimensions.height : block.height);
+                 _dimensions.height > 0 && _overflow != Overflow::RESIZE_HEIGHT ? _dimensions.height
+                                                                                : block.height);
     setContentSize(content);
 
-    const float hFactor = _hAlignment == TextHAlignment::LEFT ? 0 : (_hAlignment == TextHAlignment::CENTER ? 0.5f : 1);
-    const float vFactor = _vAlignment == TextVAlignment::BOTTOM ? 0 : (_vAlignment == TextVAlignment::CENTER ? 0.5f : 1);
-    _textRect = Rect((content.width - block.width) * hFactor, (content.height - block.height) * vFactor, block.width,
-                     block.height);
+    const float hFactor =
+        _hAlignment == TextHAlignment::LEFT ? 0 : (_hAlignment == TextHAlignment::CENTER ? 0.5f : 1);
+    const float vFactor =
+        _vAlignment == TextVAlignment::BOTTOM ? 0 : (_vAlignment == TextVAlignment::CENTER ? 0.5f : 1);
+    _textRect = Rect((content.width - block.width) * hFactor, (content.height - block.height) * vFactor,
+                     block.width, block.height);
 
     const char* program = GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP;
     if (_labelType == LabelType::TTF)
-        program = _outlineSize > 0 ? GLProgram::SHADER_NAME_LABEL_OUTLINE : GLProgram::SHADER_NAME_LABEL_NORMAL;
+        program =
+            _outlineSize > 0 ? GLProgram::SHADER_NAME_LABEL_OUTLINE : GLProgram::SHADER_NAME_LABEL_NORMAL;
     GLProgramState* state = getGLProgramState();
     if (!state || !state->getGLProgram() || state->getGLProgram()->getName() != program)
         setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(program));
@@ -348,8 +378,10 @@ Rect Label::getLineRect(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= _lines.size()) return Rect::ZERO;
     const float outline = static_cast<float>(_outlineSize);
     const float lineHeight = getLineHeight();
-    const float width = static_cast<float>(codePointCount(_lines[index])) * _renderingFontSize * kAdvancePerFontSize;
-    const float hFactor = _hAlignment == TextHAlignment::LEFT ? 0 : (_hAlignment == TextHAlignment::CENTER ? 0.5f : 1);
+    const float width =
+        static_cast<float>(codePointCount(_lines[index])) * _renderingFontSize * kAdvancePerFontSize;
+    const float hFactor =
+        _hAlignment == TextHAlignment::LEFT ? 0 : (_hAlignment == TextHAlignment::CENTER ? 0.5f : 1);
     const float x = (_contentSize.width - width - 2 * outline) * hFactor + outline;
     const float top = _textRect.getMaxY() - outline - lineHeight * static_cast<float>(index);
     return Rect(x, top - lineHeight, width, lineHeight);
@@ -397,7 +429,8 @@ void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
                         static_cast<uint8_t>(_displayedColor.g * _textColor.g / 255 * alpha / 255),
                         static_cast<uint8_t>(_displayedColor.b * _textColor.b / 255 * alpha / 255),
                         static_cast<uint8_t>(alpha));
-    const float x1 = _textRect.getMinX(), y1 = _textRect.getMinY(), x2 = _textRect.getMaxX(), y2 = _textRect.getMaxY();
+    const float x1 = _textRect.getMinX(), y1 = _textRect.getMinY(), x2 = _textRect.getMaxX(),
+                y2 = _textRect.getMaxY();
     _quad.bl = {Vec3(x1, y1, 0), color, Tex2F(0, 1)};
     _quad.br = {Vec3(x2, y1, 0), color, Tex2F(1, 1)};
     _quad.tl = {Vec3(x1, y2, 0), color, Tex2F(0, 0)};

@@ -11,7 +11,9 @@ namespace {
 const uint16_t kQuadIndices[6] = {0, 1, 2, 3, 2, 1};
 }
 
-LayerColor* LayerColor::create() { return createWithInit<LayerColor>(); }
+LayerColor* LayerColor::create() {
+    return createWithInit<LayerColor>();
+}
 
 LayerColor* LayerColor::create(const Color4B& color) {
     const Size win = Director::getInstance()->getWinSize();
@@ -28,7 +30,9 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
     return nullptr;
 }
 
-bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+bool LayerColor::init() {
+    return initWithColor(Color4B(0, 0, 0, 0));
+}
 
 bool LayerColor::initWithColor(const Color4B& color) {
     const Size win = Director::getInstance()->getWinSize();
@@ -40,7 +44,8 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
     _realColor = _displayedColor = Color3B(color.r, color.g, color.b);
     _realOpacity = _displayedOpacity = color.a;
-    setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_COLOR_NO_MVP));
+    setGLProgramState(
+        GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_COLOR_NO_MVP));
     setContentSize(Size(width, height));
     return true;
 }
@@ -55,7 +60,8 @@ void LayerColor::updateVertices() {
 
 void LayerColor::updateColor() {
     const Color4B c(_displayedColor, _displayedOpacity);
-    for (V3F_C4B_T2F& v : _vertices) v.colors = c;
+    for (V3F_C4B_T2F& v : _vertices)
+        v.colors = c;
 }
 
 void LayerColor::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-LayerGradient* LayerGradient::create() { return createWithInit<LayerGradient>(); }
+LayerGradient* LayerGradient::create() {
+    return createWithInit<LayerGradient>();
+}
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end) {
     return create(start, end, Vec2(0, -1));
@@ -20,7 +22,9 @@ LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, c
     return nullptr;
 }
 
-bool LayerGradient::init() { return initWithColor(Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255)); }
+bool LayerGradient::init() {
+    return initWithColor(Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255));
+}
 
 bool LayerGradient::initWithColor(const Color4B& start, const Color4B& end) {
     return initWithColor(start, end, Vec2(0, -1));
@@ -39,10 +43,12 @@ void LayerGradient::updateColor() {
     const float opacity = _displayedOpacity / 255.0f;
     const Color4F S(_displayedColor.r / 255.0f, _displayedColor.g / 255.0f, _displayedColor.b / 255.0f,
                     _startOpacity * opacity / 255.0f);
-    const Color4F E(_endColor.r / 255.0f, _endColor.g / 255.0f, _endColor.b / 255.0f, _endOpacity * opacity / 255.0f);
+    const Color4F E(_endColor.r / 255.0f, _endColor.g / 255.0f, _endColor.b / 255.0f,
+                    _endOpacity * opacity / 255.0f);
     const float length = _alongVector.length();
     if (length == 0) { // no direction: the start colour everywhere
-        for (V3F_C4B_T2F& v : _vertices) v.colors = Color4B(S);
+        for (V3F_C4B_T2F& v : _vertices)
+            v.colors = Color4B(S);
         return;
     }
     const float c = std::sqrt(2.0f);
@@ -57,8 +63,8 @@ void LayerGradient::updateColor() {
     };
     for (int i = 0; i < 4; ++i) {
         const float w = weights[i];
-        _vertices[i].colors = Color4B(Color4F(E.r + (S.r - E.r) * w, E.g + (S.g - E.g) * w, E.b + (S.b - E.b) * w,
-                                              E.a + (S.a - E.a) * w));
+        _vertices[i].colors = Color4B(Color4F(E.r + (S.r - E.r) * w, E.g + (S.g - E.g) * w,
+                                              E.b + (S.b - E.b) * w, E.a + (S.a - E.a) * w));
     }
 }
 

@@ -173,6 +173,34 @@ Mat4 Mat4::rotationY(float radians) {
     return r;
 }
 
+Mat4 Mat4::createLookAt(const Vec3& eye, const Vec3& target, const Vec3& up) {
+    auto normalized = [](const Vec3& v) {
+        const float l = v.length();
+        return l > 0 ? Vec3(v.x / l, v.y / l, v.z / l) : v;
+    };
+    auto cross = [](const Vec3& a, const Vec3& b) {
+        return Vec3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+    };
+    auto dot = [](const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+    const Vec3 z = normalized(eye - target); // the camera looks down its -z
+    const Vec3 x = normalized(cross(up, z));
+    const Vec3 y = cross(z, x);
+    Mat4 r;
+    r.m[0] = x.x;
+    r.m[4] = x.y;
+    r.m[8] = x.z;
+    r.m[12] = -dot(x, eye);
+    r.m[1] = y.x;
+    r.m[5] = y.y;
+    r.m[9] = y.z;
+    r.m[13] = -dot(y, eye);
+    r.m[2] = z.x;
+    r.m[6] = z.y;
+    r.m[10] = z.z;
+    r.m[14] = -dot(z, eye);
+    return r;
+}
+
 Rect rectApplyTransform(const Rect& rect, const Mat4& t) {
     Vec2 p[4] = {t.transformPoint(Vec2(rect.getMinX(), rect.getMinY())),
                  t.transformPoint(Vec2(rect.getMaxX(), rect.getMinY())),

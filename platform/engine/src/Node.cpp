@@ -99,8 +99,9 @@ Mat4 Node::getNodeToParentTransform() const {
     Vec2 anchor = _ignoreAnchorPointForPosition ? Vec2::ZERO : _anchorPointInPoints;
     Vec2 position = _position;
     if (_ignoreAnchorPointForPosition) position += Vec2::ZERO;
-    return Mat4::translation(position.x, position.y, _positionZ) * tilt * rotate * skew *
-           Mat4::scale(_scaleX, _scaleY, _scaleZ) * Mat4::translation(-anchor.x, -anchor.y, 0);
+    const Mat4 own = Mat4::translation(position.x, position.y, _positionZ) * tilt * rotate * skew *
+                     Mat4::scale(_scaleX, _scaleY, _scaleZ) * Mat4::translation(-anchor.x, -anchor.y, 0);
+    return _useAdditionalTransform ? own * _additionalTransform : own;
 }
 
 Mat4 Node::getNodeToWorldTransform() const {

@@ -1,14 +1,19 @@
 #include "engine/ParticleSystem.h"
 
+#include "engine/BuildSwitches.h"
 #include "engine/Texture2D.h"
 
 namespace engine {
 
 ParticleSystem::ParticleSystem() = default;
 
-ParticleSystem::~ParticleSystem() { safeRelease(_texture); }
+ParticleSystem::~ParticleSystem() {
+    safeRelease(_texture);
+}
 
-bool ParticleSystem::init() { return initWithTotalParticles(150); }
+bool ParticleSystem::init() {
+    return initWithTotalParticles(150);
+}
 
 bool ParticleSystem::initWithTotalParticles(int numberOfParticles) {
     if (numberOfParticles < 0) return false;
@@ -36,12 +41,51 @@ void ParticleSystem::stopSystem() {
     _emitCounter = 0;
 }
 
+void ParticleSystem::setVisible(bool visible) {
+    if (BuildSwitches::isParticleVisibilityRestarts() && visible != isVisible()) {
+        if (visible)
+            resetSystem();
+        else
+            stopSystem();
+    }
+    Node::setVisible(visible);
+}
+
+void ParticleSystem::updateDisplayedOpacity(uint8_t parentOpacity) {
+    Node::updateDisplayedOpacity(parentOpacity);
+    if (!BuildSwitches::isParticleOpacityFromParent()) return;
+    if (!_opacitySaved) {
+        _savedStartColor = _startColor;
+        _savedStartColorVar = _startColorVar;
+        _savedEndColor = _endColor;
+        _savedEndColorVar = _endColorVar;
+        _savedBlendFunc = _blendFunc;
+        _opacitySaved = true;
+    }
+    _blendFunc = parentOpacity > 99 ? _savedBlendFunc : BlendFunc::ADDITIVE;
+    const float factor = parentOpacity / 255.0f;
+    auto scaled = [factor](const Color4F& c) {
+        return Color4F(c.r * factor, c.g * factor, c.b * factor, c.a);
+    };
+    _startColor = scaled(_savedStartColor);
+    _startColorVar = scaled(_savedStartColorVar);
+    _endColor = scaled(_savedEndColor);
+    _endColorVar = scaled(_savedEndColorVar);
+}
+
+void ParticleSystem::update(float) {
+    // The whole step (emission, ageing, movement, quads) belongs behind this test.
+    if (BuildSwitches::isParticleSkipHiddenUpdate() && !isVisible()) return;
+}
+
 void ParticleSystem::setEmitFirstFrameEnabled(bool enabled) {
     _emitFirstFrame = enabled;
     if (enabled) _emitCounter = _emissionRate;
 }
 
-void ParticleSystem::setTotalParticles(int totalParticles) { _totalParticles = totalParticles; }
+void ParticleSystem::setTotalParticles(int totalParticles) {
+    _totalParticles = totalParticles;
+}
 
 void ParticleSystem::setTexture(Texture2D* texture) {
     if (texture != _texture) assignRetained(_texture, texture);
@@ -58,8 +102,10 @@ void ParticleSystem::updateBlendFunc() {
     if (!_texture) return;
     _opacityModifyRGB = false;
     if (_blendFunc == BlendFunc::ALPHA_PREMULTIPLIED) {
-        if (_texture->hasPremultipliedAlpha()) _opacityModifyRGB = true;
-        else _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+        if (_texture->hasPremultipliedAlpha())
+            _opacityModifyRGB = true;
+        else
+            _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
     }
 }
 
@@ -73,7 +119,9 @@ void ParticleSystem::setBlendAdditive(bool additive) {
     }
 }
 
-bool ParticleSystem::isBlendAdditive() const { return _blendFunc == BlendFunc::ADDITIVE; }
+bool ParticleSystem::isBlendAdditive() const {
+    return _blendFunc == BlendFunc::ADDITIVE;
+}
 
 void ParticleSystem::setScale(float scale) {
     _transformSystemDirty = true;

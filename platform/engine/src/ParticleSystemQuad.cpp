@@ -1,5 +1,6 @@
 #include "engine/ParticleSystemQuad.h"
 
+#include "engine/BuildSwitches.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramState.h"
 #include "engine/Renderer.h"
@@ -8,7 +9,9 @@
 
 namespace engine {
 
-ParticleSystemQuad* ParticleSystemQuad::create() { return createWithInit<ParticleSystemQuad>(); }
+ParticleSystemQuad* ParticleSystemQuad::create() {
+    return createWithInit<ParticleSystemQuad>();
+}
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int numberOfParticles) {
     auto* system = new (std::nothrow) ParticleSystemQuad();
@@ -35,6 +38,9 @@ void ParticleSystemQuad::setTotalParticles(int totalParticles) {
         _allocatedParticles = totalParticles;
     }
     _totalParticles = totalParticles;
+    // The usual rate spreads the new count over one particle life; this build can keep the rate
+    // a scene file gave. A system without a life keeps its rate either way.
+    if (!BuildSwitches::isParticleKeepEmissionRate() && _life > 0) _emissionRate = _totalParticles / _life;
     resetSystem();
 }
 
@@ -43,9 +49,10 @@ void ParticleSystemQuad::setTexture(Texture2D* texture) {
     setTextureWithRect(texture, Rect(Vec2::ZERO, size), false, Vec2::ZERO, size);
 }
 
-void ParticleSystemQuad::setTextureWithRect(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                                            const Size& untrimmedSize) {
-    if (!_texture || !texture || texture->getName() != _texture->getName()) ParticleSystem::setTexture(texture);
+void ParticleSystemQuad::setTextureWithRect(Texture2D* texture, const Rect& rect, bool rotated,
+                                            const Vec2& offset, const Size& untrimmedSize) {
+    if (!_texture || !texture || texture->getName() != _texture->getName())
+        ParticleSystem::setTexture(texture);
     initTexCoordsWithRect(rect, rotated, offset, untrimmedSize);
 }
 
@@ -91,8 +98,8 @@ void ParticleSystemQuad::initTexCoordsWithRect(const Rect& rect, bool rotated, c
 
 void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
     if (_particleCount <= 0) return;
-    _command.init(_globalZOrder, _texture, getGLProgramState(), _blendFunc, _quads.data(), _particleCount, transform,
-                  flags);
+    _command.init(_globalZOrder, _texture, getGLProgramState(), _blendFunc, _quads.data(), _particleCount,
+                  transform, flags);
     renderer->addCommand(&_command);
 }
 

@@ -17,13 +17,16 @@ template <typename T> T bilinear(const T& bl, const T& br, const T& tl, const T&
 
 template <> Vec3 bilinear(const Vec3& bl, const Vec3& br, const Vec3& tl, const Vec3& tr, const Vec2& a) {
     const float wbl = (1 - a.x) * (1 - a.y), wbr = a.x * (1 - a.y), wtl = (1 - a.x) * a.y, wtr = a.x * a.y;
-    return Vec3(bl.x * wbl + br.x * wbr + tl.x * wtl + tr.x * wtr, bl.y * wbl + br.y * wbr + tl.y * wtl + tr.y * wtr,
+    return Vec3(bl.x * wbl + br.x * wbr + tl.x * wtl + tr.x * wtr,
+                bl.y * wbl + br.y * wbr + tl.y * wtl + tr.y * wtr,
                 bl.z * wbl + br.z * wbr + tl.z * wtl + tr.z * wtr);
 }
 
-template <> Tex2F bilinear(const Tex2F& bl, const Tex2F& br, const Tex2F& tl, const Tex2F& tr, const Vec2& a) {
+template <>
+Tex2F bilinear(const Tex2F& bl, const Tex2F& br, const Tex2F& tl, const Tex2F& tr, const Vec2& a) {
     const float wbl = (1 - a.x) * (1 - a.y), wbr = a.x * (1 - a.y), wtl = (1 - a.x) * a.y, wtr = a.x * a.y;
-    return Tex2F(bl.u * wbl + br.u * wbr + tl.u * wtl + tr.u * wtr, bl.v * wbl + br.v * wbr + tl.v * wtl + tr.v * wtr);
+    return Tex2F(bl.u * wbl + br.u * wbr + tl.u * wtl + tr.u * wtr,
+                 bl.v * wbl + br.v * wbr + tl.v * wtl + tr.v * wtr);
 }
 
 // Where a ray from a point inside the unit square leaves it.
@@ -49,7 +52,9 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     return nullptr;
 }
 
-ProgressTimer::~ProgressTimer() { safeRelease(_sprite); }
+ProgressTimer::~ProgressTimer() {
+    safeRelease(_sprite);
+}
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {
     setPercentage(0);
@@ -64,7 +69,9 @@ bool ProgressTimer::initWithSprite(Sprite* sprite) {
     return true;
 }
 
-void ProgressTimer::setPercentage(float percentage) { _percentage = clampf(percentage, 0, 100); }
+void ProgressTimer::setPercentage(float percentage) {
+    _percentage = clampf(percentage, 0, 100);
+}
 
 void ProgressTimer::setSprite(Sprite* sprite) {
     if (sprite == _sprite) return;
@@ -140,11 +147,15 @@ void ProgressTimer::updateShape() {
             if (a < sweep) corners.emplace_back(a, c);
         }
         std::sort(corners.begin(), corners.end(),
-                  [](const std::pair<float, Vec2>& x, const std::pair<float, Vec2>& y) { return x.first < y.first; });
+                  [](const std::pair<float, Vec2>& x, const std::pair<float, Vec2>& y) {
+                      return x.first < y.first;
+                  });
         _alphaPoints.push_back(m);
         _alphaPoints.push_back(start);
-        for (const auto& c : corners) _alphaPoints.push_back(c.second);
-        _alphaPoints.push_back(alpha >= 1 ? start : exitPoint(m, Vec2(side * std::sin(sweep), std::cos(sweep))));
+        for (const auto& c : corners)
+            _alphaPoints.push_back(c.second);
+        _alphaPoints.push_back(alpha >= 1 ? start
+                                          : exitPoint(m, Vec2(side * std::sin(sweep), std::cos(sweep))));
         for (size_t i = 1; i + 1 < _alphaPoints.size(); ++i) {
             _indices.push_back(0);
             _indices.push_back(static_cast<uint16_t>(i));
@@ -155,15 +166,28 @@ void ProgressTimer::updateShape() {
         const Vec2 rate(clampf(_barChangeRate.x, 0, 1), clampf(_barChangeRate.y, 0, 1));
         const Vec2 extent((1 - rate.x) + alpha * rate.x, (1 - rate.y) + alpha * rate.y);
         Vec2 lo = m - extent * 0.5f, hi = m + extent * 0.5f;
-        if (lo.x < 0) { hi.x -= lo.x; lo.x = 0; }
-        if (hi.x > 1) { lo.x -= hi.x - 1; hi.x = 1; }
-        if (lo.y < 0) { hi.y -= lo.y; lo.y = 0; }
-        if (hi.y > 1) { lo.y -= hi.y - 1; hi.y = 1; }
+        if (lo.x < 0) {
+            hi.x -= lo.x;
+            lo.x = 0;
+        }
+        if (hi.x > 1) {
+            lo.x -= hi.x - 1;
+            hi.x = 1;
+        }
+        if (lo.y < 0) {
+            hi.y -= lo.y;
+            lo.y = 0;
+        }
+        if (hi.y > 1) {
+            lo.y -= hi.y - 1;
+            hi.y = 1;
+        }
         lo = Vec2(clampf(lo.x, 0, 1), clampf(lo.y, 0, 1));
         _alphaPoints = {Vec2(lo.x, lo.y), Vec2(hi.x, lo.y), Vec2(lo.x, hi.y), Vec2(hi.x, hi.y)};
         _indices = {0, 1, 2, 3, 2, 1};
     }
-    for (const Vec2& a : _alphaPoints) _vertexData.push_back(vertexAt(a));
+    for (const Vec2& a : _alphaPoints)
+        _vertexData.push_back(vertexAt(a));
 }
 
 const std::vector<Vec2>& ProgressTimer::getAlphaPoints() {
@@ -184,8 +208,8 @@ void ProgressTimer::draw(Renderer* renderer, const Mat4& transform, uint32_t fla
     triangles.vertCount = static_cast<int>(_vertexData.size());
     triangles.indices = _indices.data();
     triangles.indexCount = static_cast<int>(_indices.size());
-    _command.init(_globalZOrder, _sprite->getTexture(), getGLProgramState(), _sprite->getBlendFunc(), triangles,
-                  transform, flags);
+    _command.init(_globalZOrder, _sprite->getTexture(), getGLProgramState(), _sprite->getBlendFunc(),
+                  triangles, transform, flags);
     renderer->addCommand(&_command);
 }
 

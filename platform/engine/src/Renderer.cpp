@@ -16,7 +16,6 @@ namespace engine {
 
 const char* const Renderer::EVENT_RENDERER_RECREATED = "event_renderer_recreated";
 
-
 struct Renderer::Entry {
     float globalZ = 0;
     RecordedCommand command;
@@ -50,7 +49,8 @@ std::map<std::string, UniformValue> uniformsOf(const GLProgramState* state) {
     std::map<std::string, UniformValue> uniforms;
     if (!state) return uniforms;
     uniforms = state->getUniforms();
-    for (auto& entry : uniforms) entry.second.texture = nullptr; // the record outlives the texture
+    for (auto& entry : uniforms)
+        entry.second.texture = nullptr; // the record outlives the texture
     return uniforms;
 }
 
@@ -128,7 +128,8 @@ void Renderer::addCommand(RenderCommand* command) {
         out.type = RecordedCommand::Type::TRIANGLES;
         copyMaterial(out, triangles->getTexture(), triangles->getGLProgramState(), triangles->getBlendType());
         const Triangles& t = triangles->getTriangles();
-        for (int i = 0; t.verts && i < t.vertCount; ++i) out.vertices.push_back(moved(t.verts[i], mv));
+        for (int i = 0; t.verts && i < t.vertCount; ++i)
+            out.vertices.push_back(moved(t.verts[i], mv));
         if (t.indices) out.indices.assign(t.indices, t.indices + std::max(0, t.indexCount));
         add(std::move(out));
         break;
@@ -206,11 +207,13 @@ void Renderer::endClip() {
     popGroup();
 }
 
-void Renderer::recordDraw(PrimitiveType primitive, const V3F_C4B_T2F* vertices, size_t count, const Mat4& modelView,
-                          Texture2D* texture, GLProgramState* programState, const BlendFunc& blend) {
+void Renderer::recordDraw(PrimitiveType primitive, const V3F_C4B_T2F* vertices, size_t count,
+                          const Mat4& modelView, Texture2D* texture, GLProgramState* programState,
+                          const BlendFunc& blend) {
     RecordedDraw draw;
     draw.primitive = primitive;
-    for (size_t i = 0; vertices && i < count; ++i) draw.vertices.push_back(moved(vertices[i], modelView));
+    for (size_t i = 0; vertices && i < count; ++i)
+        draw.vertices.push_back(moved(vertices[i], modelView));
     describeTexture(texture, &draw.textureId, &draw.textureName);
     draw.programName = programNameOf(programState ? programState->getGLProgram() : nullptr);
     draw.uniforms = uniformsOf(programState);
@@ -278,7 +281,8 @@ void Renderer::endFrame() {
 
     std::vector<RecordedCommand> frame;
     frame.reserve(pending.size());
-    for (Pending& p : pending) frame.push_back(std::move(p.command));
+    for (Pending& p : pending)
+        frame.push_back(std::move(p.command));
     _running = &frame;
     for (size_t i = 0; i < pending.size(); ++i) {
         if (!pending[i].callback) continue;
@@ -313,7 +317,8 @@ void Renderer::recreate() {
     ++_contextGeneration;
     GLProgramCache::getInstance()->reloadDefaultGLPrograms();
     auto hooks = _recreatedHooks; // a hook may remove itself
-    for (const auto& entry : hooks) entry.second();
+    for (const auto& entry : hooks)
+        entry.second();
     if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
         dispatcher->dispatchCustomEvent(EVENT_RENDERER_RECREATED);
 }

@@ -31,13 +31,15 @@ void splitAxis(float first, float last, float target, float out[3]) {
 
 } // namespace
 
-Scale9Sprite* Scale9Sprite::create() { return createWithInit<Scale9Sprite>(); }
+Scale9Sprite* Scale9Sprite::create() {
+    return createWithInit<Scale9Sprite>();
+}
 
 Scale9Sprite* Scale9Sprite::create(const std::string& filename, const Rect& capInsets) {
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
     if (!texture) return nullptr;
-    return createWithSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize())),
-                                 capInsets);
+    return createWithSpriteFrame(
+        SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize())), capInsets);
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
@@ -60,7 +62,9 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, c
     return createWithSpriteFrame(frame, capInsets);
 }
 
-Scale9Sprite::~Scale9Sprite() { safeRelease(_spriteFrame); }
+Scale9Sprite::~Scale9Sprite() {
+    safeRelease(_spriteFrame);
+}
 
 bool Scale9Sprite::init() {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
@@ -75,7 +79,9 @@ bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets
     return _spriteFrame != nullptr;
 }
 
-Texture2D* Scale9Sprite::getTexture() const { return _spriteFrame ? _spriteFrame->getTexture() : nullptr; }
+Texture2D* Scale9Sprite::getTexture() const {
+    return _spriteFrame ? _spriteFrame->getTexture() : nullptr;
+}
 
 void Scale9Sprite::setSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
     if (!frame) return;
@@ -89,16 +95,21 @@ void Scale9Sprite::setSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
     if (_contentSize.equals(Size::ZERO)) setContentSize(_originalSize);
 }
 
-void Scale9Sprite::setContentSize(const Size& size) { Node::setContentSize(size); }
+void Scale9Sprite::setContentSize(const Size& size) {
+    Node::setContentSize(size);
+}
 
-void Scale9Sprite::setCapInsets(const Rect& insets) { _capInsets = insets; }
+void Scale9Sprite::setCapInsets(const Rect& insets) {
+    _capInsets = insets;
+}
 
 Rect Scale9Sprite::getCapInsets() const {
     if (!_capInsets.equals(Rect::ZERO)) return _capInsets;
     const Size& o = _originalSize;
     if (_insetLeft == 0 && _insetTop == 0 && _insetRight == 0 && _insetBottom == 0)
         return Rect(o.width / 3, o.height / 3, o.width / 3, o.height / 3);
-    return Rect(_insetLeft, _insetTop, o.width - _insetLeft - _insetRight, o.height - _insetTop - _insetBottom);
+    return Rect(_insetLeft, _insetTop, o.width - _insetLeft - _insetRight,
+                o.height - _insetTop - _insetBottom);
 }
 
 // Setting an inset switches back from a rectangle given whole to the four insets.
@@ -145,7 +156,9 @@ void Scale9Sprite::updateQuads() {
     // A point of the picture (dx from its left, dy from its top) in texture coordinates.
     auto tex = [&](float dx, float dy) {
         if (atlasWidth <= 0 || atlasHeight <= 0) return Tex2F();
-        if (rotated) return Tex2F((frameRect.origin.x + (h - dy)) / atlasWidth, (frameRect.origin.y + dx) / atlasHeight);
+        if (rotated)
+            return Tex2F((frameRect.origin.x + (h - dy)) / atlasWidth,
+                         (frameRect.origin.y + dx) / atlasHeight);
         return Tex2F((frameRect.origin.x + dx) / atlasWidth, (frameRect.origin.y + dy) / atlasHeight);
     };
 
@@ -155,8 +168,8 @@ void Scale9Sprite::updateQuads() {
         color.g = static_cast<uint8_t>(color.g * _displayedOpacity / 255);
         color.b = static_cast<uint8_t>(color.b * _displayedOpacity / 255);
     }
-    for (int row = 0; row < 3; ++row) {     // from the bottom
-        const int srcRow = 2 - row;         // the picture's bottom row is its last
+    for (int row = 0; row < 3; ++row) { // from the bottom
+        const int srcRow = 2 - row;     // the picture's bottom row is its last
         const float sTop = srcY[srcRow], sBottom = srcY[srcRow + 1];
         for (int col = 0; col < 3; ++col) { // from the left
             const float sLeft = srcX[col], sRight = srcX[col + 1];

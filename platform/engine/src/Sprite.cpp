@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/BuildSwitches.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramState.h"
 #include "engine/Log.h"
@@ -25,7 +26,9 @@ template <typename Init> Sprite* createWith(Init init) {
 }
 } // namespace
 
-Sprite* Sprite::create() { return createWithInit<Sprite>(); }
+Sprite* Sprite::create() {
+    return createWithInit<Sprite>();
+}
 
 Sprite* Sprite::create(const std::string& filename) {
     return createWith([&](Sprite* s) { return s->initWithFile(filename); });
@@ -58,14 +61,18 @@ Sprite::~Sprite() {
     safeRelease(_spriteFrame);
 }
 
-bool Sprite::init() { return initWithTexture(nullptr, Rect::ZERO, false); }
+bool Sprite::init() {
+    return initWithTexture(nullptr, Rect::ZERO, false);
+}
 
 bool Sprite::initWithTexture(Texture2D* texture) {
     if (!texture) return false;
     return initWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()), false);
 }
 
-bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) { return initWithTexture(texture, rect, false); }
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
+    return initWithTexture(texture, rect, false);
+}
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
@@ -86,8 +93,23 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
     return true;
 }
 
+namespace {
+// The cache's frame of that name; with frames from pictures switched on, a missing one is made
+// from the picture of that name (the whole texture) and added to the cache.
+SpriteFrame* frameNamed(const std::string& name) {
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    SpriteFrame* frame = frames->getSpriteFrameByName(name);
+    if (frame || name.empty() || !BuildSwitches::isSpriteFrameFromPicture()) return frame;
+    Texture2D* texture = TextureCache::getInstance()->addImage(name);
+    if (!texture) return nullptr;
+    frame = SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
+    if (frame) frames->addSpriteFrame(frame, name);
+    return frame;
+}
+} // namespace
+
 bool Sprite::initWithSpriteFrameName(const std::string& name) {
-    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    SpriteFrame* frame = frameNamed(name);
     if (!frame) {
         log("Sprite: no sprite frame named '%s'", name.c_str());
         return false;
@@ -131,7 +153,9 @@ void Sprite::updateBlendFunc() {
     }
 }
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     _rect = rect;
@@ -197,7 +221,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setSpriteFrame(const std::string& name) {
     if (name.empty()) return;
-    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    SpriteFrame* frame = frameNamed(name);
     if (!frame) {
         log("Sprite: no sprite frame named '%s'", name.c_str());
         return;

@@ -13,9 +13,12 @@ Mat4 UniformValue::getMat4() const {
 bool UniformValue::operator==(const UniformValue& o) const {
     if (type != o.type) return false;
     switch (type) {
-    case Type::INT: return intValue == o.intValue;
-    case Type::TEXTURE: return textureId == o.textureId && textureUnit == o.textureUnit;
-    default: return std::memcmp(floats, o.floats, sizeof floats) == 0;
+    case Type::INT:
+        return intValue == o.intValue;
+    case Type::TEXTURE:
+        return textureId == o.textureId && textureUnit == o.textureUnit;
+    default:
+        return std::memcmp(floats, o.floats, sizeof floats) == 0;
     }
 }
 

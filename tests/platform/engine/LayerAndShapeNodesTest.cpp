@@ -10,7 +10,8 @@ using Type = RecordedCommand::Type;
 
 std::vector<Type> typesOf(const std::vector<RecordedCommand>& commands) {
     std::vector<Type> types;
-    for (const RecordedCommand& c : commands) types.push_back(c.type);
+    for (const RecordedCommand& c : commands)
+        types.push_back(c.type);
     return types;
 }
 } // namespace
@@ -33,7 +34,8 @@ TEST_F(RenderTest, ColorLayerRecordsItsRectangleWithDisplayedColourAndOpacity) {
     expectPoint(c.vertices[1].vertices, 110, 20);
     expectPoint(c.vertices[2].vertices, 10, 70);
     expectPoint(c.vertices[3].vertices, 110, 70);
-    for (const V3F_C4B_T2F& v : c.vertices) EXPECT_EQ(v.colors, Color4B(10, 20, 30, 128));
+    for (const V3F_C4B_T2F& v : c.vertices)
+        EXPECT_EQ(v.colors, Color4B(10, 20, 30, 128));
 }
 
 TEST_F(RenderTest, ColorLayerCreatedWithoutSizeCoversTheWindow) {
@@ -53,10 +55,15 @@ TEST_F(RenderTest, GradientCornersFollowTheVector) {
     } rows[] = {
         {"downwards: start on top", Vec2(0, -1), true, {E, E, S, S}},
         {"to the right", Vec2(1, 0), true, {S, E, S, E}},
-        {"diagonal, compressed reaches both ends", Vec2(1, 1), true,
+        {"diagonal, compressed reaches both ends",
+         Vec2(1, 1),
+         true,
          {S, Color4B(127, 0, 127, 255), Color4B(127, 0, 127, 255), E}},
-        {"downwards, not compressed", Vec2(0, -1), false,
-         {Color4B(37, 0, 217, 255), Color4B(37, 0, 217, 255), Color4B(217, 0, 37, 255), Color4B(217, 0, 37, 255)}},
+        {"downwards, not compressed",
+         Vec2(0, -1),
+         false,
+         {Color4B(37, 0, 217, 255), Color4B(37, 0, 217, 255), Color4B(217, 0, 37, 255),
+          Color4B(217, 0, 37, 255)}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -100,7 +107,8 @@ TEST_F(RenderTest, DrawNodeShapesBecomeTrianglesAndOutlinesLines) {
         {"dot", [&](DrawNode* d) { d->drawDot(Vec2(5, 5), 5, red); }, 6, 0},
         {"segment", [&](DrawNode* d) { d->drawSegment(Vec2(0, 0), Vec2(10, 0), 1, red); }, 6, 0},
         {"filled square", [&](DrawNode* d) { d->drawPolygon(square, 4, red, 0, red); }, 6, 0},
-        {"filled square with border", [&](DrawNode* d) { d->drawPolygon(square, 4, red, 2, red); }, 6 + 4 * 6, 0},
+        {"filled square with border", [&](DrawNode* d) { d->drawPolygon(square, 4, red, 2, red); }, 6 + 4 * 6,
+         0},
         {"solid circle of 8", [&](DrawNode* d) { d->drawSolidCircle(Vec2(0, 0), 5, 0, 8, red); }, 6 * 3, 0},
         {"line", [&](DrawNode* d) { d->drawLine(Vec2(0, 0), Vec2(5, 5), red); }, 0, 2},
         {"rectangle outline", [&](DrawNode* d) { d->drawRect(Vec2(0, 0), Vec2(5, 5), red); }, 0, 8},

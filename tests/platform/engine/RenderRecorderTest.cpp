@@ -17,9 +17,10 @@ public:
         _command.func = [this, renderer, transform] {
             ++runs;
             V3F_C4B_T2F strip[4];
-            for (int i = 0; i < 4; ++i) strip[i].vertices = Vec3(float(i % 2), float(i / 2), 0);
-            renderer->recordDraw(PrimitiveType::TRIANGLE_STRIP, strip, 4, transform, nullptr, getGLProgramState(),
-                                 BlendFunc::ALPHA_NON_PREMULTIPLIED);
+            for (int i = 0; i < 4; ++i)
+                strip[i].vertices = Vec3(float(i % 2), float(i / 2), 0);
+            renderer->recordDraw(PrimitiveType::TRIANGLE_STRIP, strip, 4, transform, nullptr,
+                                 getGLProgramState(), BlendFunc::ALPHA_NON_PREMULTIPLIED);
         };
         renderer->addCommand(&_command);
     }
@@ -93,10 +94,13 @@ TEST_F(RenderTest, DrawCallsBatchConsecutiveCommandsOfOneMaterial) {
         size_t drawCalls;
     } rows[] = {
         {"one layer", {BlendFunc::ALPHA_NON_PREMULTIPLIED}, 1},
-        {"three alike", {BlendFunc::ALPHA_NON_PREMULTIPLIED, BlendFunc::ALPHA_NON_PREMULTIPLIED,
-                         BlendFunc::ALPHA_NON_PREMULTIPLIED}, 1},
-        {"a different blend between", {BlendFunc::ALPHA_NON_PREMULTIPLIED, BlendFunc::ADDITIVE,
-                                       BlendFunc::ALPHA_NON_PREMULTIPLIED}, 3},
+        {"three alike",
+         {BlendFunc::ALPHA_NON_PREMULTIPLIED, BlendFunc::ALPHA_NON_PREMULTIPLIED,
+          BlendFunc::ALPHA_NON_PREMULTIPLIED},
+         1},
+        {"a different blend between",
+         {BlendFunc::ALPHA_NON_PREMULTIPLIED, BlendFunc::ADDITIVE, BlendFunc::ALPHA_NON_PREMULTIPLIED},
+         3},
         {"two runs", {BlendFunc::ADDITIVE, BlendFunc::ADDITIVE, BlendFunc::DISABLE}, 2},
     };
     for (const Row& row : rows) {
@@ -169,16 +173,17 @@ TEST_F(RenderTest, ProgramStatesAreRecordedByNameWithTheirUniforms) {
 }
 
 TEST_F(RenderTest, BuiltInProgramsAreFoundByName) {
-    for (const char* name : {GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP, GLProgram::SHADER_NAME_POSITION_COLOR,
-                             GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV}) {
+    for (const char* name :
+         {GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP, GLProgram::SHADER_NAME_POSITION_COLOR,
+          GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV}) {
         GLProgram* program = GLProgramCache::getInstance()->getGLProgram(name);
         ASSERT_NE(program, nullptr) << name;
         EXPECT_EQ(program->getName(), name);
     }
     EXPECT_EQ(GLProgramCache::getInstance()->getGLProgram("no such program"), nullptr);
-    EXPECT_TRUE(
-        GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST)->hasUniform(
-            GLProgram::UNIFORM_NAME_ALPHA_TEST_VALUE));
+    EXPECT_TRUE(GLProgramCache::getInstance()
+                    ->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST)
+                    ->hasUniform(GLProgram::UNIFORM_NAME_ALPHA_TEST_VALUE));
 }
 
 TEST_F(RenderTest, ProgramFilesThatAreMissingGiveNoProgram) {
@@ -192,7 +197,8 @@ TEST_F(RenderTest, RecreatingTheRendererRenamesProgramsThenRunsTheHooks) {
     GLProgram* program = GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_COLOR);
     const uint32_t before = program->getProgram();
     std::vector<int> order;
-    const int first = renderer->addRendererRecreatedHook([&] { order.push_back(program->getProgram() != before); });
+    const int first =
+        renderer->addRendererRecreatedHook([&] { order.push_back(program->getProgram() != before); });
     const int second = renderer->addRendererRecreatedHook([&] { order.push_back(2); });
     renderer->recreate();
     EXPECT_EQ(order, (std::vector<int>{1, 2}));

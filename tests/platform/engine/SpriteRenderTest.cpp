@@ -5,6 +5,7 @@
 using namespace engine;
 using enginetest::expectPoint;
 using enginetest::expectTex;
+using enginetest::makeTexture;
 using enginetest::RenderTest;
 
 TEST_F(RenderTest, ThreeSpritesRecordThreeQuadsWithWorldTransformsAndDisplayedColours) {
@@ -40,7 +41,8 @@ TEST_F(RenderTest, ThreeSpritesRecordThreeQuadsWithWorldTransformsAndDisplayedCo
     } rows[] = {
         {"scaled by 2 about its centre", Vec2(36, 68), Vec2(164, 132), Color4B(255, 0, 0, 255)},
         {"turned a quarter clockwise", Vec2(184, 82), Vec2(216, 18), Color4B(255, 255, 255, 255)},
-        {"tinted and faded by its parent, premultiplied", Vec2(268, 284), Vec2(332, 316), Color4B(64, 64, 64, 128)},
+        {"tinted and faded by its parent, premultiplied", Vec2(268, 284), Vec2(332, 316),
+         Color4B(64, 64, 64, 128)},
     };
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(rows[i].name);
@@ -67,28 +69,87 @@ TEST_F(RenderTest, FrameGeometryFollowsRotationTrimmingAndFlips) {
         Vec2 offset;
         Size original;
         bool flipX, flipY;
-        Vec2 bl, tr;                 // node space
+        Vec2 bl, tr; // node space
         Tex2F texBl, texBr, texTl, texTr;
     } rows[] = {
-        {"untrimmed", false, Vec2(0, 0), Size(30, 40), false, false, Vec2(0, 0), Vec2(30, 40),
-         {10 / 128.f, 60 / 64.f}, {40 / 128.f, 60 / 64.f}, {10 / 128.f, 20 / 64.f}, {40 / 128.f, 20 / 64.f}},
-        {"trimmed, offset right and down", false, Vec2(3, -2), Size(40, 50), false, false, Vec2(8, 3), Vec2(38, 43),
-         {10 / 128.f, 60 / 64.f}, {40 / 128.f, 60 / 64.f}, {10 / 128.f, 20 / 64.f}, {40 / 128.f, 20 / 64.f}},
-        {"rotated: 40 × 30 texels", true, Vec2(0, 0), Size(30, 40), false, false, Vec2(0, 0), Vec2(30, 40),
-         {10 / 128.f, 20 / 64.f}, {10 / 128.f, 50 / 64.f}, {50 / 128.f, 20 / 64.f}, {50 / 128.f, 50 / 64.f}},
-        {"rotated and trimmed", true, Vec2(3, -2), Size(40, 50), false, false, Vec2(8, 3), Vec2(38, 43),
-         {10 / 128.f, 20 / 64.f}, {10 / 128.f, 50 / 64.f}, {50 / 128.f, 20 / 64.f}, {50 / 128.f, 50 / 64.f}},
-        {"trimmed, flipped horizontally: offset mirrored", false, Vec2(3, -2), Size(40, 50), true, false, Vec2(2, 3),
-         Vec2(32, 43), {40 / 128.f, 60 / 64.f}, {10 / 128.f, 60 / 64.f}, {40 / 128.f, 20 / 64.f},
+        {"untrimmed",
+         false,
+         Vec2(0, 0),
+         Size(30, 40),
+         false,
+         false,
+         Vec2(0, 0),
+         Vec2(30, 40),
+         {10 / 128.f, 60 / 64.f},
+         {40 / 128.f, 60 / 64.f},
+         {10 / 128.f, 20 / 64.f},
+         {40 / 128.f, 20 / 64.f}},
+        {"trimmed, offset right and down",
+         false,
+         Vec2(3, -2),
+         Size(40, 50),
+         false,
+         false,
+         Vec2(8, 3),
+         Vec2(38, 43),
+         {10 / 128.f, 60 / 64.f},
+         {40 / 128.f, 60 / 64.f},
+         {10 / 128.f, 20 / 64.f},
+         {40 / 128.f, 20 / 64.f}},
+        {"rotated: 40 × 30 texels",
+         true,
+         Vec2(0, 0),
+         Size(30, 40),
+         false,
+         false,
+         Vec2(0, 0),
+         Vec2(30, 40),
+         {10 / 128.f, 20 / 64.f},
+         {10 / 128.f, 50 / 64.f},
+         {50 / 128.f, 20 / 64.f},
+         {50 / 128.f, 50 / 64.f}},
+        {"rotated and trimmed",
+         true,
+         Vec2(3, -2),
+         Size(40, 50),
+         false,
+         false,
+         Vec2(8, 3),
+         Vec2(38, 43),
+         {10 / 128.f, 20 / 64.f},
+         {10 / 128.f, 50 / 64.f},
+         {50 / 128.f, 20 / 64.f},
+         {50 / 128.f, 50 / 64.f}},
+        {"trimmed, flipped horizontally: offset mirrored",
+         false,
+         Vec2(3, -2),
+         Size(40, 50),
+         true,
+         false,
+         Vec2(2, 3),
+         Vec2(32, 43),
+         {40 / 128.f, 60 / 64.f},
+         {10 / 128.f, 60 / 64.f},
+         {40 / 128.f, 20 / 64.f},
          {10 / 128.f, 20 / 64.f}},
-        {"rotated, flipped vertically", true, Vec2(0, 0), Size(30, 40), false, true, Vec2(0, 0), Vec2(30, 40),
-         {50 / 128.f, 20 / 64.f}, {50 / 128.f, 50 / 64.f}, {10 / 128.f, 20 / 64.f}, {10 / 128.f, 50 / 64.f}},
+        {"rotated, flipped vertically",
+         true,
+         Vec2(0, 0),
+         Size(30, 40),
+         false,
+         true,
+         Vec2(0, 0),
+         Vec2(30, 40),
+         {50 / 128.f, 20 / 64.f},
+         {50 / 128.f, 50 / 64.f},
+         {10 / 128.f, 20 / 64.f},
+         {10 / 128.f, 50 / 64.f}},
     };
     Texture2D* sheet = makeTexture(128, 64);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto* frameObject = SpriteFrame::createWithTexture(sheet, Rect(10, 20, 30, 40), row.rotated, row.offset,
-                                                           row.original);
+        auto* frameObject = SpriteFrame::createWithTexture(sheet, Rect(10, 20, 30, 40), row.rotated,
+                                                           row.offset, row.original);
         auto* sprite = Sprite::createWithSpriteFrame(frameObject);
         ASSERT_NE(sprite, nullptr);
         sprite->setFlippedX(row.flipX);
@@ -105,8 +166,8 @@ TEST_F(RenderTest, FrameGeometryFollowsRotationTrimmingAndFlips) {
 }
 
 TEST_F(RenderTest, RotatedTrimmedFrameIsRecordedInWorldSpace) {
-    auto* frameObject = SpriteFrame::createWithTexture(makeTexture(128, 64), Rect(10, 20, 30, 40), true, Vec2(3, -2),
-                                                       Size(40, 50));
+    auto* frameObject = SpriteFrame::createWithTexture(makeTexture(128, 64), Rect(10, 20, 30, 40), true,
+                                                       Vec2(3, -2), Size(40, 50));
     auto* sprite = Sprite::createWithSpriteFrame(frameObject);
     sprite->setAnchorPoint(Vec2::ZERO);
     sprite->setPosition(100, 200);
@@ -151,8 +212,10 @@ TEST_F(RenderTest, SpriteWithoutTextureRecordsNothing) {
 
 TEST_F(RenderTest, SpriteFramesByName) {
     Texture2D* sheet = makeTexture(64, 64);
-    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(sheet, Rect(0, 0, 16, 16)), "a.png");
-    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(sheet, Rect(16, 0, 8, 8)), "b.png");
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(sheet, Rect(0, 0, 16, 16)),
+                                                    "a.png");
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(sheet, Rect(16, 0, 8, 8)),
+                                                    "b.png");
     auto* sprite = Sprite::createWithSpriteFrameName("a.png");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize(), Size(16, 16));

@@ -11,7 +11,9 @@ namespace engine {
 class CustomCommand : public RenderCommand {
 public:
     CustomCommand() : RenderCommand(Type::CUSTOM_COMMAND) {}
-    void init(float globalOrder, const Mat4& modelView, uint32_t flags) { initBase(globalOrder, modelView, flags); }
+    void init(float globalOrder, const Mat4& modelView, uint32_t flags) {
+        initBase(globalOrder, modelView, flags);
+    }
     void init(float globalOrder) { initBase(globalOrder, Mat4::IDENTITY, 0); }
 
     std::function<void()> func;

@@ -29,7 +29,8 @@ public:
     static const char* const UNIFORM_NAME_SAMPLER0;
     static const char* const UNIFORM_NAME_ALPHA_TEST_VALUE;
 
-    static GLProgram* createWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource);
+    static GLProgram* createWithByteArrays(const std::string& vertexSource,
+                                           const std::string& fragmentSource);
     // Sources read through the file layer; none (with a log line) when either file is missing.
     static GLProgram* createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile);
 

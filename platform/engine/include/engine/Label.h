@@ -20,7 +20,8 @@
 // source alpha).
 //
 // Bitmap fonts: the file is read for its size (text "info ... size=N" or the binary info block);
-// a font size of 0 takes that size.
+// a font size of 0 takes that size divided by the content scale factor (undivided with
+// BuildSwitches::setBitmapFontSizeUnscaled).
 
 #include <string>
 #include <vector>
@@ -44,9 +45,10 @@ struct TTFConfig {
     int outlineSize;
     bool italics, bold, underline, strikethrough;
 
-    TTFConfig(const std::string& filePath = "", float size = 12, GlyphCollection glyphCollection = GlyphCollection::DYNAMIC,
-              const char* custom = nullptr, bool useDistanceField = false, int outline = 0, bool useItalics = false,
-              bool useBold = false, bool useUnderline = false, bool useStrikethrough = false)
+    TTFConfig(const std::string& filePath = "", float size = 12,
+              GlyphCollection glyphCollection = GlyphCollection::DYNAMIC, const char* custom = nullptr,
+              bool useDistanceField = false, int outline = 0, bool useItalics = false, bool useBold = false,
+              bool useUnderline = false, bool useStrikethrough = false)
         : fontFilePath(filePath), fontSize(size), glyphs(glyphCollection), customGlyphs(custom ? custom : ""),
           distanceFieldEnabled(useDistanceField), outlineSize(outline), italics(useItalics), bold(useBold),
           underline(useUnderline), strikethrough(useStrikethrough) {}
@@ -67,7 +69,8 @@ public:
                                        TextHAlignment hAlignment = TextHAlignment::LEFT,
                                        TextVAlignment vAlignment = TextVAlignment::TOP);
     static Label* createWithTTF(const std::string& text, const std::string& fontFilePath, float fontSize,
-                                const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                const Size& dimensions = Size::ZERO,
+                                TextHAlignment hAlignment = TextHAlignment::LEFT,
                                 TextVAlignment vAlignment = TextVAlignment::TOP);
     static Label* createWithTTF(const TTFConfig& config, const std::string& text,
                                 TextHAlignment hAlignment = TextHAlignment::LEFT, float maxLineWidth = 0);

@@ -11,7 +11,7 @@ namespace engine {
 
 class LayerColor : public Layer {
 public:
-    static LayerColor* create(); // transparent black, window size
+    static LayerColor* create();                     // transparent black, window size
     static LayerColor* create(const Color4B& color); // window size
     static LayerColor* create(const Color4B& color, float width, float height);
 

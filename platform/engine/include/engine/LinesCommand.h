@@ -11,8 +11,9 @@ class GLProgramState;
 class LinesCommand : public RenderCommand {
 public:
     LinesCommand() : RenderCommand(Type::LINES_COMMAND) {}
-    void init(float globalOrder, GLProgramState* programState, const BlendFunc& blend, const V3F_C4B_T2F* verts,
-              int vertCount, float lineWidth, const Mat4& modelView, uint32_t flags) {
+    void init(float globalOrder, GLProgramState* programState, const BlendFunc& blend,
+              const V3F_C4B_T2F* verts, int vertCount, float lineWidth, const Mat4& modelView,
+              uint32_t flags) {
         initBase(globalOrder, modelView, flags);
         _programState = programState;
         _blend = blend;

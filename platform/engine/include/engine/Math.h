@@ -119,6 +119,8 @@ struct Mat4 {
     static Mat4 rotationZ(float radians); // counter-clockwise
     static Mat4 rotationX(float radians);
     static Mat4 rotationY(float radians);
+    // The view matrix of a camera at eye looking at target, with up pointing up.
+    static Mat4 createLookAt(const Vec3& eye, const Vec3& target, const Vec3& up);
     static const Mat4 IDENTITY;
 };
 

@@ -83,6 +83,11 @@ public:
     // Transforms. Node-to-parent is translate(position) · rotate · skew · scale ·
     // translate(-anchor in points); with the anchor ignored the anchor term is dropped.
     virtual Mat4 getNodeToParentTransform() const;
+    // A transform applied after the node's own (cameras, custom projections); none clears it.
+    void setAdditionalTransform(const Mat4* additional);
+    void setAdditionalTransform(const Mat4& additional) { setAdditionalTransform(&additional); }
+    bool hasAdditionalTransform() const { return _useAdditionalTransform; }
+    const Mat4& getAdditionalTransform() const { return _additionalTransform; }
     Mat4 getParentToNodeTransform() const { return getNodeToParentTransform().getInversed(); }
     Mat4 getNodeToWorldTransform() const;
     Mat4 getWorldToNodeTransform() const { return getNodeToWorldTransform().getInversed(); }
@@ -235,6 +240,8 @@ protected:
     bool _reorderChildDirty = false;
     bool _running = false;
     GLProgramState* _glProgramState = nullptr;
+    Mat4 _additionalTransform;
+    bool _useAdditionalTransform = false;
 };
 
 } // namespace engine

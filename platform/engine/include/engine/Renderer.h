@@ -85,15 +85,16 @@ private:
     struct Pending;
 
     void add(RecordedCommand command, std::function<void()> callback = {});
-    void copyMaterial(RecordedCommand& out, Texture2D* texture, GLProgramState* state, const BlendFunc& blend) const;
+    void copyMaterial(RecordedCommand& out, Texture2D* texture, GLProgramState* state,
+                      const BlendFunc& blend) const;
     void flatten(Queue& queue, std::vector<Pending>& out);
     void countDrawCalls(std::vector<RecordedCommand>& commands, FrameStats& stats) const;
 
     std::unique_ptr<Queue> _root;
     std::vector<Queue*> _groupStack;
     int _clipDepth = 0;
-    std::vector<bool> _inStencil; // per open clip
-    std::vector<float> _clipZ;    // per open clip
+    std::vector<bool> _inStencil;                     // per open clip
+    std::vector<float> _clipZ;                        // per open clip
     std::vector<RecordedCommand>* _running = nullptr; // the frame whose callbacks are running
     size_t _runningIndex = 0;
     size_t _extraBatches = 0, _extraVertices = 0;

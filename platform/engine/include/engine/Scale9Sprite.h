@@ -29,7 +29,8 @@ public:
     static Scale9Sprite* create(); // no frame yet
     static Scale9Sprite* create(const std::string& filename, const Rect& capInsets = Rect::ZERO);
     static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = Rect::ZERO);
-    static Scale9Sprite* createWithSpriteFrameName(const std::string& name, const Rect& capInsets = Rect::ZERO);
+    static Scale9Sprite* createWithSpriteFrameName(const std::string& name,
+                                                   const Rect& capInsets = Rect::ZERO);
 
     ~Scale9Sprite() override;
     bool init() override;

@@ -29,6 +29,7 @@
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/LayerGradient.h"
+#include "engine/LineToPolygon.h"
 #include "engine/LinesCommand.h"
 #include "engine/Log.h"
 #include "engine/Math.h"

@@ -8,6 +8,17 @@
 
 namespace enginetest {
 
+// A blank texture of the given pixel size, known to the recorder by its path.
+inline engine::Texture2D* makeTexture(int width, int height, bool premultiplied = true,
+                                      const std::string& path = "test.png") {
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);
+    auto* texture = new engine::Texture2D();
+    texture->initWithData(rgba.data(), rgba.size(), width, height, premultiplied);
+    texture->setPath(path);
+    texture->autorelease();
+    return texture;
+}
+
 class RenderTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -20,17 +31,6 @@ protected:
         EngineTest::TearDown();
         engine::SpriteFrameCache::getInstance()->reset();
         engine::TextureCache::getInstance()->reset();
-    }
-
-    // A blank texture of the given pixel size, known to the recorder by its path.
-    static engine::Texture2D* makeTexture(int width, int height, bool premultiplied = true,
-                                          const std::string& path = "test.png") {
-        std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);
-        auto* texture = new engine::Texture2D();
-        texture->initWithData(rgba.data(), rgba.size(), width, height, premultiplied);
-        texture->setPath(path);
-        texture->autorelease();
-        return texture;
     }
 
     // One frame; the commands it recorded.
