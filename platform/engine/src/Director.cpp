@@ -106,6 +106,7 @@ void Director::reset() {
         _eventDispatcher->removeAllEventListeners();
         _eventDispatcher->setEnabled(true);
     }
+    if (_renderer) _renderer->reset();
     _scheduler->setTimeScale(1.0f);
     _animating = true;
     _totalTime = 0;

@@ -198,10 +198,12 @@ TEST_F(RenderTest, ClippingNodeAlphaThresholdDrawsTheStencilWithTheAlphaTest) {
 
 TEST_F(RenderTest, ClippingNodeStencilEntersAndExitsWithIt) {
     auto* stencil = Node::create();
+    stencil->retain(); // outlives the clipping node, which goes with its removal
     auto* clip = ClippingNode::create(stencil);
     scene->addChild(clip);
     frame();
     EXPECT_TRUE(stencil->isRunning());
     clip->removeFromParent();
     EXPECT_FALSE(stencil->isRunning());
+    stencil->release();
 }
