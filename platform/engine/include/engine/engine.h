@@ -35,6 +35,8 @@
 #include "engine/Math.h"
 #include "engine/MotionActions.h"
 #include "engine/Node.h"
+#include "engine/ParticleData.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Plist.h"
