@@ -324,7 +324,8 @@ ParticleEmitter::QuadFrame ParticleEmitter::quadFrameFor(const Texture2D* textur
                                                          bool rotated, const Vec2& offset,
                                                          const Size& untrimmedSize) {
     QuadFrame frame;
-    // Points are pixels: the content scale factor is 1.
+    // Textures and sprite frames of this engine count a point as a pixel, so the rectangle is
+    // already in pixels.
     const Rect pixels = rect;
     const float w = texture ? static_cast<float>(texture->getPixelsWide()) : rect.size.width;
     const float h = texture ? static_cast<float>(texture->getPixelsHigh()) : rect.size.height;
