@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/BigFile.h"
+#include "engine/AudioEngine.h"
 #include "engine/BuildSwitches.h"
 #include "engine/engine.h"
 #include "host_support/JavaSide.h"
@@ -22,10 +23,13 @@ std::vector<uint8_t> pixels(int w, int h, const engine::Color4B& c) {
 }
 
 void freshEngine() {
+    // Loads still under way finish before the pack and the file layer change under them.
+    engine::TextureCache::getInstance()->reset();
     BigFile::purgeInstance();
     engine::FileUtils::getInstance()->reset();
-    engine::TextureCache::getInstance()->reset();
     engine::SpriteFrameCache::getInstance()->reset();
+    engine::AudioEngine::end();
+    engine::AudioEngine::clearCalls();
     engine::BuildSwitches::reset();
     engine::Director::getInstance()->reset();
 }
