@@ -11,10 +11,15 @@ QORAnimationManager* QORAnimationManager::create() {
 QORAnimationManager::QORAnimationManager() = default;
 
 QORAnimationManager::~QORAnimationManager() {
+    // The root's timers call back into this manager.
+    if (_rootNode) _rootNode->stopAllActions();
+    _rootNode = nullptr;
     setDelegate(nullptr);
 }
 
 bool QORAnimationManager::init() {
+    _animationCompleteCallbackTarget.reset();
+    _animationCompleteCallbackFunc = nullptr;
     return true;
 }
 
@@ -124,12 +129,6 @@ void QORAnimationManager::setDelegate(QORAnimationManagerDelegate* delegate) {
     if (newRef) newRef->retain();
     _delegate = delegate;
     if (oldRef) oldRef->release();
-}
-
-void QORAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId, float /*tweenDuration*/,
-                                                                  const CompletionCallback& callback) {
-    _runningSequence = getSequence(sequenceId);
-    _completionCallback = _runningSequence ? callback : CompletionCallback();
 }
 
 const char* QORAnimationManager::getRunningSequenceName() const {

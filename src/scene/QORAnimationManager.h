@@ -5,9 +5,12 @@
 // the root node and the owner. After the read it is the root's user object.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <unordered_map>
 
+#include "engine/ActionInterval.h"
+#include "engine/InstantActions.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
@@ -18,6 +21,7 @@
 #include "scene/RefPtr.h"
 
 class QORAnimationManagerDelegate;
+class QORKeyframe;
 
 // Second argument of a completion callback.
 enum class AnimationCompleteType : int {
@@ -119,13 +123,57 @@ public:
     QORAnimationManagerDelegate* getDelegate() const { return _delegate; }
     void setDelegate(QORAnimationManagerDelegate* delegate);
 
-    // Makes the sequence the running one with its completion callback. The reader starts the
-    // autoplay sequence through it.
+    // Stops what this manager started, puts every animated node into the sequence's first frame
+    // (nodes it does not animate back to their base values), starts one action list per
+    // animated property and, on the root, the completion timer and the callback and sound
+    // channels. The tween delays all of it. An id that no sequence has only logs.
     void runAnimationsForSequenceIdTweenDuration(int sequenceId, float tweenDuration,
                                                  const CompletionCallback& callback);
+    // By name: a name that no sequence has does nothing at all.
+    void runAnimationsForSequenceNamedTweenDuration(const char* name, float tweenDuration,
+                                                    const CompletionCallback& callback);
+    void runAnimationsForSequenceNamed(const char* name);
+    void runAnimations(const char* name);
+    void runAnimations(const char* name, float tweenDuration);
+    void runAnimations(int sequenceId, float tweenDuration);
+    // The end of the running sequence (run by its timer): reports and plays the chained one.
+    void sequenceCompleted(const CompletionCallback& callback);
+    // Stops the running sequence, reporting it as stopped, and the actions it started on the
+    // root. Property lists keep running until the next sequence starts.
+    void stopRootNodeActionSelf();
+    // Stops the running sequence and shows the first frame of another without playing it.
+    void refreshStatusOnFirstFream(int sequenceId, float tweenDuration);
+    void resetAllChildrenAnimtion(int sequenceId, float tweenDuration, bool run);
+    // The speed of every running property list of the root and its descendants, and of lists
+    // started later.
+    void updateSpeed(float speed);
+
     // Name of the running sequence; none when idle.
     const char* getRunningSequenceName() const;
     const std::string& getLastCompletedSequenceName() const { return _lastCompletedSequenceName; }
+
+    // --- building without playing -------------------------------------------------------------
+    // The action of one segment of a property (none for a property no action animates).
+    engine::ActionInterval* getAction(QORKeyframe* start, QORKeyframe* end, const std::string& propName,
+                                      engine::Node* node);
+    // The segment eased by the keyframe easing type with its options (null options read as 0).
+    engine::ActionInterval* getEaseAction(engine::ActionInterval* action, int easingType,
+                                          const float* easingOpt);
+    // Sets a property at once, or with a tween above 0 over that many seconds.
+    void setAnimatedProperty(const std::string& propName, engine::Node* node, const engine::Value& value,
+                             engine::Ref* object, float tweenDuration, bool unused = false);
+    engine::ActionInterval* actionForCallbackChannel(QORSequenceProperty* channel);
+    engine::ActionInterval* actionForSoundChannel(QORSequenceProperty* channel);
+    void setFirstFrame(engine::Node* node, QORSequenceProperty* property, float tweenDuration);
+    void runAction(engine::Node* node, QORSequenceProperty* property, float tweenDuration);
+    // The node's property lists of a sequence as one spawn, positions offset; not started.
+    engine::ActionInterval* getNodeAniByName(const char* sequenceName, engine::Node* node,
+                                             const engine::Vec2& offset);
+
+    // --- kept, but nothing in the game invokes them ------------------------------------------
+    using SEL_CallFunc = void (engine::Ref::*)();
+    void setCallFunc(engine::CallFunc* callFunc, const std::string& callbackNamed);
+    void setAnimationCompletedCallback(engine::Ref* target, SEL_CallFunc callbackFunc);
 
 private:
     engine::Ref* _owner = nullptr;
@@ -149,4 +197,15 @@ private:
     std::string _documentControllerName;
     std::string _lastCompletedSequenceName;
     std::string _qorFileName;
+
+    // The tagged actions the running sequence started on the root, to stop them again.
+    using RootActionMap = std::map<engine::Node*, engine::Vector<engine::Action*>>;
+    RootActionMap _runningRootActions;
+    std::unordered_map<std::string, lumivex::RefPtr<engine::CallFunc>> _keyframeCallFuncs;
+    lumivex::RefPtr<engine::Ref> _animationCompleteCallbackTarget;
+    SEL_CallFunc _animationCompleteCallbackFunc = nullptr;
+
+    void runRootAction(engine::Action* action);
+    engine::Vec2 absolutePosition(engine::Node* node, const std::string& propName,
+                                  const engine::Value& value);
 };

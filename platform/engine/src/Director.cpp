@@ -108,8 +108,8 @@ void Director::reset() {
         _eventDispatcher->forgetTouches();
         _eventDispatcher->setEnabled(true);
     }
-    EventDispatcher::connectTouchInput(); // a test may have put its own hook in
     if (_renderer) _renderer->reset();
+    EventDispatcher::connectTouchInput(); // a test may have put its own hook in
     _scheduler->setTimeScale(1.0f);
     _animating = true;
     _totalTime = 0;
