@@ -68,8 +68,12 @@ void Control::sendActionsForControlEvents(EventType controlEvents) {
         auto it = _dispatchTable.find(event);
         if (it == _dispatchTable.end()) continue;
         const std::vector<Invocation> invocations = it->second;
-        for (const Invocation& inv : invocations)
-            if (inv.target && inv.action) (inv.target->*inv.action)(this, static_cast<EventType>(event));
+        for (const Invocation& inv : invocations) {
+            if (inv.action)
+                (inv.target->*inv.action)(this, static_cast<EventType>(event));
+            else if (inv.callback)
+                inv.callback(this, static_cast<EventType>(event));
+        }
     }
     release();
 }
@@ -78,7 +82,18 @@ void Control::addTargetWithActionForControlEvents(Ref* target, Handler action, E
     if (!target || !action) return;
     for (int bit = 0; bit < kEventBits; ++bit) {
         const int event = 1 << bit;
-        if (static_cast<int>(controlEvents) & event) _dispatchTable[event].push_back({target, action});
+        if (static_cast<int>(controlEvents) & event)
+            _dispatchTable[event].push_back({target, action, nullptr});
+    }
+}
+
+void Control::addTargetWithCallbackForControlEvents(Ref* target, const Callback& callback,
+                                                    EventType controlEvents) {
+    if (!callback) return;
+    for (int bit = 0; bit < kEventBits; ++bit) {
+        const int event = 1 << bit;
+        if (static_cast<int>(controlEvents) & event)
+            _dispatchTable[event].push_back({target, nullptr, callback});
     }
 }
 

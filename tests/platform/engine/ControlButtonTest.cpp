@@ -237,6 +237,17 @@ TEST(Control, SendsEachEventOfAMaskToItsTargetsInBitOrder) {
     EXPECT_EQ(control->getTargetCount(E::TOUCH_DOWN), 2u);
     control->removeTargetWithActionForControlEvents(b, nullptr, E::TOUCH_DOWN); // every action of b
     EXPECT_EQ(control->getTargetCount(E::TOUCH_DOWN), 1u);
+    Events viaCallback;
+    control->addTargetWithCallbackForControlEvents(
+        b,
+        [&](Ref* sender, E event) {
+            viaCallback.push_back(sender == control ? static_cast<int>(event) : -1);
+        },
+        E::TOUCH_DOWN);
+    control->sendActionsForControlEvents(E::TOUCH_DOWN);
+    EXPECT_EQ(viaCallback, (Events{1}));
+    control->removeTargetWithActionForControlEvents(b, Control::handler(&Target::onOther), E::TOUCH_DOWN);
+    EXPECT_EQ(control->getTargetCount(E::TOUCH_DOWN), 2u); // a callback has no action to match
     control->removeTargetWithActionForControlEvents(nullptr, nullptr, kAllEvents);
     EXPECT_EQ(control->getTargetCount(E::TOUCH_DOWN), 0u);
     EXPECT_EQ(control->getTargetCount(E::TOUCH_UP_INSIDE), 0u);

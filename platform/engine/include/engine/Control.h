@@ -4,6 +4,7 @@
 // through a swallowing one-by-one listener with the scene-graph priority of the control;
 // the base answers no touch, the kinds of control decide what a touch means.
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     template <class T> static Handler handler(void (T::*method)(Ref*, EventType)) {
         return static_cast<Handler>(method);
     }
+    // Or any function of the control and the event, registered under a target.
+    using Callback = std::function<void(Ref* sender, EventType event)>;
 
     Control() = default;
     static Control* create();
@@ -62,8 +65,10 @@ public:
     // effect with the next send.
     virtual void sendActionsForControlEvents(EventType controlEvents);
     virtual void addTargetWithActionForControlEvents(Ref* target, Handler action, EventType controlEvents);
+    virtual void addTargetWithCallbackForControlEvents(Ref* target, const Callback& callback,
+                                                       EventType controlEvents);
     // A null target removes every registration of the events, a null action every one of
-    // the target.
+    // the target (callbacks included).
     virtual void removeTargetWithActionForControlEvents(Ref* target, Handler action, EventType controlEvents);
     size_t getTargetCount(EventType controlEvent) const;
 
@@ -86,6 +91,7 @@ protected:
     struct Invocation {
         Ref* target; // not retained: targets own their controls, not the other way round
         Handler action;
+        Callback callback; // when there is no action
     };
 
     bool _enabled = false;
