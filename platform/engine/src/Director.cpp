@@ -90,6 +90,7 @@ void Director::step(float dt) {
 }
 
 void Director::reset() {
+    _contentScaleFactor = 1.0f;
     if (_runningScene) {
         _runningScene->onExitTransitionDidStart();
         _runningScene->onExit();

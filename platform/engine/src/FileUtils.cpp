@@ -75,6 +75,7 @@ void FileUtils::reset() {
     _writablePath = withSlash(tmp && *tmp ? tmp : "/tmp");
     _nameMappingHook.reset();
     _readHook.reset();
+    _cacheHook.reset();
     _popupNotify = true;
 }
 
@@ -144,6 +145,12 @@ void FileUtils::setReadHook(ReadHook hook) {
     _readHook = std::move(p);
 }
 
+void FileUtils::setCacheHook(CacheHook hook) {
+    auto p = hook ? std::make_shared<const CacheHook>(std::move(hook)) : nullptr;
+    std::lock_guard<std::mutex> lock(_mutex);
+    _cacheHook = std::move(p);
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return "";
     std::vector<std::string> searchPaths;
@@ -211,15 +218,19 @@ FileUtils::Status FileUtils::getContents(const std::string& filename, Data& out)
             engine::log("FileUtils: file not found: %s", filename.c_str());
         return Status::NotExists;
     }
+    std::shared_ptr<const ReadHook> hook;
+    std::shared_ptr<const CacheHook> cache;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        hook = _readHook;
+        cache = _cacheHook;
+    }
+    if (cache && (*cache)(path, out)) return Status::OK;
+    out.clear();
     Status status = readWholeFile(path, out);
     if (status != Status::OK) {
         engine::log("FileUtils: cannot read %s", path.c_str());
         return status;
-    }
-    std::shared_ptr<const ReadHook> hook;
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        hook = _readHook;
     }
     if (hook) (*hook)(path, out);
     return Status::OK;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/BuildSwitches.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramState.h"
@@ -179,8 +181,14 @@ bool Label::setBMFontFilePath(const std::string& bmfontFilePath, const Vec2& ima
     }
     _bmFontPath = bmfontFilePath;
     _bmImageOffset = imageOffset;
-    // A size of zero means the size the font was made at.
-    _bmFontSize = std::fabs(fontSize) < FLT_EPSILON ? storedSize : fontSize;
+    // A size of zero means the size the font was made at, in points unless this build keeps
+    // the stored number as it is.
+    if (std::fabs(fontSize) < FLT_EPSILON)
+        _bmFontSize = BuildSwitches::isBitmapFontSizeUnscaled()
+                          ? storedSize
+                          : storedSize / Director::getInstance()->getContentScaleFactor();
+    else
+        _bmFontSize = fontSize;
     _labelType = LabelType::BMFONT;
     updateContent();
     return true;

@@ -1,5 +1,6 @@
 #include "engine/ParticleSystem.h"
 
+#include "engine/BuildSwitches.h"
 #include "engine/Texture2D.h"
 
 namespace engine {
@@ -38,6 +39,43 @@ void ParticleSystem::stopSystem() {
     _isActive = false;
     _elapsed = _duration;
     _emitCounter = 0;
+}
+
+void ParticleSystem::setVisible(bool visible) {
+    if (BuildSwitches::isParticleVisibilityRestarts() && visible != isVisible()) {
+        if (visible)
+            resetSystem();
+        else
+            stopSystem();
+    }
+    Node::setVisible(visible);
+}
+
+void ParticleSystem::updateDisplayedOpacity(uint8_t parentOpacity) {
+    Node::updateDisplayedOpacity(parentOpacity);
+    if (!BuildSwitches::isParticleOpacityFromParent()) return;
+    if (!_opacitySaved) {
+        _savedStartColor = _startColor;
+        _savedStartColorVar = _startColorVar;
+        _savedEndColor = _endColor;
+        _savedEndColorVar = _endColorVar;
+        _savedBlendFunc = _blendFunc;
+        _opacitySaved = true;
+    }
+    _blendFunc = parentOpacity > 99 ? _savedBlendFunc : BlendFunc::ADDITIVE;
+    const float factor = parentOpacity / 255.0f;
+    auto scaled = [factor](const Color4F& c) {
+        return Color4F(c.r * factor, c.g * factor, c.b * factor, c.a);
+    };
+    _startColor = scaled(_savedStartColor);
+    _startColorVar = scaled(_savedStartColorVar);
+    _endColor = scaled(_savedEndColor);
+    _endColorVar = scaled(_savedEndColorVar);
+}
+
+void ParticleSystem::update(float) {
+    // The whole step (emission, ageing, movement, quads) belongs behind this test.
+    if (BuildSwitches::isParticleSkipHiddenUpdate() && !isVisible()) return;
 }
 
 void ParticleSystem::setEmitFirstFrameEnabled(bool enabled) {

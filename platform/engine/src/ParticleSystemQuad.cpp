@@ -1,5 +1,6 @@
 #include "engine/ParticleSystemQuad.h"
 
+#include "engine/BuildSwitches.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramState.h"
 #include "engine/Renderer.h"
@@ -37,6 +38,9 @@ void ParticleSystemQuad::setTotalParticles(int totalParticles) {
         _allocatedParticles = totalParticles;
     }
     _totalParticles = totalParticles;
+    // The usual rate spreads the new count over one particle life; this build can keep the rate
+    // a scene file gave. A system without a life keeps its rate either way.
+    if (!BuildSwitches::isParticleKeepEmissionRate() && _life > 0) _emissionRate = _totalParticles / _life;
     resetSystem();
 }
 

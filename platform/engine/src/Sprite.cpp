@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/BuildSwitches.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramState.h"
 #include "engine/Log.h"
@@ -92,8 +93,23 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
     return true;
 }
 
+namespace {
+// The cache's frame of that name; with frames from pictures switched on, a missing one is made
+// from the picture of that name (the whole texture) and added to the cache.
+SpriteFrame* frameNamed(const std::string& name) {
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    SpriteFrame* frame = frames->getSpriteFrameByName(name);
+    if (frame || name.empty() || !BuildSwitches::isSpriteFrameFromPicture()) return frame;
+    Texture2D* texture = TextureCache::getInstance()->addImage(name);
+    if (!texture) return nullptr;
+    frame = SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
+    if (frame) frames->addSpriteFrame(frame, name);
+    return frame;
+}
+} // namespace
+
 bool Sprite::initWithSpriteFrameName(const std::string& name) {
-    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    SpriteFrame* frame = frameNamed(name);
     if (!frame) {
         log("Sprite: no sprite frame named '%s'", name.c_str());
         return false;
@@ -205,7 +221,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setSpriteFrame(const std::string& name) {
     if (name.empty()) return;
-    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    SpriteFrame* frame = frameNamed(name);
     if (!frame) {
         log("Sprite: no sprite frame named '%s'", name.c_str());
         return;

@@ -36,6 +36,11 @@ public:
     Vec2 getVisibleOrigin() const;
     Size getWinSizeInPixels() const;
 
+    // Points per pixel. The game's screens render at 1 (textures and sprite frames assume it);
+    // bitmap-font labels read it for the size stored in their font file.
+    void setContentScaleFactor(float factor) { _contentScaleFactor = factor > 0 ? factor : 1.0f; }
+    float getContentScaleFactor() const { return _contentScaleFactor; }
+
     void setDisplayStats(bool on) { _displayStats = on; }
     bool isDisplayStats() const { return _displayStats; }
     void setAnimationInterval(double seconds) { _animationInterval = seconds; }
@@ -87,6 +92,7 @@ private:
     EventDispatcher* _eventDispatcher = nullptr;
     Renderer* _renderer = nullptr;
     std::vector<FrameHook> _afterFrameHooks;
+    float _contentScaleFactor = 1.0f;
     bool _displayStats = false;
     bool _animating = true;
     double _animationInterval = 1.0 / 60.0;

@@ -21,7 +21,9 @@
 // Whole-file reads (getContents, getDataFromFile, getStringFromFile, the property-list readers)
 // resolve the name as above, read the file whole, and only after a complete read hand the full
 // path and the bytes to the read hook, which may change the bytes in place (the asset pack
-// unscrambles its files there). A short read is a failure and is not shown to the hook.
+// unscrambles its files there). A short read is a failure and is not shown to the hook. Before
+// reading, the cache hook may answer the bytes of the resolved full path itself (the asset
+// pack's cache of unscrambled files); its answer is final and is not shown to the read hook.
 //
 // The writable directory comes from the host's configuration (configureWritablePath); as on the
 // phone, setWritablePath does not change what getWritablePath answers.
@@ -53,6 +55,9 @@ public:
     // Sees the bytes of every complete whole-file read with the resolved full path and may
     // change them in place. Called on the reading thread, also the image-loading worker.
     using ReadHook = std::function<void(const std::string& fullPath, Data& bytes)>;
+    // Answers the bytes of a resolved full path without reading the file (true), or leaves the
+    // read to the file layer (false). Called on the reading thread.
+    using CacheHook = std::function<bool(const std::string& fullPath, Data& bytes)>;
 
     enum class Status { OK, NotExists, OpenFailed, ReadFailed };
 
@@ -69,6 +74,7 @@ public:
     // Hooks (empty function: none). The asset pack installs both once, at launch.
     void setNameMappingHook(NameMappingHook hook);
     void setReadHook(ReadHook hook);
+    void setCacheHook(CacheHook hook);
 
     std::string fullPathForFilename(const std::string& filename) const;
     // The name resolved next to another file: the directory of relativeFile + filename.
@@ -125,6 +131,7 @@ private:
     std::string _writablePath;
     std::shared_ptr<const NameMappingHook> _nameMappingHook;
     std::shared_ptr<const ReadHook> _readHook;
+    std::shared_ptr<const CacheHook> _cacheHook;
     bool _popupNotify = true;
 };
 

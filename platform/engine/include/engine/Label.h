@@ -20,7 +20,8 @@
 // source alpha).
 //
 // Bitmap fonts: the file is read for its size (text "info ... size=N" or the binary info block);
-// a font size of 0 takes that size.
+// a font size of 0 takes that size divided by the content scale factor (undivided with
+// BuildSwitches::setBitmapFontSizeUnscaled).
 
 #include <string>
 #include <vector>

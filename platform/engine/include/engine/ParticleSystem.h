@@ -44,8 +44,16 @@ public:
     virtual void pauseEmissions() { _paused = true; }
     virtual void resumeEmissions() { _paused = false; }
     virtual bool isPaused() const { return _paused; }
+    // With BuildSwitches::setParticleVisibilityRestarts on, a change of visibility restarts
+    // (shown) or stops (hidden) the system before the node's own change.
+    void setVisible(bool visible) override;
     // Only the node's visibility, never a restart or stop.
     virtual void setVisibleOnly(bool visible) { Node::setVisible(visible); }
+    // With BuildSwitches::setParticleOpacityFromParent on: the colour ranges and blend function
+    // are saved the first time; then the blend is additive at a parent opacity up to 99 (the
+    // saved one above), and the colour ranges are the saved ones with every channel but alpha
+    // scaled by parent opacity / 255.
+    void updateDisplayedOpacity(uint8_t parentOpacity) override;
 
     // The option, and when turned on the emit counter becomes the emission rate.
     void setEmitFirstFrameEnabled(bool enabled);
@@ -174,7 +182,8 @@ public:
     // Scheduled at priority 1 while on stage.
     void onEnter() override;
     void onExit() override;
-    void update(float) override {}
+    // With BuildSwitches::setParticleSkipHiddenUpdate on, a hidden system skips its update.
+    void update(float dt) override;
     virtual void updateParticleQuads() {}
     virtual void postStep() {}
 
@@ -221,6 +230,10 @@ protected:
     PositionType _positionType = PositionType::FREE;
     Node* _batchNode = nullptr;
     int _atlasIndex = 0;
+    // What the opacity from the parent scales (valid once saved).
+    bool _opacitySaved = false;
+    Color4F _savedStartColor, _savedStartColorVar, _savedEndColor, _savedEndColorVar;
+    BlendFunc _savedBlendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
 };
 
 } // namespace engine

@@ -38,7 +38,9 @@ public:
     static Sprite* createWithTexture(Texture2D* texture);
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated = false);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
-    // None (with a log line) when the sprite-frame cache has no frame of that name.
+    // None (with a log line) when the sprite-frame cache has no frame of that name. With
+    // BuildSwitches::setSpriteFrameFromPicture on, a missing frame is first made from the
+    // picture of that name (the whole texture) and added to the cache (here and below).
     static Sprite* createWithSpriteFrameName(const std::string& name);
 
     Sprite();
