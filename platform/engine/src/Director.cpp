@@ -18,6 +18,7 @@ Director::Director()
     ActionManager* actions = new ActionManager();
     setActionManager(actions);
     actions->release(); // the director's reference is the one setActionManager took
+    EventDispatcher::connectTouchInput(); // the host's touches go to the director's dispatcher
 }
 
 void Director::scheduleActionManager() {
@@ -104,9 +105,11 @@ void Director::reset() {
     AutoreleasePool::getInstance()->clear();
     if (_eventDispatcher) {
         _eventDispatcher->removeAllEventListeners();
+        _eventDispatcher->forgetTouches();
         _eventDispatcher->setEnabled(true);
     }
     if (_renderer) _renderer->reset();
+    EventDispatcher::connectTouchInput(); // a test may have put its own hook in
     _scheduler->setTimeScale(1.0f);
     _animating = true;
     _totalTime = 0;

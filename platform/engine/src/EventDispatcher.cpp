@@ -6,9 +6,12 @@
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
 #include "engine/EventListenerCustom.h"
+#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/EventTouch.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/Touch.h"
 #include "engine/Vector.h"
 
 namespace engine {
@@ -39,12 +42,19 @@ void forTargets(Node* target, bool recursive, const std::function<void(Node*)>& 
         forTargets(child, true, fn);
 }
 
+bool visibleInTree(const Node* node) {
+    for (const Node* n = node; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
 } // namespace
 
 EventDispatcher::EventDispatcher() = default;
 
 EventDispatcher::~EventDispatcher() {
     removeAllEventListeners();
+    forgetTouches();
 }
 
 void EventDispatcher::addListener(EventListener* listener) {
@@ -105,6 +115,8 @@ void EventDispatcher::unregister(EventListener* listener) {
     }
     listener->_isRegistered = false;
     listener->_node = nullptr;
+    if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+        static_cast<EventListenerTouchOneByOne*>(listener)->unclaimAll();
     listener->release(); // a delivery in progress holds its own reference
 }
 
@@ -263,6 +275,118 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* op
     EventCustom event(eventName);
     event.setUserData(optionalUserData);
     dispatchEvent(&event, eventName);
+}
+
+void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
+    if (!_isEnabled || !event) return;
+    using Code = EventTouch::EventCode;
+    const Code code = event->getEventCode();
+    const auto& id = EventListenerTouchOneByOne::LISTENER_ID;
+    Vector<Touch*> touches; // alive for the whole delivery, whatever the listeners do
+    for (Touch* touch : event->getTouches())
+        if (touch) touches.pushBack(touch);
+
+    for (Touch* touch : touches) {
+        if (event->isStopped()) break;
+        dispatchToListeners(id, event, [&](EventListener* l) {
+            auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
+            if (code == Code::BEGAN) {
+                Node* node = listener->getAssociatedNode();
+                if (node && !visibleInTree(node)) return false;
+                if (!listener->onTouchBegan(touch, event)) return false;
+                // The listener may have been removed by its own callback: then it claims nothing.
+                if (!listener->isRegistered()) return false;
+                listener->claim(touch);
+                return listener->isSwallowTouches();
+            }
+            if (!listener->hasClaimed(touch)) return false;
+            const bool swallows = listener->claimSwallows(touch);
+            const auto& callback = code == Code::MOVED   ? listener->onTouchMoved
+                                   : code == Code::ENDED ? listener->onTouchEnded
+                                                         : listener->onTouchCancelled;
+            if (code != Code::MOVED) listener->unclaim(touch);
+            if (callback) {
+                auto call = callback; // the listener may drop its callbacks inside the call
+                call(touch, event);
+            }
+            return swallows;
+        });
+        if (code == Code::ENDED || code == Code::CANCELLED) {
+            // Listeners that were paused or disabled meanwhile must not keep the finger.
+            auto it = _listeners.find(id);
+            if (it != _listeners.end())
+                for (EventListener* l : it->second)
+                    static_cast<EventListenerTouchOneByOne*>(l)->unclaim(touch);
+        }
+    }
+}
+
+void EventDispatcher::handleTouchInput(TouchPhase phase, const std::vector<TouchPoint>& points) {
+    using Code = EventTouch::EventCode;
+    Vector<Touch*> batch;
+    auto deliverBatch = [this, &batch](Code code) {
+        if (batch.empty()) return;
+        EventTouch event(code, batch.data());
+        dispatchTouchEvent(&event);
+        batch.clear();
+    };
+    switch (phase) {
+    case TouchPhase::Began:
+        for (const TouchPoint& p : points) {
+            auto it = _activeTouches.find(p.id);
+            if (it != _activeTouches.end()) {
+                // The end of the old touch was lost; nobody may keep waiting for it.
+                Touch* old = it->second;
+                _activeTouches.erase(it);
+                batch.pushBack(old);
+                old->release();
+                deliverBatch(Code::CANCELLED);
+            }
+            Touch* touch = Touch::create(p.id, p.location);
+            if (!touch) continue;
+            touch->retain();
+            _activeTouches[p.id] = touch;
+            batch.pushBack(touch);
+        }
+        deliverBatch(Code::BEGAN);
+        break;
+    case TouchPhase::Moved:
+        for (const TouchPoint& p : points) {
+            auto it = _activeTouches.find(p.id);
+            if (it == _activeTouches.end()) continue;
+            it->second->moveTo(p.location);
+            batch.pushBack(it->second);
+        }
+        deliverBatch(Code::MOVED);
+        break;
+    case TouchPhase::Ended:
+    case TouchPhase::Cancelled:
+        for (const TouchPoint& p : points) {
+            auto it = _activeTouches.find(p.id);
+            if (it == _activeTouches.end()) continue;
+            Touch* touch = it->second;
+            _activeTouches.erase(it);
+            touch->moveTo(p.location);
+            batch.pushBack(touch);
+            touch->release(); // the batch holds it now
+        }
+        deliverBatch(phase == TouchPhase::Ended ? Code::ENDED : Code::CANCELLED);
+        break;
+    }
+}
+
+void EventDispatcher::forgetTouches() {
+    std::map<int, Touch*> touches;
+    touches.swap(_activeTouches);
+    for (auto& entry : touches)
+        entry.second->release();
+}
+
+void EventDispatcher::connectTouchInput() {
+    TouchInput::setHandler([](TouchPhase phase, const std::vector<TouchPoint>& points) {
+        if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
+            dispatcher->handleTouchInput(phase, points);
+    });
 }
 
 } // namespace engine

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include <json11.hpp>
+
 #include "engine/Director.h"
 #include "engine/AndroidBridge.h"
 #include "engine/JniHelper.h"
@@ -48,44 +50,7 @@ std::string formatNumber(float v) {
     return buf;
 }
 
-std::string jsonQuote(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    out += '"';
-    return out;
-}
+std::string jsonQuote(const std::string& text) { return json11::Json(text).dump(); }
 
 void describe(const Node* node, int depth, std::string& out) {
     out.append(static_cast<size_t>(depth) * 2, ' ');

@@ -160,6 +160,7 @@ TEST_F(AndroidBridgeTest, TouchArraysOfDifferentLengthsAreIgnoredAndTouchesWitho
     JniLocalRef<jintArray> ids(env, ints(env, {1, 2}));
     JniLocalRef<jfloatArray> one(env, floats(env, {5}));
     // Without a handler nothing happens.
+    TouchInput::setHandler(nullptr);
     ASSERT_TRUE(JniHelper::callStaticVoidMethod(kBridge, "nativeTouchesBegin", "(IFF)V", 1, 5.0f, 5.0f));
 
     int calls = 0;

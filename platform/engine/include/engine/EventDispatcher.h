@@ -12,23 +12,35 @@
 // Changes during a delivery: a listener removed (or paused, or disabled) during a delivery is
 // not called again by it; a listener added during a delivery is first called by the next one.
 //
-// Kinds with delivery rules of their own (touches claim and swallow) build on
-// dispatchToListeners, which walks the live listeners of an id in the order above.
+// Kinds with delivery rules of their own build on dispatchToListeners, which walks the live
+// listeners of an id in the order above.
+//
+// Touches (one-by-one listeners): each finger is delivered on its own. At touch-began the
+// listeners are asked in the order above, skipping scene-graph listeners whose node or any
+// ancestor is invisible; a listener that answers true claims the touch, and when it swallows
+// touches at that moment no later listener is asked. Moves, ends and cancels go, in the same
+// order, only to the listeners that claimed the touch, and stop after a swallowing claim.
+// The host's touches (TouchInput) arrive here: the dispatcher keeps the fingers that are down
+// as Touch objects, so each one carries its start and previous location.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/EventListener.h"
 #include "engine/Ref.h"
+#include "engine/TouchInput.h"
 
 namespace engine {
 
 class Event;
 class EventCustom;
 class EventListenerCustom;
+class EventTouch;
 class Node;
+class Touch;
 
 class EventDispatcher : public Ref {
 public:
@@ -67,6 +79,17 @@ public:
     void dispatchEvent(Event* event, const EventListener::ListenerID& listenerID);
     void dispatchEvent(EventCustom* event);
     void dispatchCustomEvent(const std::string& eventName, void* optionalUserData = nullptr);
+    void dispatchTouchEvent(EventTouch* event);
+
+    // Fingers from the host, in design space: new ones become Touch objects, known ones move,
+    // end or cancel. A begin for a finger that is still down cancels the old touch first;
+    // moves and ends of unknown fingers are ignored.
+    void handleTouchInput(TouchPhase phase, const std::vector<TouchPoint>& points);
+    // Forgets the fingers that are down without telling anyone (a new process, for tests).
+    void forgetTouches();
+    size_t getActiveTouchCount() const { return _activeTouches.size(); }
+    // Makes the host's touch hook deliver to the director's dispatcher.
+    static void connectTouchInput();
 
     // Calls visit for every live (registered, resumed, enabled) listener of the id, in delivery
     // order, with the event's current target set to the listener's node; stops when visit
@@ -87,6 +110,7 @@ private:
 
     std::unordered_map<EventListener::ListenerID, std::vector<EventListener*>> _listeners;
     std::unordered_map<const Node*, std::vector<EventListener*>> _nodeListeners;
+    std::map<int, Touch*> _activeTouches; // retained, by finger id
     unsigned long long _nextOrderOfArrival = 1;
     bool _isEnabled = true;
 };

@@ -18,6 +18,16 @@ public:
     static Layer* create();
     bool init() override;
     std::string getDescription() const override { return "Layer"; }
+
+    // Whether the layer takes touches and accelerometer events (scene files switch them).
+    virtual void setTouchEnabled(bool enabled) { _touchEnabled = enabled; }
+    bool isTouchEnabled() const { return _touchEnabled; }
+    virtual void setAccelerometerEnabled(bool enabled) { _accelerometerEnabled = enabled; }
+    bool isAccelerometerEnabled() const { return _accelerometerEnabled; }
+
+protected:
+    bool _touchEnabled = false;
+    bool _accelerometerEnabled = false;
 };
 
 } // namespace engine

@@ -1,0 +1,682 @@
+// The playing half of the timeline player: starting, chaining, completing and stopping
+// sequences, putting nodes into a sequence's first frame, building the per-property action
+// lists and the root's callback and sound channels, immediate property setters and the speed
+// walk. The storage the reader fills is in QORAnimationManager.cpp.
+
+#include "scene/QORAnimationManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/AppearanceActions.h"
+#include "engine/DelayTime.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/InstantActions.h"
+#include "engine/Log.h"
+#include "engine/MotionActions.h"
+#include "engine/Sequence.h"
+#include "engine/Spawn.h"
+#include "engine/Speed.h"
+#include "engine/SpriteFrame.h"
+#include "engine/TransformActions.h"
+#include "scene/EaseBezierByTimeAction.h"
+#include "scene/NodeLoader.h"
+#include "scene/QORAnimation.h"
+#include "scene/QORAnimationManagerDelegate.h"
+#include "scene/QOREaseInstant.h"
+#include "scene/QORFrameIndexTo.h"
+#include "scene/QORGravityTo.h"
+#include "scene/QORKeyframe.h"
+#include "scene/QORParticleAngleTo.h"
+#include "scene/QORParticleEndRadiusTo.h"
+#include "scene/QORParticleEndSizeTo.h"
+#include "scene/QORParticleEndSpinTo.h"
+#include "scene/QORParticleLifeTo.h"
+#include "scene/QORParticlePosVarTo.h"
+#include "scene/QORParticleRadialAccelTo.h"
+#include "scene/QORParticleRotatePerSecondTo.h"
+#include "scene/QORParticleSpeedTo.h"
+#include "scene/QORParticleStartRadiusTo.h"
+#include "scene/QORParticleStartSizeTo.h"
+#include "scene/QORParticleStartSpinTo.h"
+#include "scene/QORParticleTangentialAccelTo.h"
+#include "scene/QORReader.h"
+#include "scene/QORRotateTo.h"
+#include "scene/QORRotateXTo.h"
+#include "scene/QORRotateYTo.h"
+#include "scene/QORSelectorResolver.h"
+#include "scene/QORSequence.h"
+#include "scene/QORSequenceProperty.h"
+#include "scene/QORSetSpriteFrame.h"
+#include "scene/QORSoundEffect.h"
+#include "scene/QORTimelineTargets.h"
+#include "scene/RefPtr.h"
+
+using engine::Action;
+using engine::ActionInterval;
+using engine::FiniteTimeAction;
+using engine::Node;
+using engine::Ref;
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+using engine::Vec2;
+
+namespace {
+
+// On every action a sequence starts on the document root: its timer and its two channels.
+constexpr int kRootActionTag = 0x63636269;
+// On every per-property speed wrapper, so the speed walk finds them.
+constexpr int kPropertyActionTag = 101;
+const char* const kCallbackChannelEvent = "QORAnimationManager_ActionForCallbackChannel_QorWiseEvent";
+
+using Particle = QORTimelineTargets::Particle;
+
+// The particle properties: the parameter each drives and the action that animates it.
+struct ParticleProperty {
+    Particle parameter;
+    ActionInterval* (*create)(float duration, const Vec2& pair);
+};
+
+template <class T> ActionInterval* makeParticleAction(float duration, const Vec2& pair) {
+    return T::create(duration, pair);
+}
+
+const std::unordered_map<std::string, ParticleProperty>& particleProperties() {
+    static const std::unordered_map<std::string, ParticleProperty> table = {
+        {"posVar", {Particle::PosVar, makeParticleAction<QORParticlePosVarTo>}},
+        {"gravity", {Particle::Gravity, makeParticleAction<QORGravityTo>}},
+        {"speed", {Particle::Speed, makeParticleAction<QORParticleSpeedTo>}},
+        {"life", {Particle::Life, makeParticleAction<QORParticleLifeTo>}},
+        {"startSize", {Particle::StartSize, makeParticleAction<QORParticleStartSizeTo>}},
+        {"endSize", {Particle::EndSize, makeParticleAction<QORParticleEndSizeTo>}},
+        {"startSpin", {Particle::StartSpin, makeParticleAction<QORParticleStartSpinTo>}},
+        {"endSpin", {Particle::EndSpin, makeParticleAction<QORParticleEndSpinTo>}},
+        {"angle", {Particle::Angle, makeParticleAction<QORParticleAngleTo>}},
+        {"tangentialAccel", {Particle::TangentialAccel, makeParticleAction<QORParticleTangentialAccelTo>}},
+        {"radialAccel", {Particle::RadialAccel, makeParticleAction<QORParticleRadialAccelTo>}},
+        {"startRadius", {Particle::StartRadius, makeParticleAction<QORParticleStartRadiusTo>}},
+        {"endRadius", {Particle::EndRadius, makeParticleAction<QORParticleEndRadiusTo>}},
+        {"rotatePerSecond", {Particle::RotatePerSecond, makeParticleAction<QORParticleRotatePerSecondTo>}},
+    };
+    return table;
+}
+
+// The easings of types 1 to 34; 0 and 35 are the scene library's own.
+using EaseMaker = ActionInterval* (*)(ActionInterval* action, const float* options);
+
+template <class T> ActionInterval* plainEase(ActionInterval* action, const float*) {
+    return T::create(action);
+}
+template <class T> ActionInterval* easeWithOption(ActionInterval* action, const float* options) {
+    return T::create(action, options[0]);
+}
+
+const std::unordered_map<int, EaseMaker>& engineEasings() {
+    using namespace engine;
+    static const std::unordered_map<int, EaseMaker> table = {
+        {QORKeyframe::EASE_IN, easeWithOption<EaseIn>},
+        {QORKeyframe::EASE_OUT, easeWithOption<EaseOut>},
+        {QORKeyframe::EASE_INOUT, easeWithOption<EaseInOut>},
+        {QORKeyframe::ELASTIC_IN, easeWithOption<EaseElasticIn>},
+        {QORKeyframe::ELASTIC_OUT, easeWithOption<EaseElasticOut>},
+        {QORKeyframe::ELASTIC_INOUT, easeWithOption<EaseElasticInOut>},
+        {QORKeyframe::BOUNCE_IN, plainEase<EaseBounceIn>},
+        {QORKeyframe::BOUNCE_OUT, plainEase<EaseBounceOut>},
+        {QORKeyframe::BOUNCE_INOUT, plainEase<EaseBounceInOut>},
+        {QORKeyframe::BACK_IN, plainEase<EaseBackIn>},
+        {QORKeyframe::BACK_OUT, plainEase<EaseBackOut>},
+        {QORKeyframe::BACK_INOUT, plainEase<EaseBackInOut>},
+        {QORKeyframe::SINE_IN, plainEase<EaseSineIn>},
+        {QORKeyframe::SINE_OUT, plainEase<EaseSineOut>},
+        {QORKeyframe::SINE_INOUT, plainEase<EaseSineInOut>},
+        {QORKeyframe::EXPONENTIAL_IN, plainEase<EaseExponentialIn>},
+        {QORKeyframe::EXPONENTIAL_OUT, plainEase<EaseExponentialOut>},
+        {QORKeyframe::EXPONENTIAL_INOUT, plainEase<EaseExponentialInOut>},
+        {QORKeyframe::CIRCLE_IN, plainEase<EaseCircleActionIn>},
+        {QORKeyframe::CIRCLE_OUT, plainEase<EaseCircleActionOut>},
+        {QORKeyframe::CIRCLE_INOUT, plainEase<EaseCircleActionInOut>},
+        {QORKeyframe::QUAD_IN, plainEase<EaseQuadraticActionIn>},
+        {QORKeyframe::QUAD_OUT, plainEase<EaseQuadraticActionOut>},
+        {QORKeyframe::QUAD_INOUT, plainEase<EaseQuadraticActionInOut>},
+        {QORKeyframe::CUBIC_IN, plainEase<EaseCubicActionIn>},
+        {QORKeyframe::CUBIC_OUT, plainEase<EaseCubicActionOut>},
+        {QORKeyframe::CUBIC_INOUT, plainEase<EaseCubicActionInOut>},
+        {QORKeyframe::QUART_IN, plainEase<EaseQuarticActionIn>},
+        {QORKeyframe::QUART_OUT, plainEase<EaseQuarticActionOut>},
+        {QORKeyframe::QUART_INOUT, plainEase<EaseQuarticActionInOut>},
+        {QORKeyframe::QUINT_IN, plainEase<EaseQuinticActionIn>},
+        {QORKeyframe::QUINT_OUT, plainEase<EaseQuinticActionOut>},
+        {QORKeyframe::QUINT_INOUT, plainEase<EaseQuinticActionInOut>},
+    };
+    return table;
+}
+
+float item(const ValueVector& list, size_t index) {
+    return index < list.size() ? list[index].asFloat() : 0.0f;
+}
+
+int intItem(const ValueVector& list, size_t index) {
+    return index < list.size() ? list[index].asInt() : 0;
+}
+
+Vec2 pairOf(const Value& value) {
+    const ValueVector& list = value.asValueVector();
+    return Vec2(item(list, 0), item(list, 1));
+}
+
+engine::Color3B colorOf(const Value& value) {
+    const ValueMap& map = value.asValueMap();
+    auto byte = [&map](const char* key) {
+        auto it = map.find(key);
+        return it == map.end() ? static_cast<unsigned char>(0) : it->second.asByte();
+    };
+    return engine::Color3B(byte("r"), byte("g"), byte("b"));
+}
+
+std::string textUnder(const Value& value, const char* key) {
+    const ValueMap& map = value.asValueMap();
+    auto it = map.find(key);
+    return it == map.end() ? std::string() : it->second.asString();
+}
+
+bool boolUnder(const Value& value, const char* key) {
+    const ValueMap& map = value.asValueMap();
+    auto it = map.find(key);
+    return it != map.end() && it->second.asBool();
+}
+
+// A sequence of a delay and an instant action: the easing step leaves such segments as built.
+ActionInterval* afterDelay(float delay, FiniteTimeAction* action) {
+    if (!action) return nullptr;
+    return engine::Sequence::create(engine::DelayTime::create(delay), action);
+}
+
+// Managers putting their nodes into a first frame right now: an "animation" base value that
+// points back at the manager doing it must not start the same reset again.
+std::vector<const QORAnimationManager*>& managersResetting() {
+    static std::vector<const QORAnimationManager*> managers;
+    return managers;
+}
+
+} // namespace
+
+// --- playing and stopping ---------------------------------------------------------------------
+
+void QORAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId, float tweenDuration,
+                                                                  const CompletionCallback& callback) {
+    QORSequence* sequence = getSequence(sequenceId);
+    if (!sequence) {
+        // A missing autoplay id or an "animation" keyframe of another file's numbering.
+        engine::log("QORAnimationManager: no sequence with id %d in %s", sequenceId, _qorFileName.c_str());
+        return;
+    }
+    lumivex::RefPtr<QORAnimationManager> keepAlive(this);
+    lumivex::RefPtr<QORSequence> keepSequence(sequence);
+
+    stopRootNodeActionSelf();
+    resetAllChildrenAnimtion(sequenceId, tweenDuration, true);
+
+    if (_rootNode) {
+        CompletionCallback completion = callback;
+        auto* timer = engine::Sequence::create(
+            engine::DelayTime::create(sequence->getDuration() + tweenDuration),
+            engine::CallFunc::create([this, completion] { sequenceCompleted(completion); }));
+        runRootAction(timer);
+        if (ActionInterval* channel = actionForCallbackChannel(sequence->getCallbackChannel()))
+            runRootAction(channel);
+        if (ActionInterval* channel = actionForSoundChannel(sequence->getSoundChannel()))
+            runRootAction(channel);
+    }
+
+    _runningSequence = sequence;
+    _completionCallback = callback;
+}
+
+void QORAnimationManager::runRootAction(Action* action) {
+    action->setTag(kRootActionTag);
+    _rootNode->runAction(action);
+    _runningRootActions[_rootNode].pushBack(action);
+}
+
+void QORAnimationManager::runAnimationsForSequenceNamedTweenDuration(const char* name, float tweenDuration,
+                                                                     const CompletionCallback& callback) {
+    int sequenceId = getSequenceId(name);
+    if (sequenceId == -1) return;
+    runAnimationsForSequenceIdTweenDuration(sequenceId, tweenDuration, callback);
+}
+
+void QORAnimationManager::runAnimationsForSequenceNamed(const char* name) {
+    runAnimationsForSequenceNamedTweenDuration(name, 0, nullptr);
+}
+
+void QORAnimationManager::runAnimations(const char* name) {
+    runAnimationsForSequenceNamedTweenDuration(name, 0, nullptr);
+}
+
+void QORAnimationManager::runAnimations(const char* name, float tweenDuration) {
+    runAnimationsForSequenceNamedTweenDuration(name, tweenDuration, nullptr);
+}
+
+void QORAnimationManager::runAnimations(int sequenceId, float tweenDuration) {
+    runAnimationsForSequenceIdTweenDuration(sequenceId, tweenDuration, nullptr);
+}
+
+void QORAnimationManager::sequenceCompleted(const CompletionCallback& callback) {
+    // The callback or the delegate may drop the last reference to this manager.
+    lumivex::RefPtr<QORAnimationManager> keepAlive(this);
+    std::string name = _runningSequence ? _runningSequence->getName() : std::string();
+    int nextSequenceId = _runningSequence ? _runningSequence->getChainedSequenceId() : -1;
+    _runningSequence = nullptr;
+    _completionCallback = nullptr;
+    _lastCompletedSequenceName = name;
+
+    if (nextSequenceId == -1) {
+        if (callback) callback(_rootNode, AnimationCompleteType::Ended);
+        if (_delegate) _delegate->completedAnimationSequenceNamed(name.c_str());
+        return;
+    }
+    if (callback) callback(_rootNode, AnimationCompleteType::Chained);
+    if (_delegate) {
+        _delegate->completedAnimationAndPlayNextSequenceNamed(name.c_str());
+        if (_delegate) _delegate->completedAnimationSequenceNamed(name.c_str());
+    }
+    runAnimationsForSequenceIdTweenDuration(nextSequenceId, 0, callback);
+}
+
+void QORAnimationManager::stopRootNodeActionSelf() {
+    lumivex::RefPtr<QORAnimationManager> keepAlive(this);
+    // Everything is taken out first: the stop report may start another sequence, which must
+    // find this one already stopped and must keep its own root actions.
+    RootActionMap stopped;
+    stopped.swap(_runningRootActions);
+    QORSequence* running = _runningSequence;
+    CompletionCallback callback;
+    callback.swap(_completionCallback);
+    _runningSequence = nullptr;
+
+    if (running) {
+        std::string name = running->getName();
+        if (callback) callback(_rootNode, AnimationCompleteType::Stopped);
+        if (_delegate) _delegate->stopAnimationSequenceNamed(name.c_str());
+    }
+    for (auto& entry : stopped)
+        for (Action* action : entry.second)
+            entry.first->stopAction(action);
+}
+
+void QORAnimationManager::refreshStatusOnFirstFream(int sequenceId, float tweenDuration) {
+    stopRootNodeActionSelf();
+    resetAllChildrenAnimtion(sequenceId, tweenDuration, false);
+}
+
+void QORAnimationManager::resetAllChildrenAnimtion(int sequenceId, float tweenDuration, bool run) {
+    auto& resetting = managersResetting();
+    if (std::find(resetting.begin(), resetting.end(), this) != resetting.end()) {
+        engine::log("QORAnimationManager: %s resets itself from one of its own base values; ignored",
+                    _qorFileName.c_str());
+        return;
+    }
+    lumivex::RefPtr<QORAnimationManager> keepAlive(this);
+    resetting.push_back(this);
+
+    // Copies throughout: setting a property can run a nested scene's manager and look up base
+    // values, which may add entries to the maps walked here.
+    std::vector<lumivex::RefPtr<Node>> nodes;
+    nodes.reserve(_nodeSequences.size());
+    for (const auto& entry : _nodeSequences)
+        nodes.emplace_back(entry.first);
+
+    for (const lumivex::RefPtr<Node>& nodeRef : nodes) {
+        Node* node = nodeRef.get();
+        node->stopAllActions();
+
+        PropertyMap properties;
+        auto byNode = _nodeSequences.find(node);
+        if (byNode != _nodeSequences.end()) {
+            auto bySequence = byNode->second.find(sequenceId);
+            if (bySequence != byNode->second.end()) properties = bySequence->second;
+        }
+
+        std::unordered_map<std::string, bool> animated;
+        for (const auto& entry : properties) {
+            animated[entry.first] = true;
+            setFirstFrame(node, entry.second.get(), tweenDuration);
+            if (run) runAction(node, entry.second.get(), tweenDuration);
+        }
+
+        if (const ValueMap* baseValues = getBaseValues(node)) {
+            ValueMap values = *baseValues;
+            for (const auto& entry : values)
+                if (!animated.count(entry.first))
+                    setAnimatedProperty(entry.first, node, entry.second, nullptr, tweenDuration);
+        }
+        if (const ObjectMap* objects = getObjects(node)) {
+            ObjectMap copy = *objects;
+            for (const auto& entry : copy)
+                if (!animated.count(entry.first))
+                    setAnimatedProperty(entry.first, node, Value(), entry.second.get(), tweenDuration);
+        }
+    }
+    resetting.erase(std::find(resetting.begin(), resetting.end(), this));
+}
+
+void QORAnimationManager::updateSpeed(float speed) {
+    _animationSpeed = speed;
+    if (!_rootNode) return;
+    std::function<void(Node*)> walk = [&](Node* node) {
+        for (Action* action : node->getActionsByTag(kPropertyActionTag))
+            if (auto* wrapper = dynamic_cast<engine::Speed*>(action)) wrapper->setSpeed(speed);
+        engine::Vector<Node*> children = node->getChildren();
+        for (Node* child : children)
+            walk(child);
+    };
+    walk(_rootNode);
+}
+
+// --- one property -----------------------------------------------------------------------------
+
+void QORAnimationManager::setFirstFrame(Node* node, QORSequenceProperty* property, float tweenDuration) {
+    const std::string& name = property->getName();
+    const auto& keyframes = property->getKeyframes();
+    if (keyframes.empty()) {
+        Value baseValue = getBaseValue(node, name);
+        setAnimatedProperty(name, node, baseValue, getObject(node, name), tweenDuration);
+        return;
+    }
+    QORKeyframe* first = keyframes.at(0);
+    setAnimatedProperty(name, node, first->getValue(), first->getObject(), tweenDuration);
+}
+
+void QORAnimationManager::runAction(Node* node, QORSequenceProperty* property, float tweenDuration) {
+    const auto& keyframes = property->getKeyframes();
+    const size_t count = keyframes.size();
+    if (count == 0) return;
+    const std::string& name = property->getName();
+    // These two act only at keyframes; their first keyframe is an action of its own.
+    const bool instantAtKeyframes = name == "animation" || name == "frame";
+    if (count == 1 && !instantAtKeyframes) return; // its value was set with the first frame
+
+    engine::Vector<FiniteTimeAction*> actions;
+    QORKeyframe* first = keyframes.at(0);
+    const float startTime = first->getTime() + tweenDuration;
+    if (startTime > 0) actions.pushBack(engine::DelayTime::create(startTime));
+
+    if (count == 1) {
+        if (ActionInterval* action = getAction(first, first, name, node)) actions.pushBack(action);
+    } else {
+        for (size_t i = 0; i + 1 < count; ++i) {
+            QORKeyframe* from = keyframes.at(i);
+            if (i == 0 && instantAtKeyframes)
+                if (ActionInterval* action = getAction(first, first, name, node)) actions.pushBack(action);
+            ActionInterval* action = getAction(from, keyframes.at(i + 1), name, node);
+            if (!action) continue;
+            ActionInterval* eased = getEaseAction(action, from->getEasingType(), from->getEasingOpt());
+            if (eased) actions.pushBack(eased);
+        }
+    }
+    if (actions.empty()) return;
+
+    auto* list = engine::Sequence::create(actions);
+    auto* wrapper = list ? engine::Speed::create(list, _animationSpeed) : nullptr;
+    if (!wrapper) return;
+    wrapper->setTag(kPropertyActionTag);
+    node->runAction(wrapper);
+}
+
+ActionInterval* QORAnimationManager::getAction(QORKeyframe* start, QORKeyframe* end,
+                                               const std::string& propName, Node* node) {
+    if (!end || !node) return nullptr;
+    const float duration = end->getTime() - (start ? start->getTime() : 0.0f);
+    const Value& value = end->getValue();
+
+    if (propName == "rotation") return QORRotateTo::create(duration, value.asFloat());
+    if (propName == "rotationX") return QORRotateXTo::create(duration, value.asFloat());
+    if (propName == "rotationY") return QORRotateYTo::create(duration, value.asFloat());
+    if (propName == "opacity") return engine::FadeTo::create(duration, value.asByte());
+    if (propName == "color") return engine::TintTo::create(duration, colorOf(value));
+    if (propName == "visible") {
+        FiniteTimeAction* change = value.asBool() ? static_cast<FiniteTimeAction*>(engine::Show::create())
+                                                  : static_cast<FiniteTimeAction*>(engine::Hide::create());
+        return afterDelay(duration, change);
+    }
+    if (propName == "displayFrame")
+        return afterDelay(duration,
+                          QORSetSpriteFrame::create(dynamic_cast<engine::SpriteFrame*>(end->getObject())));
+    if (propName == "position")
+        return engine::MoveTo::create(duration, absolutePosition(node, propName, value));
+    if (propName == "scale") {
+        Vec2 scale = pairOf(value);
+        if (intItem(getBaseValue(node, propName).asValueVector(), 2) == 1) {
+            const float resolution = QORReader::getResolutionScale();
+            scale = Vec2(scale.x * resolution, scale.y * resolution);
+        }
+        return engine::ScaleTo::create(duration, scale.x, scale.y);
+    }
+    if (propName == "skew") {
+        Vec2 skew = pairOf(value);
+        return engine::SkewTo::create(duration, skew.x, skew.y);
+    }
+    if (propName == "frame") {
+        std::string animation = textUnder(value, "animation");
+        bool loop = boolUnder(value, "loop");
+        return afterDelay(duration, engine::CallFuncN::create([animation, loop](Node* target) {
+                              QORTimelineTargets::setSkeletonFrame(target, animation, loop,
+                                                                   QORTimelineTargets::SkeletonMode::Play);
+                          }));
+    }
+    if (propName == "animation") return afterDelay(duration, QORAnimation::create(value.asInt()));
+    if (propName == "frameIndex") {
+        // A tweened immediate set has no start keyframe: it holds the end index.
+        int to = value.asByte();
+        int from = start ? start->getValue().asByte() : to;
+        return QORFrameIndexTo::create(duration, from, to);
+    }
+    auto particle = particleProperties().find(propName);
+    if (particle != particleProperties().end()) return particle->second.create(duration, pairOf(value));
+
+    engine::log("QORReader: Failed to create animation for property: %s", propName.c_str());
+    return nullptr;
+}
+
+ActionInterval* QORAnimationManager::getEaseAction(ActionInterval* action, int easingType,
+                                                   const float* easingOpt) {
+    if (!action) return nullptr;
+    if (dynamic_cast<engine::Sequence*>(action)) return action;
+    static const float kNoOptions[QORKeyframe::kEasingOptCount] = {0, 0, 0, 0};
+    const float* options = easingOpt ? easingOpt : kNoOptions;
+
+    if (easingType == QORKeyframe::INSTANT) return QOREaseInstant::create(action);
+    if (easingType == QORKeyframe::LINEAR) return action;
+    if (easingType == QORKeyframe::BEZIER) {
+        EaseBezierByTimeAction* ease = EaseBezierByTimeAction::create(action);
+        if (ease) ease->setBezierParamer(options[0], options[1], options[2], options[3]);
+        return ease;
+    }
+    auto maker = engineEasings().find(easingType);
+    if (maker != engineEasings().end()) return maker->second(action, options);
+    engine::log("QORReader: Unknown easing type %d", easingType);
+    return action;
+}
+
+Vec2 QORAnimationManager::absolutePosition(Node* node, const std::string& propName, const Value& value) {
+    const ValueVector& base = getBaseValue(node, propName).asValueVector();
+    return NodeLoader::getAbsolutePosition(1.0f, 1.0f, pairOf(value), intItem(base, 2), intItem(base, 3),
+                                           intItem(base, 4), getContainerSize(node->getParent()));
+}
+
+void QORAnimationManager::setAnimatedProperty(const std::string& propName, Node* node, const Value& value,
+                                              Ref* object, float tweenDuration, bool /*unused*/) {
+    if (!node) return;
+    if (tweenDuration > 0) {
+        lumivex::RefPtr<QORKeyframe> keyframe(QORKeyframe::create());
+        keyframe->setObject(object);
+        keyframe->setValue(value);
+        keyframe->setTime(tweenDuration);
+        keyframe->setEasingType(QORKeyframe::LINEAR);
+        if (ActionInterval* action = getAction(nullptr, keyframe.get(), propName, node))
+            node->runAction(action);
+        return;
+    }
+
+    if (propName == "position") {
+        node->setPosition(absolutePosition(node, propName, value));
+    } else if (propName == "scale") {
+        Vec2 scale = pairOf(value);
+        QORReader::setRelativeScale(node, scale.x, scale.y,
+                                    intItem(getBaseValue(node, propName).asValueVector(), 2), propName);
+    } else if (propName == "skew") {
+        Vec2 skew = pairOf(value);
+        node->setSkewX(skew.x);
+        node->setSkewY(skew.y);
+    } else if (propName == "rotation") {
+        node->setRotation(value.asFloat());
+    } else if (propName == "rotationX") {
+        node->setRotationSkewX(value.asFloat());
+    } else if (propName == "rotationY") {
+        node->setRotationSkewY(value.asFloat());
+    } else if (propName == "opacity") {
+        node->setOpacity(value.asByte());
+    } else if (propName == "color") {
+        node->setColor(colorOf(value));
+    } else if (propName == "visible") {
+        node->setVisible(value.asBool());
+    } else if (propName == "displayFrame") {
+        QORTimelineTargets::setDisplayFrame(node, dynamic_cast<engine::SpriteFrame*>(object));
+    } else if (propName == "frameIndex") {
+        QORTimelineTargets::setFrameIndex(node, value.asByte());
+    } else if (propName == "animation") {
+        QORAnimationManager* manager = fromNode(node);
+        if (!manager) return;
+        int sequenceId = value.asInt();
+        if (sequenceId == -1 || sequenceId == -2) sequenceId = manager->getAutoPlaySequenceId();
+        manager->refreshStatusOnFirstFream(sequenceId, 0);
+    } else if (propName == "frame") {
+        QORTimelineTargets::setSkeletonFrame(node, textUnder(value, "animation"), false,
+                                             QORTimelineTargets::SkeletonMode::Pose);
+    } else {
+        auto particle = particleProperties().find(propName);
+        if (particle != particleProperties().end())
+            QORTimelineTargets::setParticle(node, particle->second.parameter, pairOf(value));
+        else
+            engine::log("unsupported property name is %s", propName.c_str());
+    }
+}
+
+// --- the root's channels ----------------------------------------------------------------------
+
+ActionInterval* QORAnimationManager::actionForCallbackChannel(QORSequenceProperty* channel) {
+    if (!channel) return nullptr;
+    engine::Vector<FiniteTimeAction*> actions;
+    float lastTime = 0;
+    for (QORKeyframe* keyframe : channel->getKeyframes()) {
+        const float time = keyframe->getTime();
+        if (time > lastTime) actions.pushBack(engine::DelayTime::create(time - lastTime));
+        lastTime = time;
+
+        const ValueVector& value = keyframe->getValue().asValueVector();
+        const std::string name = value.empty() ? std::string() : value[0].asString();
+        const int targetType = intItem(value, 1);
+        if (targetType == 1 || targetType == 2) {
+            Ref* target = targetType == 1 ? static_cast<Ref*>(_rootNode) : _owner;
+            if (!target || name.empty()) continue;
+            auto* resolver = dynamic_cast<QORSelectorResolver*>(target);
+            if (!resolver) continue;
+            QORCallFuncHandler handler = resolver->onResolveQORCCCallFuncSelector(target, name.c_str());
+            if (!handler) continue;
+            // The target is held while its handler runs: the handler may remove it. Holding it
+            // for the action's whole life would let a root that runs its own channel keep
+            // itself alive after it left the tree.
+            actions.pushBack(engine::CallFuncN::create([target, handler](Node* node) {
+                lumivex::RefPtr<Ref> keep(target);
+                handler(node);
+            }));
+        } else if (targetType == 3) {
+            actions.pushBack(engine::CallFunc::create([name] {
+                std::string data = name; // lives while the event is delivered
+                engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+                    kCallbackChannelEvent, &data);
+            }));
+        }
+    }
+    return actions.empty() ? nullptr : engine::Sequence::create(actions);
+}
+
+ActionInterval* QORAnimationManager::actionForSoundChannel(QORSequenceProperty* channel) {
+    if (!channel) return nullptr;
+    engine::Vector<FiniteTimeAction*> actions;
+    float lastTime = 0;
+    for (QORKeyframe* keyframe : channel->getKeyframes()) {
+        const float time = keyframe->getTime();
+        if (time > lastTime) actions.pushBack(engine::DelayTime::create(time - lastTime));
+        lastTime = time;
+
+        const ValueVector& value = keyframe->getValue().asValueVector();
+        const std::string soundFile = value.empty() ? std::string() : value[0].asString();
+        auto param = [&value](size_t index) {
+            return index < value.size() ? std::strtof(value[index].asString().c_str(), nullptr) : 0.0f;
+        };
+        if (auto* sound = QORSoundEffect::actionWithSoundFile(soundFile, param(1), param(2), param(3)))
+            actions.pushBack(sound);
+    }
+    return actions.empty() ? nullptr : engine::Sequence::create(actions);
+}
+
+// --- building without playing -----------------------------------------------------------------
+
+ActionInterval* QORAnimationManager::getNodeAniByName(const char* sequenceName, Node* node,
+                                                      const Vec2& offset) {
+    auto byNode = _nodeSequences.find(node);
+    if (byNode == _nodeSequences.end()) return nullptr;
+    engine::Vector<FiniteTimeAction*> lists;
+    auto bySequence = byNode->second.find(getSequenceId(sequenceName));
+    if (bySequence != byNode->second.end()) {
+        for (const auto& entry : bySequence->second) {
+            const std::string& name = entry.first;
+            const auto& keyframes = entry.second->getKeyframes();
+            if (keyframes.size() < 2) continue;
+            engine::Vector<FiniteTimeAction*> actions;
+            if (keyframes.at(0)->getTime() > 0)
+                actions.pushBack(engine::DelayTime::create(keyframes.at(0)->getTime()));
+            for (size_t i = 0; i + 1 < keyframes.size(); ++i) {
+                QORKeyframe* from = keyframes.at(i);
+                QORKeyframe* to = keyframes.at(i + 1);
+                ActionInterval* action;
+                if (name == "position") {
+                    const ValueVector& base = getBaseValue(node, name).asValueVector();
+                    Vec2 point = QORReader::getAbsolutePosition(
+                        pairOf(to->getValue()), static_cast<QORReader::PositionType>(intItem(base, 2)),
+                        getContainerSize(node->getParent()));
+                    action = engine::MoveTo::create(to->getTime() - from->getTime(),
+                                                    Vec2(point.x + offset.x, point.y + offset.y));
+                } else {
+                    action = getAction(from, to, name, node);
+                }
+                if (!action) continue;
+                if (ActionInterval* eased =
+                        getEaseAction(action, from->getEasingType(), from->getEasingOpt()))
+                    actions.pushBack(eased);
+            }
+            if (!actions.empty()) lists.pushBack(engine::Sequence::create(actions));
+        }
+    }
+    return engine::Spawn::create(lists);
+}
+
+// --- kept, but nothing in the game invokes them -------------------------------------------------
+
+void QORAnimationManager::setCallFunc(engine::CallFunc* callFunc, const std::string& callbackNamed) {
+    _keyframeCallFuncs.erase(callbackNamed);
+    if (callFunc) _keyframeCallFuncs.emplace(callbackNamed, callFunc);
+}
+
+void QORAnimationManager::setAnimationCompletedCallback(Ref* target, SEL_CallFunc callbackFunc) {
+    _animationCompleteCallbackTarget = target;
+    _animationCompleteCallbackFunc = callbackFunc;
+}

@@ -1,0 +1,5 @@
+#include "scene/QORSequenceProperty.h"
+
+QORSequenceProperty* QORSequenceProperty::create() {
+    return engine::createWithInit<QORSequenceProperty>();
+}
