@@ -2,20 +2,12 @@
 
 #include "engine/Sprite.h"
 
-// The skeletal-animation node and the engine switches join the build with their own parts;
-// until then a skeleton frame finds no skeleton and scene sounds are on.
-#if __has_include("engine/SkeletonAnimation.h")
 #include "engine/SkeletonAnimation.h"
-#define QOR_HAS_SKELETON_ANIMATION 1
-#endif
-#if __has_include("app/EngineConfig.h")
+
 #include "app/EngineConfig.h"
-#define QOR_HAS_ENGINE_CONFIG 1
-#endif
 
 namespace {
 
-#ifdef QOR_HAS_SKELETON_ANIMATION
 bool showSkeletonFrame(engine::Node* node, const std::string& animation, bool loop,
                        QORTimelineTargets::SkeletonMode mode) {
     auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(node);
@@ -37,7 +29,6 @@ bool showSkeletonFrame(engine::Node* node, const std::string& animation, bool lo
     }
     return true;
 }
-#endif
 
 QORTimelineTargets::Kinds defaultKinds() {
     QORTimelineTargets::Kinds kinds;
@@ -47,12 +38,8 @@ QORTimelineTargets::Kinds defaultKinds() {
         sprite->setSpriteFrame(frame);
         return true;
     };
-#ifdef QOR_HAS_SKELETON_ANIMATION
     kinds.setSkeletonFrame = showSkeletonFrame;
-#endif
-#ifdef QOR_HAS_ENGINE_CONFIG
     kinds.sceneAudioEnabled = [] { return EngineConfig::getSceneAudioEnable(); };
-#endif
     // Still to come with their own parts: the frame-animation sprite (setFrameIndex) and the
     // forked particle node (getParticle / setParticle), each behind a dynamic_cast.
     return kinds;

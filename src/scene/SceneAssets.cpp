@@ -5,19 +5,18 @@
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 
-namespace {
-bool gIgnoreScenePath = false;
-} // namespace
+#include "app/EngineConfig.h"
 
+// The engine build's switches decide both.
 bool SceneAssets::isIgnoreScenePath() {
-    return gIgnoreScenePath;
+    return EngineConfig::getIgnoreScenePath();
 }
 void SceneAssets::setIgnoreScenePath(bool on) {
-    gIgnoreScenePath = on;
+    EngineConfig::setIgnoreScenePath(on);
 }
 
 std::string SceneAssets::getDefaultEmptyPic() {
-    return engine::TextureCache::getInstance()->getDefaultEmptyPic();
+    return EngineConfig::getDefaultEmptyPic();
 }
 
 engine::SpriteFrame* SceneAssets::frameFromTexture(engine::Texture2D* texture) {

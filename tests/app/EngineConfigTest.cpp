@@ -6,6 +6,7 @@
 
 #include "app/EngineConfig.h"
 #include "engine/BuildSwitches.h"
+#include "engine/AudioEngine.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Sprite.h"
@@ -292,6 +293,32 @@ TEST_F(EngineConfigTest, TheWebpRetryAlsoServesAsynchronousLoads) {
     EXPECT_EQ(texture->getPixel(1, 1), engine::Color4B(255, 0, 0, 255));
 }
 
+TEST_F(EngineConfigTest, EngineAudioPlaysPreloadsAndUncachesTheOggFile) {
+    put("sfx/boom.ogg", "OggS");
+    put("sfx/boom.mp3", "ID3");
+    EngineConfig::setAndroidMp3ReplaceOgg(true);
+    engine::AudioEngine::clearCalls();
+    engine::AudioEngine::preload("sfx/boom.mp3");
+    EXPECT_TRUE(engine::AudioEngine::isPreloaded("sfx/boom.mp3"));
+    const int id = engine::AudioEngine::play2d("sfx/boom.mp3");
+    EXPECT_NE(id, engine::AudioEngine::INVALID_AUDIO_ID);
+    engine::AudioEngine::uncache("sfx/boom.wav");
+    std::vector<std::string> used;
+    for (const auto& call : engine::AudioEngine::getCalls())
+        if (!call.file.empty()) used.push_back(call.action + " " + call.file);
+    EXPECT_EQ(used, (std::vector<std::string>{"preload sfx/boom.ogg", "play2d sfx/boom.ogg",
+                                              "uncache sfx/boom.ogg"}));
+    EXPECT_FALSE(engine::AudioEngine::isPreloaded("sfx/boom.mp3"));
+
+    EngineConfig::setAndroidMp3ReplaceOgg(false);
+    engine::AudioEngine::clearCalls();
+    engine::AudioEngine::play2d("sfx/boom.mp3");
+    ASSERT_EQ(engine::AudioEngine::getCalls().size(), 1u);
+    EXPECT_EQ(engine::AudioEngine::getCalls()[0].file, "sfx/boom.mp3");
+    engine::AudioEngine::end();
+    engine::AudioEngine::clearCalls();
+}
+
 TEST_F(EngineConfigTest, TheOggSwitchRenamesEngineAudioFiles) {
     struct Row {
         const char* name;
@@ -317,6 +344,7 @@ TEST_F(EngineConfigTest, EachSwitchChangesTheEngineAsItSays) {
     put("pic.webp", webp(2, 2, engine::Color4B(255, 0, 0, 255)));
     put("ship.png", png(4, 2, engine::Color4B(0, 255, 0, 255)));
     put("digits.fnt", "info face=\"digits\" size=32 bold=0\ncommon lineHeight=36\n");
+    put("sfx/boom.ogg", "OggS");
     auto* textures = engine::TextureCache::getInstance();
     auto* frames = engine::SpriteFrameCache::getInstance();
     struct Row {
@@ -378,8 +406,12 @@ TEST_F(EngineConfigTest, EachSwitchChangesTheEngineAsItSays) {
          },
          "alpha 100", "additive 20"},
         {"AndroidMp3ReplaceOgg", EngineConfig::setAndroidMp3ReplaceOgg,
-         [] { return engine::BuildSwitches::audioFileName("music/bgm.mp3"); }, "music/bgm.mp3",
-         "music/bgm.ogg"},
+         [] {
+             const int id = engine::AudioEngine::play2d("sfx/boom.mp3");
+             engine::AudioEngine::end();
+             return id == engine::AudioEngine::INVALID_AUDIO_ID ? std::string("silent") : "played";
+         },
+         "silent", "played"},
     };
     for (const auto& row : rows) {
         for (bool on : {false, true}) {

@@ -9,6 +9,7 @@
 
 #include "scene/QORAnimationManager.h"
 #include "scene/SceneAssets.h"
+#include "app/EngineConfig.h"
 #include "support/ReaderFixture.h"
 
 namespace {
@@ -235,7 +236,7 @@ TEST_F(NodeLoaderTest, AFrameMissingFromItsSheetFallsBackToTheStandInPicture) {
     EXPECT_EQ(probe->frames[0], nullptr);
 
     putPng("empty.png", 4, 3);
-    engine::TextureCache::getInstance()->setDefaultEmptyPic("empty.png");
+    EngineConfig::setDefaultEmptyPic("empty.png");
     probe->frames.clear();
     ASSERT_NE(read("Props"), nullptr);
     ASSERT_EQ(probe->frames.size(), 1u);

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/BuildSwitches.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -51,9 +52,11 @@ float clampVolume(float v) {
     return std::isnan(v) ? 1.0f : clampf(v, 0.0f, 1.0f);
 }
 
+// This build's ".ogg" switch first, then the stand-in's filter.
 std::string filtered(const std::string& name) {
+    const std::string named = BuildSwitches::audioFileName(name);
     const auto& filter = state().filter;
-    return filter ? filter(name) : name;
+    return filter ? filter(named) : named;
 }
 
 Play* find(int id) {

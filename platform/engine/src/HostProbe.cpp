@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include <json11.hpp>
+
 #include "engine/Director.h"
 #include "engine/AndroidBridge.h"
 #include "engine/JniHelper.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/TextureCache.h"
 #include "engine/TouchInput.h"
 #include "engine/UserDefault.h"
 
@@ -47,44 +50,7 @@ std::string formatNumber(float v) {
     return buf;
 }
 
-std::string jsonQuote(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    out += '"';
-    return out;
-}
+std::string jsonQuote(const std::string& text) { return json11::Json(text).dump(); }
 
 void describe(const Node* node, int depth, std::string& out) {
     out.append(static_cast<size_t>(depth) * 2, ' ');
@@ -172,6 +138,10 @@ JNIEXPORT void JNICALL Java_org_merivand_host_EngineProbe_nativeSeedRandom(JNIEn
     HostProbe::seedRandom(static_cast<uint32_t>(seed));
 }
 
+JNIEXPORT void JNICALL Java_org_merivand_host_EngineProbe_nativeSettleAsyncLoads(JNIEnv*, jclass) {
+    TextureCache::getInstance()->waitForAsyncLoads();
+}
+
 } // extern "C"
 
 bool HostProbe::registerNatives() {
@@ -187,5 +157,7 @@ bool HostProbe::registerNatives() {
                           reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativePackageName)},
                          {"nativeSeedRandom", "(I)V",
                           reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeSeedRandom)},
+                         {"nativeSettleAsyncLoads", "()V",
+                          reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeSettleAsyncLoads)},
                      });
 }

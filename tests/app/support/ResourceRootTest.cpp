@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/BigFile.h"
+#include "engine/AudioEngine.h"
 #include "engine/BuildSwitches.h"
 #include "engine/engine.h"
 #include "host_support/JavaSide.h"
@@ -27,6 +28,8 @@ void freshEngine() {
     BigFile::purgeInstance();
     engine::FileUtils::getInstance()->reset();
     engine::SpriteFrameCache::getInstance()->reset();
+    engine::AudioEngine::end();
+    engine::AudioEngine::clearCalls();
     engine::BuildSwitches::reset();
     engine::Director::getInstance()->reset();
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "SceneTool.h"
+#include "app/EngineConfig.h"
 #include "scene/SceneAssets.h"
 
 namespace scenetest {
@@ -215,6 +216,7 @@ void SceneReaderTest::TearDown() {
     QORReader::releaseAllQORFileCache();
     QORReader::setResolutionScale(1.0f);
     SceneAssets::setIgnoreScenePath(false);
+    EngineConfig::setDefaultEmptyPic("");
     engine::SpriteFrameCache::getInstance()->reset();
     engine::TextureCache::getInstance()->reset();
     engine::FileUtils::getInstance()->reset();

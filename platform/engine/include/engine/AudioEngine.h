@@ -4,9 +4,10 @@
 // engine scheduler's clock, so finish callbacks really arrive, and every call is recorded for
 // tests (getCalls).
 //
-// File names pass the name filter first (play, preload and uncache; a build hook may rewrite
-// extensions), then the file layer's search paths: a file it cannot find does not play
-// (INVALID_AUDIO_ID, with a log line) and preloads as a failure.
+// File names pass the name filter first (play, preload and uncache; with
+// BuildSwitches::setAudioUsesOgg on, the extension becomes ".ogg" before the filter), then the
+// file layer's search paths: a file it cannot find does not play (INVALID_AUDIO_ID, with a log
+// line) and preloads as a failure.
 
 #include <functional>
 #include <string>
