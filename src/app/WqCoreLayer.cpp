@@ -27,8 +27,17 @@ WqCoreLayer::WqCoreLayer() = default;
 WqCoreLayer::~WqCoreLayer() = default;
 
 void WqCoreLayer::setUserObject(engine::Ref* object) {
+    auto* manager = dynamic_cast<QORAnimationManager*>(object);
+    // The user object is what keeps the timeline alive: once replaced, the old one is let go.
+    if (animationManager && animationManager != manager) {
+        if (animationManager->getDelegate() == this) animationManager->setDelegate(nullptr);
+        animationManager = nullptr;
+    }
     engine::Layer::setUserObject(object);
-    if (auto* manager = dynamic_cast<QORAnimationManager*>(object)) animationManager = manager;
+    if (manager) {
+        animationManager = manager;
+        if (isRunning()) manager->setDelegate(this);
+    }
 }
 
 void WqCoreLayer::onEnter() {
