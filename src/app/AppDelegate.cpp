@@ -8,6 +8,7 @@
 #include "app/StartGame.h"
 #include "battle/DropManager.h"
 #include "battle/LevelManager.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -51,7 +52,9 @@ const char* const kLevelDrops[] = {
 
 AppDelegate::AppDelegate() = default;
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate() {
+    engine::AudioEngine::end();
+}
 
 void AppDelegate::initGLContextAttrs() {
     engine::GLContextAttrs attrs;
@@ -138,6 +141,7 @@ void AppDelegate::applicationDidEnterBackground() {
         {"SDK", [] { KorvathSdk::getInstance()->applicationDidEnterBackground(); }},
         {"analytics", [] { qx::QXAnalytics::getInstance()->applicationDidEnterBackground(); }},
         {"battle", [] { LevelManager::getInstance()->onAppEnterBackground(); }},
+        {"engine audio", [] { engine::AudioEngine::pauseAll(); }},
     };
     runSteps("background", steps);
 }
@@ -152,6 +156,7 @@ void AppDelegate::applicationWillEnterForeground() {
         {"animation", [] { engine::Director::getInstance()->startAnimation(); }},
         {"SDK", [] { KorvathSdk::getInstance()->applicationWillEnterForeground(); }},
         {"analytics", [] { qx::QXAnalytics::getInstance()->applicationWillEnterForeground(); }},
+        {"engine audio", [] { engine::AudioEngine::resumeAll(); }},
     };
     runSteps("foreground", steps);
 }

@@ -206,7 +206,9 @@ TEST_F(LaunchTest, TheGroupIsDrawnOnlyWhenNoneIsSaved) {
             EXPECT_EQ(DataManager::getInstance()->getUsrGroup(), expected);
             // Nothing is drawn from a saved group.
             std::mt19937 untouched(seed);
-            if (!r.drawn) EXPECT_EQ(engine::RandomEngine::shared().next(), untouched());
+            if (!r.drawn) {
+                EXPECT_EQ(engine::RandomEngine::shared().next(), untouched());
+            }
         }
     }
 }
@@ -280,25 +282,31 @@ TEST_F(LaunchTest, ANewPlayerGoesIntoTheFirstBattleAndReturnsToTheMap) {
 TEST_F(LaunchTest, BackgroundAndForegroundTellTheSubsystemsInTheirOrders) {
     launch();
     frames(20);
+    engine::AudioEngine::clearCalls();
     engine::LogCapture log;
     app.applicationDidEnterBackground();
     EXPECT_EQ(linesStartingWith(log, "background: "),
               (std::vector<std::string>{"background: sound", "background: animation", "background: SDK",
-                                        "background: analytics", "background: battle"}));
+                                        "background: analytics", "background: battle",
+                                        "background: engine audio"}));
     EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
     EXPECT_TRUE(soundengine::harness::isSuspended());
     EXPECT_TRUE(log.contains("KorvathSdk::applicationDidEnterBackground"));
     EXPECT_TRUE(log.contains("QXAnalytics::applicationDidEnterBackground"));
     EXPECT_TRUE(log.contains("qx_test 后台"));
+    ASSERT_FALSE(engine::AudioEngine::getCalls().empty());
+    EXPECT_EQ(engine::AudioEngine::getCalls().back().action, "pauseAll");
 
     log.clear();
     app.applicationWillEnterForeground();
-    EXPECT_EQ(linesStartingWith(log, "foreground: "),
-              (std::vector<std::string>{"foreground: battle", "foreground: sound", "foreground: animation",
-                                        "foreground: SDK", "foreground: analytics"}));
+    EXPECT_EQ(
+        linesStartingWith(log, "foreground: "),
+        (std::vector<std::string>{"foreground: battle", "foreground: sound", "foreground: animation",
+                                  "foreground: SDK", "foreground: analytics", "foreground: engine audio"}));
     EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
     EXPECT_FALSE(soundengine::harness::isSuspended());
     EXPECT_TRUE(log.contains("qx_test 前台"));
+    EXPECT_EQ(engine::AudioEngine::getCalls().back().action, "resumeAll");
 }
 
 } // namespace

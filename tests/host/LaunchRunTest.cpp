@@ -102,6 +102,7 @@ TEST_F(LaunchRunTest, BackgroundAndForegroundReachTheSubsystemsInTheirOrders) {
         "foreground: SDK",
         "KorvathSdk::applicationWillEnterForeground",
         "foreground: analytics",
+        "foreground: engine audio",
     };
     size_t at = 0;
     for (const char* line : order) {
