@@ -238,3 +238,35 @@ TEST_F(ScreenLoadersTest, TheNamedCallbacksOfNewScreensDoNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// The sample widgets of the game's content, as compiled by the build.
+class SampleWidgetsTest : public apptest::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(MERIVAND_BINARY_DIR) +
+                                                                     "/assets/");
+    }
+};
+
+TEST_F(SampleWidgetsTest, TheBattleButtonBindsItsLabelAndHint) {
+    engine::LogCapture logs; // controls and labels may lack their loaders in this build
+    auto* button = dynamic_cast<QXButton*>(loadFromCCB("qx_btn_battle", nullptr));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->getWqCoreLayer("ccb_hint"), nullptr);
+    EXPECT_GT(button->getWqCoreLayer("ccb_hint")->getAnimationTime("battle_hint_3"), 0.0f);
+    EXPECT_GT(button->getAnimationTime("onClick"), 0.0f);
+    if (engine::Label* label = button->getLabel("label_energy")) EXPECT_EQ(label->getString(), "x10");
+}
+
+TEST_F(SampleWidgetsTest, ThePrivacyWidgetHasItsSwitchTimelines) {
+    engine::LogCapture logs;
+    auto* panel = dynamic_cast<PrivacyPolicy*>(loadFromCCB("qx_privacy", nullptr));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_GT(panel->getAnimationTime("on"), 0.0f);
+    EXPECT_GT(panel->getAnimationTime("off"), 0.0f);
+}
+
+} // namespace
