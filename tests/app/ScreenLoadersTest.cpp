@@ -60,6 +60,7 @@
 #include "screens/UnLockView.h"
 #include "screens/UsrLevelUpView.h"
 #include "screens/UsrLvlCellView.h"
+#include "engine/engine.h"
 #include "scene/NodeLoaderLibrary.h"
 
 namespace {
@@ -251,18 +252,34 @@ protected:
     }
 };
 
-TEST_F(SampleWidgetsTest, TheBattleButtonBindsItsLabelAndHint) {
-    engine::LogCapture logs; // controls and labels may lack their loaders in this build
+TEST_F(SampleWidgetsTest, TheBattleButtonBindsItsLabelHintAndControls) {
     auto* button = dynamic_cast<QXButton*>(loadFromCCB("qx_btn_battle", nullptr));
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->getWqCoreLayer("ccb_hint"), nullptr);
     EXPECT_GT(button->getWqCoreLayer("ccb_hint")->getAnimationTime("battle_hint_3"), 0.0f);
     EXPECT_GT(button->getAnimationTime("onClick"), 0.0f);
-    if (engine::Label* label = button->getLabel("label_energy")) EXPECT_EQ(label->getString(), "x10");
+    ASSERT_NE(button->getLabel("label_energy"), nullptr);
+    EXPECT_EQ(button->getLabel("label_energy")->getString(), "x10");
+    for (const char* name : {"btn_start", "btn_noEnergy", "btn_noWeapon"}) {
+        auto* control = dynamic_cast<engine::Control*>(button->getNode(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->getTargetCount(engine::Control::EventType::TOUCH_UP_INSIDE), 1u) << name;
+    }
+}
+
+TEST_F(SampleWidgetsTest, TheBattleButtonsNoEnergyControlOpensThePurchasePopup) {
+    auto* button = dynamic_cast<QXButton*>(loadFromCCB("qx_btn_battle", nullptr));
+    ASSERT_NE(button, nullptr);
+    scene->addChild(button);
+    auto* control = dynamic_cast<engine::Control*>(button->getNode("btn_noEnergy"));
+    ASSERT_NE(control, nullptr);
+    const ssize_t before = scene->getChildrenCount();
+    control->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(scene->getChildrenCount(), before + 1);
+    EXPECT_EQ(sound->posts, std::vector<std::string>{"btn_battle_disable"});
 }
 
 TEST_F(SampleWidgetsTest, ThePrivacyWidgetHasItsSwitchTimelines) {
-    engine::LogCapture logs;
     auto* panel = dynamic_cast<PrivacyPolicy*>(loadFromCCB("qx_privacy", nullptr));
     ASSERT_NE(panel, nullptr);
     EXPECT_GT(panel->getAnimationTime("on"), 0.0f);
