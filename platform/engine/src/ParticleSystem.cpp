@@ -1,9 +1,23 @@
 #include "engine/ParticleSystem.h"
 
 #include "engine/BuildSwitches.h"
+#include "engine/FileUtils.h"
+#include "engine/SpriteFrame.h"
 #include "engine/Texture2D.h"
 
 namespace engine {
+
+float ParticleSystem::s_totalParticleCountFactor = 1.0f;
+
+namespace {
+
+// Never freed, like the engine's other process-wide state.
+Vector<ParticleSystem*>& registry() {
+    static auto* systems = new Vector<ParticleSystem*>();
+    return *systems;
+}
+
+} // namespace
 
 ParticleSystem::ParticleSystem() = default;
 
@@ -16,10 +30,9 @@ bool ParticleSystem::init() {
 }
 
 bool ParticleSystem::initWithTotalParticles(int numberOfParticles) {
-    if (numberOfParticles < 0) return false;
     _totalParticles = numberOfParticles;
-    _allocatedParticles = numberOfParticles;
     _particleCount = 0;
+    if (!allocateParticles(numberOfParticles)) return false;
     _isActive = true;
     _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     _positionType = PositionType::FREE;
@@ -29,16 +42,53 @@ bool ParticleSystem::initWithTotalParticles(int numberOfParticles) {
     return true;
 }
 
+bool ParticleSystem::initWithFile(const std::string& plistFile) {
+    _fileName = plistFile;
+    _plistFile = FileUtils::getInstance()->fullPathForFilename(plistFile);
+    const ValueMap dictionary = FileUtils::getInstance()->getValueMapFromFile(_plistFile);
+    if (dictionary.empty()) return false;
+    const size_t slash = plistFile.rfind('/');
+    return initWithDictionary(dictionary, slash == std::string::npos ? "" : plistFile.substr(0, slash + 1));
+}
+
+bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::string& directory) {
+    if (!initWithTotalParticles(valueFor(dictionary, "maxParticles").asInt())) return false;
+    Vec2 source;
+    if (!readPropertyList(dictionary, source)) return false;
+    if (_sourcePositionCompatible)
+        setPosition(source);
+    else
+        _sourcePosition = source;
+    if (_batchNode) return true;
+    _opacityModifyRGB = false;
+    SpriteFrame* frame = nullptr;
+    Texture2D* texture = nullptr;
+    if (!readPropertyListTexture(dictionary, directory, _plistFile, frame, texture)) return false;
+    if (frame)
+        setDisplayFrame(frame);
+    else if (texture)
+        setTexture(texture);
+    const Value& flipped = valueFor(dictionary, "yCoordFlipped");
+    _yCoordFlipped = flipped.isNull() ? 1 : flipped.asInt();
+    return true;
+}
+
+void ParticleSystem::setDisplayFrame(SpriteFrame* frame) {
+    if (frame) setTexture(frame->getTexture());
+}
+
 void ParticleSystem::resetSystem() {
-    _isActive = true;
-    _elapsed = 0;
-    _particleCount = 0; // the live particles expire at once
+    resetEmitter();
+    // This build's engine drops the expired particles at once rather than at the next update.
+    _particleCount = 0;
 }
 
 void ParticleSystem::stopSystem() {
-    _isActive = false;
-    _elapsed = _duration;
-    _emitCounter = 0;
+    stopEmitter();
+}
+
+void ParticleSystem::addParticles(int count) {
+    ParticleEmitter::addParticles(count, particleStartPosition());
 }
 
 void ParticleSystem::setVisible(bool visible) {
@@ -53,34 +103,28 @@ void ParticleSystem::setVisible(bool visible) {
 
 void ParticleSystem::updateDisplayedOpacity(uint8_t parentOpacity) {
     Node::updateDisplayedOpacity(parentOpacity);
-    if (!BuildSwitches::isParticleOpacityFromParent()) return;
-    if (!_opacitySaved) {
-        _savedStartColor = _startColor;
-        _savedStartColorVar = _startColorVar;
-        _savedEndColor = _endColor;
-        _savedEndColorVar = _endColorVar;
-        _savedBlendFunc = _blendFunc;
-        _opacitySaved = true;
-    }
-    _blendFunc = parentOpacity > 99 ? _savedBlendFunc : BlendFunc::ADDITIVE;
-    const float factor = parentOpacity / 255.0f;
-    auto scaled = [factor](const Color4F& c) {
-        return Color4F(c.r * factor, c.g * factor, c.b * factor, c.a);
-    };
-    _startColor = scaled(_savedStartColor);
-    _startColorVar = scaled(_savedStartColorVar);
-    _endColor = scaled(_savedEndColor);
-    _endColorVar = scaled(_savedEndColorVar);
+    if (BuildSwitches::isParticleOpacityFromParent()) applyParentOpacity(parentOpacity);
 }
 
-void ParticleSystem::update(float) {
-    // The whole step (emission, ageing, movement, quads) belongs behind this test.
+void ParticleSystem::update(float dt) {
     if (BuildSwitches::isParticleSkipHiddenUpdate() && !isVisible()) return;
+    if (_isActive && _emissionRate != 0) {
+        if (emit(dt, s_totalParticleCountFactor, particleStartPosition())) stopSystem();
+    }
+    age(dt);
+    if (removeExpired()) {
+        unscheduleUpdate();
+        removeFromParentAndCleanup(true);
+        return; // the node may be gone
+    }
+    move(dt);
+    updateParticleQuads();
+    _transformSystemDirty = false;
+    if (isVisible() && !_batchNode) postStep();
 }
 
 void ParticleSystem::setEmitFirstFrameEnabled(bool enabled) {
-    _emitFirstFrame = enabled;
-    if (enabled) _emitCounter = _emissionRate;
+    setEmitFirstFrame(enabled);
 }
 
 void ParticleSystem::setTotalParticles(int totalParticles) {
@@ -99,28 +143,19 @@ void ParticleSystem::setBlendFunc(const BlendFunc& blend) {
 }
 
 void ParticleSystem::updateBlendFunc() {
-    if (!_texture) return;
-    _opacityModifyRGB = false;
-    if (_blendFunc == BlendFunc::ALPHA_PREMULTIPLIED) {
-        if (_texture->hasPremultipliedAlpha())
-            _opacityModifyRGB = true;
-        else
-            _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
-    }
+    ParticleEmitter::updateBlendFunc();
 }
 
 void ParticleSystem::setBlendAdditive(bool additive) {
-    if (additive) {
-        _blendFunc = BlendFunc::ADDITIVE;
-    } else if (!_texture || _texture->hasPremultipliedAlpha()) {
-        _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
-    } else {
-        _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
-    }
+    ParticleEmitter::setBlendAdditive(additive);
 }
 
-bool ParticleSystem::isBlendAdditive() const {
-    return _blendFunc == BlendFunc::ADDITIVE;
+void ParticleSystem::setBatchNode(Node* batchNode) {
+    if (batchNode == _batchNode) return;
+    _batchNode = batchNode;
+    if (batchNode)
+        for (int i = 0; i < _allocatedParticles; ++i)
+            _particleData.atlasIndex[i] = static_cast<unsigned int>(i);
 }
 
 void ParticleSystem::setScale(float scale) {
@@ -148,14 +183,21 @@ void ParticleSystem::setRotation(float degrees) {
     Node::setRotation(degrees);
 }
 
+const Vector<ParticleSystem*>& ParticleSystem::getAllParticleSystems() {
+    return registry();
+}
+
 void ParticleSystem::onEnter() {
     Node::onEnter();
     scheduleUpdateWithPriority(1);
+    registry().pushBack(this);
 }
 
 void ParticleSystem::onExit() {
+    if (_onExit && !_fileName.empty()) _onExit(_fileName, this);
     unscheduleUpdate();
     Node::onExit();
+    registry().eraseObject(this); // may release the last reference: nothing after this
 }
 
 } // namespace engine

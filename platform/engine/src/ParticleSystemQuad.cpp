@@ -13,6 +13,16 @@ ParticleSystemQuad* ParticleSystemQuad::create() {
     return createWithInit<ParticleSystemQuad>();
 }
 
+ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
+    auto* system = new (std::nothrow) ParticleSystemQuad();
+    if (system && system->initWithFile(plistFile)) {
+        system->autorelease();
+        return system;
+    }
+    delete system;
+    return nullptr;
+}
+
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int numberOfParticles) {
     auto* system = new (std::nothrow) ParticleSystemQuad();
     if (system && system->initWithTotalParticles(numberOfParticles)) {
@@ -34,8 +44,12 @@ bool ParticleSystemQuad::initWithTotalParticles(int numberOfParticles) {
 void ParticleSystemQuad::setTotalParticles(int totalParticles) {
     if (totalParticles < 0) return;
     if (totalParticles > _allocatedParticles) {
-        _quads.resize(static_cast<size_t>(totalParticles), V3F_C4B_T2F_Quad());
+        if (!growParticles(totalParticles)) return;
+        _quads.assign(static_cast<size_t>(totalParticles), V3F_C4B_T2F_Quad());
         _allocatedParticles = totalParticles;
+        if (_texture)
+            initTexCoordsWithRect(Rect(Vec2::ZERO, _texture->getContentSize()), false, Vec2::ZERO,
+                                  _texture->getContentSize());
     }
     _totalParticles = totalParticles;
     // The usual rate spreads the new count over one particle life; this build can keep the rate
@@ -64,36 +78,20 @@ void ParticleSystemQuad::setDisplayFrame(SpriteFrame* frame) {
 
 void ParticleSystemQuad::initTexCoordsWithRect(const Rect& rect, bool rotated, const Vec2& offset,
                                                const Size& untrimmedSize) {
-    const float w = _texture ? static_cast<float>(_texture->getPixelsWide()) : rect.size.width;
-    const float h = _texture ? static_cast<float>(_texture->getPixelsHigh()) : rect.size.height;
-    if (w > 0 && h > 0) {
-        const float uL = rect.origin.x / w, vT = rect.origin.y / h;
-        const float uR = uL + (rotated ? rect.size.height : rect.size.width) / w;
-        const float vB = vT + (rotated ? rect.size.width : rect.size.height) / h;
-        if (rotated) {
-            _cornerTexCoords[0] = Tex2F(uR, vT);
-            _cornerTexCoords[1] = Tex2F(uL, vT);
-            _cornerTexCoords[2] = Tex2F(uR, vB);
-            _cornerTexCoords[3] = Tex2F(uL, vB);
-        } else {
-            _cornerTexCoords[0] = Tex2F(uL, vT);
-            _cornerTexCoords[1] = Tex2F(uL, vB);
-            _cornerTexCoords[2] = Tex2F(uR, vT);
-            _cornerTexCoords[3] = Tex2F(uR, vB);
-        }
-    }
-    const float fw = rect.size.width, fh = rect.size.height;
-    const float uw = untrimmedSize.width, uh = untrimmedSize.height;
-    _cornerFactors[0] = uw > 0 ? (fw / 2 - offset.x) * 2 / uw : 1;
-    _cornerFactors[1] = uw > 0 ? (fw / 2 + offset.x) * 2 / uw : 1;
-    _cornerFactors[2] = uh > 0 ? (fh / 2 - offset.y) * 2 / uh : 1;
-    _cornerFactors[3] = uh > 0 ? (fh / 2 + offset.y) * 2 / uh : 1;
+    _frame = quadFrameFor(_texture, rect, rotated, offset, untrimmedSize);
     for (V3F_C4B_T2F_Quad& q : _quads) {
-        q.tl.texCoords = _cornerTexCoords[0];
-        q.bl.texCoords = _cornerTexCoords[1];
-        q.tr.texCoords = _cornerTexCoords[2];
-        q.br.texCoords = _cornerTexCoords[3];
+        q.tl.texCoords = _frame.cornerTexCoords[0];
+        q.bl.texCoords = _frame.cornerTexCoords[1];
+        q.tr.texCoords = _frame.cornerTexCoords[2];
+        q.br.texCoords = _frame.cornerTexCoords[3];
     }
+}
+
+void ParticleSystemQuad::updateParticleQuads() {
+    if (_particleCount <= 0) return;
+    // No batch node draws particles in this engine, so the quads are always this node's own.
+    buildQuads(_quads.data(), _frame, particleStartPosition(), Vec2::ZERO, getWorldToNodeTransform(),
+               getDisplayedColor(), getDisplayedOpacity());
 }
 
 void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {

@@ -13,7 +13,10 @@ namespace {
 class FilledParticles : public ParticleSystemQuad {
 public:
     static FilledParticles* create() { return createWithInit<FilledParticles>(); }
-    void fill(int count) { _particleCount = count; }
+    void fill(int count) {
+        for (int i = 0; i < count; ++i) _particleData.timeToLive[i] = 10; // alive through the frame
+        _particleCount = count;
+    }
 };
 
 } // namespace

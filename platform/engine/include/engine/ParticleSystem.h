@@ -1,40 +1,61 @@
 #pragma once
-// The engine's particle emitter node: its emitter settings (gravity or radius mode), texture and
-// blend function, as scene loaders and timelines set them. The frame update only keeps the
-// node scheduled; emission and movement build on these fields.
+// The engine's particle emitter node over the shared emitter core (ParticleEmitter.h): its
+// settings as scene loaders and timelines set them, the frame update, the registry of systems on
+// stage with the particle-count factor, and this build's visibility, opacity and emit-first-frame
+// behaviour.
 //
 // Settings and their values after initWithTotalParticles (angles in degrees, "var" the
 // half-width of a random spread): duration 0 (-1 forever), life, angle, emission rate, sizes
 // (end size -1 keeps the start size), spins, colours (four floats 0..1) and their variances 0;
 // position type free, emitter mode gravity, auto-remove off, blend one / one minus source alpha,
 // opacity-modifies-RGB off, y flip 1, active.
+//
+// Frame update (priority 1 while on stage): with BuildSwitches::isParticleSkipHiddenUpdate on a
+// hidden system does nothing; otherwise emission (when active with a rate), ageing, removal of
+// expired particles (with auto remove, the update in which the last one dies removes the node
+// from its parent), movement, then updateParticleQuads and, when visible and not batched,
+// postStep.
 
+#include <functional>
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/Value.h"
+#include "engine/Vector.h"
 
 namespace engine {
 
 class Texture2D;
+class SpriteFrame;
 
-class ParticleSystem : public Node {
+class ParticleSystem : public Node, protected ParticleEmitter {
 public:
-    enum class Mode { GRAVITY = 0, RADIUS = 1 };
-    enum class PositionType { FREE = 0, RELATIVE = 1, GROUPED = 2 };
-    static constexpr int DURATION_INFINITY = -1;
-    static constexpr int START_SIZE_EQUAL_TO_END_SIZE = -1;
-    static constexpr int START_RADIUS_EQUAL_TO_END_RADIUS = -1;
+    using Mode = ParticleEmitter::Mode;
+    using PositionType = ParticleEmitter::PositionType;
+    using ParticleEmitter::DURATION_INFINITY;
+    using ParticleEmitter::START_RADIUS_EQUAL_TO_END_RADIUS;
+    using ParticleEmitter::START_SIZE_EQUAL_TO_END_SIZE;
+    // Called from onExit of a system loaded from a file, with the file's name.
+    using ExitCallback = std::function<void(const std::string& fileName, ParticleSystem* system)>;
 
     ParticleSystem();
     ~ParticleSystem() override;
     bool init() override; // 150 particles
+    // The store for n particles; false (nothing held) when it cannot be allocated.
     virtual bool initWithTotalParticles(int numberOfParticles);
+    // A particle property list (the engine's format) read whole; false when it is not one.
+    bool initWithFile(const std::string& plistFile);
+    // The list's settings and texture; directory is where its picture is looked for.
+    bool initWithDictionary(const ValueMap& dictionary, const std::string& directory = "");
     std::string getDescription() const override { return "ParticleSystem"; }
 
     // --- emission state ------------------------------------------------------------------
-    // Reset: active again, elapsed 0, live particles expire. Stop: inactive, elapsed = duration.
+    // Reset: active again, elapsed 0, every live particle gone at once. Stop: inactive,
+    // elapsed = duration, nothing owed.
     virtual void resetSystem();
     virtual void stopSystem();
+    void addParticles(int count);
     bool isActive() const { return _isActive; }
     bool isFull() const { return _particleCount == _totalParticles; }
     int getParticleCount() const { return _particleCount; }
@@ -59,6 +80,18 @@ public:
     void setEmitFirstFrameEnabled(bool enabled);
     bool isEmitFirstFrameEnabled() const { return _emitFirstFrame; }
     float getEmitCounter() const { return _emitCounter; }
+
+    void setCbOnExit(const ExitCallback& callback) { _onExit = callback; }
+    const std::string& getFileName() const { return _fileName; }
+    const std::string& getConfigName() const { return _configName; }
+    bool isSourcePositionCompatible() const { return _sourcePositionCompatible; }
+    void setSourcePositionCompatible(bool on) { _sourcePositionCompatible = on; }
+
+    // Systems on stage, in the order they entered (retained while there).
+    static const Vector<ParticleSystem*>& getAllParticleSystems();
+    // Scales the count every system emits up to (1 at start).
+    static void setTotalParticleCountFactor(float factor) { s_totalParticleCountFactor = factor; }
+    static float getTotalParticleCountFactor() { return s_totalParticleCountFactor; }
 
     virtual bool isAutoRemoveOnFinish() const { return _isAutoRemoveOnFinish; }
     virtual void setAutoRemoveOnFinish(bool autoRemove) { _isAutoRemoveOnFinish = autoRemove; }
@@ -151,6 +184,8 @@ public:
     Texture2D* getTexture() const { return _texture; }
     // Retains the new texture, releases the old, then updateBlendFunc.
     virtual void setTexture(Texture2D* texture);
+    // The frame's texture; the quad system also takes its rectangle, rotation and trim.
+    virtual void setDisplayFrame(SpriteFrame* frame);
     // Stores the pair; updateBlendFunc unless it is unchanged.
     virtual void setBlendFunc(const BlendFunc& blend);
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
@@ -161,13 +196,14 @@ public:
     // (source alpha, one) when on; else premultiplied (no texture or a premultiplied one) or
     // non-premultiplied alpha blending.
     virtual void setBlendAdditive(bool additive);
-    virtual bool isBlendAdditive() const;
+    virtual bool isBlendAdditive() const { return ParticleEmitter::isBlendAdditive(); }
     void setOpacityModifyRGB(bool modify) override { _opacityModifyRGB = modify; }
     bool isOpacityModifyRGB() const override { return _opacityModifyRGB; }
 
     // The batch node the system draws into (not retained); none for a system of its own.
     virtual Node* getBatchNode() const { return _batchNode; }
-    virtual void setBatchNode(Node* batchNode) { _batchNode = batchNode; }
+    // With a node, atlasIndex[i] = i for every particle.
+    virtual void setBatchNode(Node* batchNode);
     int getAtlasIndex() const { return _atlasIndex; }
     void setAtlasIndex(int index) { _atlasIndex = index; }
 
@@ -182,58 +218,21 @@ public:
     // Scheduled at priority 1 while on stage.
     void onEnter() override;
     void onExit() override;
-    // With BuildSwitches::setParticleSkipHiddenUpdate on, a hidden system skips its update.
     void update(float dt) override;
+    void updateWithNoTime() { update(0); }
     virtual void updateParticleQuads() {}
     virtual void postStep() {}
 
 protected:
-    struct GravityMode {
-        Vec2 gravity;
-        float speed = 0, speedVar = 0;
-        float tangentialAccel = 0, tangentialAccelVar = 0;
-        float radialAccel = 0, radialAccelVar = 0;
-        bool rotationIsDir = false;
-    };
-    struct RadiusMode {
-        float startRadius = 0, startRadiusVar = 0;
-        float endRadius = 0, endRadiusVar = 0;
-        float rotatePerSecond = 0, rotatePerSecondVar = 0;
-    };
+    // The start position of new particles by position type.
+    Vec2 particleStartPosition() const { return startPositionFor(_positionType, *this); }
 
-    GravityMode _modeA;
-    RadiusMode _modeB;
-    float _elapsed = 0;
-    float _emitCounter = 0;
-    bool _emitFirstFrame = false;
-    bool _isActive = true;
-    bool _paused = false;
-    bool _isAutoRemoveOnFinish = false;
-    bool _transformSystemDirty = false;
-    int _particleCount = 0;
-    int _allocatedParticles = 0;
-    int _totalParticles = 0;
-    float _duration = 0;
-    Vec2 _sourcePosition, _posVar;
-    float _life = 0, _lifeVar = 0;
-    float _angle = 0, _angleVar = 0;
-    Mode _emitterMode = Mode::GRAVITY;
-    float _startSize = 0, _startSizeVar = 0, _endSize = 0, _endSizeVar = 0;
-    Color4F _startColor{0, 0, 0, 0}, _startColorVar{0, 0, 0, 0}, _endColor{0, 0, 0, 0},
-        _endColorVar{0, 0, 0, 0};
-    float _startSpin = 0, _startSpinVar = 0, _endSpin = 0, _endSpinVar = 0;
-    float _emissionRate = 0;
-    Texture2D* _texture = nullptr;
-    BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
-    bool _opacityModifyRGB = false;
-    int _yCoordFlipped = 1;
-    PositionType _positionType = PositionType::FREE;
-    Node* _batchNode = nullptr;
-    int _atlasIndex = 0;
-    // What the opacity from the parent scales (valid once saved).
-    bool _opacitySaved = false;
-    Color4F _savedStartColor, _savedStartColorVar, _savedEndColor, _savedEndColorVar;
-    BlendFunc _savedBlendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
+    std::string _fileName;
+    std::string _plistFile; // full path of the list it was loaded from
+    bool _sourcePositionCompatible = true;
+    ExitCallback _onExit;
+
+    static float s_totalParticleCountFactor;
 };
 
 } // namespace engine

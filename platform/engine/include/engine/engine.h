@@ -46,6 +46,8 @@
 #include "engine/MotionActions.h"
 #include "engine/Node.h"
 #include "engine/NotificationCenter.h"
+#include "engine/ParticleData.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Plist.h"
