@@ -6,6 +6,7 @@
 
 #include "app/EngineConfig.h"
 #include "app/VktParticleSystem.h"
+#include "scene/NfFrameActionSprite.h"
 
 namespace {
 
@@ -81,6 +82,12 @@ QORTimelineTargets::Kinds defaultKinds() {
         sprite->setSpriteFrame(frame);
         return true;
     };
+    kinds.setFrameIndex = [](engine::Node* node, int index) {
+        auto* sprite = dynamic_cast<NfFrameActionSprite*>(node);
+        if (!sprite) return false;
+        sprite->setFrameIndex(index);
+        return true;
+    };
     kinds.setSkeletonFrame = showSkeletonFrame;
     kinds.sceneAudioEnabled = [] { return EngineConfig::getSceneAudioEnable(); };
     kinds.getParticle = [](engine::Node* node, QORTimelineTargets::Particle which, engine::Vec2* value) {
@@ -95,8 +102,6 @@ QORTimelineTargets::Kinds defaultKinds() {
         setParticlePair(*particles, which, value);
         return true;
     };
-    // Still to come with its own part: the frame-animation sprite (setFrameIndex), behind a
-    // dynamic_cast.
     return kinds;
 }
 

@@ -145,6 +145,29 @@ TEST_F(WqCoreLayerTest, APressOnAScreenFilePlaysItsOwnTimeline) {
     EXPECT_STREQ(manager->getRunningSequenceName(), "up");
 }
 
+TEST_F(WqCoreLayerTest, AControlOfTheFileDrivesThePressMachine) {
+    putScene("Widget", R"({ "sequences": [
+          { "sequenceId": 0, "name": "down", "duration": 0.1 }, { "sequenceId": 1, "name": "up", "duration": 0.1 } ],
+        "root": { "className": "WqCoreLayer", "properties": [
+          { "name": "tag", "type": "Integer", "value": { "intvalue": 5 } } ], "children": [
+          { "className": "CCControlButton", "memberVarAssignmentType": 1, "memberVarAssignmentName": "cover",
+            "properties": [ { "name": "ccControl", "type": "BlockControl", "value": { "block_control": {
+              "selectorName": "OnClickCCBButton", "selectorTarget": 1, "controlEvents": 101 } } } ] } ] } })");
+    auto* layer = dynamic_cast<WqCoreLayer*>(show("Widget"));
+    ASSERT_NE(layer, nullptr);
+    auto* cover = dynamic_cast<engine::Control*>(layer->getNode("cover"));
+    ASSERT_NE(cover, nullptr);
+    std::vector<int> tags;
+    layer->clickCallback = [&](WqCoreLayer*, int tag) { tags.push_back(tag); };
+
+    cover->sendActionsForControlEvents(engine::Control::EventType::TOUCH_DOWN);
+    EXPECT_STREQ(layer->getAnimationManager()->getRunningSequenceName(), "down");
+    cover->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_STREQ(layer->getAnimationManager()->getRunningSequenceName(), "up");
+    run(0.1f);
+    EXPECT_EQ(tags, std::vector<int>{5});
+}
+
 // --- handlers --------------------------------------------------------------------------------------
 
 TEST_F(WqCoreLayerTest, OnlyItsOwnTwoHandlerNamesResolveExactly) {
