@@ -70,7 +70,9 @@ TEST_F(LaunchRunTest, AFreshInstallLoadsIntoTheFirstBattleAndTheNextStartShowsTh
     ASSERT_NE(loading, std::string::npos) << first.output;
     ASSERT_NE(battle, std::string::npos) << first.output;
     EXPECT_LT(loading, battle);
-    EXPECT_TRUE(first.has("ProgressTimer")) << first.output;
+    // Its bar under its place, and its percentage label.
+    EXPECT_TRUE(first.has("      ProgressTimer name=")) << first.output;
+    EXPECT_TRUE(first.has("    Label name=")) << first.output;
     EXPECT_TRUE(first.has("Scene name=\"battle\"")) << first.output;
     EXPECT_TRUE(first.has("qx_新建表 UsrDailyGoods")) << first.output;
 

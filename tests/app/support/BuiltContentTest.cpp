@@ -4,35 +4,13 @@
 #include "app/QXSQLiteManager.h"
 #include "engine/engine.h"
 #include "host_support/JavaSide.h"
-#include "scene/NodeLoader.h"
-#include "scene/NodeLoaderLibrary.h"
 
 namespace apptest {
-
-namespace {
-
-// A plain label where a scene file names one. The first loader registered under a name stays,
-// so a real label loader keeps its place once the registry has one.
-class PlainLabelLoader : public NodeLoader {
-public:
-    static PlainLabelLoader* loader() {
-        auto* loader = new PlainLabelLoader();
-        loader->autorelease();
-        return loader;
-    }
-
-protected:
-    engine::Node* createNode(engine::Node*, QORReader*) override { return engine::Label::create(); }
-};
-
-} // namespace
 
 void BuiltContentTest::SetUp() {
     hostsupport::JavaSide::get().reset();
     resetEngine();
     AppTest::SetUp();
-    NodeLoaderLibrary::getInstance()->registerNodeLoader(NodeLoaderLibrary::kLabelTTFClassName,
-                                                         PlainLabelLoader::loader());
 }
 
 void BuiltContentTest::TearDown() {

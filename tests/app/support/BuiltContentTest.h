@@ -1,7 +1,6 @@
 #pragma once
 // Tests over the built sample content (build/assets): a fresh install each, the engine's file
-// layer, caches and director as a new process has them, the Java side at its defaults, and a
-// plain label loader for scene files while the registry has no label loader of its own.
+// layer, caches and director as a new process has them, and the Java side at its defaults.
 
 #include <string>
 
