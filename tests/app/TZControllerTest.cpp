@@ -13,6 +13,7 @@
 #include "app/WqCoreLayer.h"
 #include "battle/GameReviveView.h"
 #include "battle/LevelManager.h"
+#include "scene/QORAnimationManager.h"
 #include "engine/engine.h"
 #include "screens/DownBarView.h"
 #include "screens/RewardView.h"
@@ -66,6 +67,9 @@ TEST_F(TZControllerTest, ALevelWithExactlyTheCostSpendsItAllAndStartsAfterTheTra
     ASSERT_NE(transition, nullptr);
     const float duration = transition->getAnimationTime("anim_in");
     EXPECT_FLOAT_EQ(duration, 0.5f);
+    ASSERT_NE(transition->getAnimationManager(), nullptr);
+    const char* playing = transition->getAnimationManager()->getRunningSequenceName();
+    EXPECT_STREQ(playing ? playing : "", "anim_in");
 
     // The battle starts once, d + 0.1 s later.
     frames(35); // 0.583 s
