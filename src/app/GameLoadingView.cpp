@@ -6,34 +6,21 @@
 #include "engine/Sprite.h"
 #include "screens/ShopManager.h"
 
-namespace {
-
-engine::Node* findByName(engine::Node* node, const std::string& name) {
-    for (engine::Node* child : node->getChildren()) {
-        if (child->getName() == name) return child;
-        if (engine::Node* found = findByName(child, name)) return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 GameLoadingView::GameLoadingView() : _preloader(new ResPreloader(this)) {}
 
 GameLoadingView::~GameLoadingView() = default;
 
 GameLoadingView* GameLoadingView::create() {
-    auto* view = new GameLoadingView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::createWithInit<GameLoadingView>();
 }
 
-engine::Node* GameLoadingView::findMember(const std::string& name) const {
-    return findByName(const_cast<GameLoadingView*>(this), name);
+QORControlHandler GameLoadingView::onResolveQORCCControlSelector(engine::Ref*, const char*) {
+    // Not even the base's two handlers: nothing on this screen is a button.
+    return nullptr;
+}
+
+void GameLoadingView::onNodeLoaded(engine::Node* node, NodeLoader* nodeLoader) {
+    WqCoreLayer::onNodeLoaded(node, nodeLoader);
 }
 
 void GameLoadingView::setProLoadRes(const std::vector<std::string>& list, bool useWebp) {
@@ -41,15 +28,15 @@ void GameLoadingView::setProLoadRes(const std::vector<std::string>& list, bool u
 }
 
 void GameLoadingView::onEnter() {
-    engine::Layer::onEnter();
-    progressLabel = dynamic_cast<engine::Label*>(findMember("lbText"));
+    WqCoreLayer::onEnter();
+    progressLabel = getLabel("lbText");
     if (!progressBar) {
         engine::Sprite* fill = engine::Sprite::createWithSpriteFrameName("outGame_begin_2.png");
         progressBar = engine::ProgressTimer::create(fill);
         progressBar->setType(engine::ProgressTimer::Type::BAR);
         progressBar->setMidpoint(engine::Vec2(0, 0.5f));
         progressBar->setBarChangeRate(engine::Vec2(1, 0));
-        engine::Node* place = findMember("node_progress");
+        engine::Node* place = getNode("node_progress");
         (place ? place : this)->addChild(progressBar);
     }
     progressBar->setPercentage(0);
@@ -57,7 +44,7 @@ void GameLoadingView::onEnter() {
 }
 
 void GameLoadingView::onExit() {
-    engine::Layer::onExit();
+    WqCoreLayer::onExit();
 }
 
 void GameLoadingView::loadingRes() {

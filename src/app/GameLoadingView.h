@@ -1,10 +1,11 @@
 #pragma once
-// The first screen: a progress bar and its percentage while the game database is opened (and
-// migrated when the installation calls for it), the shop is started and the sheets of the
-// whole game are preloaded; 0.1 s after the last picture the finish callback runs.
+// The first screen (scene file "outGame_begin"): a progress bar and its percentage while the
+// game database is opened (and migrated when the installation calls for it), the shop is
+// started and the sheets of the whole game are preloaded; 0.1 s after the last picture the
+// finish callback runs.
 //
-// Its members are found by name in the screen's node tree: the label "lbText" shows the
-// percentage as "%.0f/100"; the bar is added under "node_progress".
+// Members of its scene file: the label "lbText" shows the percentage as "%.0f/100"; the bar is
+// added under the node "node_progress". It binds no control handler.
 
 #include <functional>
 #include <memory>
@@ -12,20 +13,23 @@
 #include <vector>
 
 #include "app/ResPreloader.h"
-#include "engine/Scene.h"
+#include "app/WqCoreLayer.h"
 
 namespace engine {
-class Label;
 class ProgressTimer;
 } // namespace engine
 
-class GameLoadingView : public engine::Layer {
+class GameLoadingView : public WqCoreLayer {
 public:
     static GameLoadingView* create();
+    GameLoadingView();
     ~GameLoadingView() override;
+    std::string getDescription() const override { return "GameLoadingView"; }
 
     void onEnter() override;
     void onExit() override;
+    QORControlHandler onResolveQORCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    void onNodeLoaded(engine::Node* node, NodeLoader* nodeLoader) override;
 
     // The sheets and pictures to preload, in order, and whether sheet pictures are WebP.
     void setProLoadRes(const std::vector<std::string>& list, bool useWebp);
@@ -41,10 +45,7 @@ public:
     std::function<void()> finishCallback;
 
 private:
-    GameLoadingView();
-    engine::Node* findMember(const std::string& name) const;
-
     std::unique_ptr<ResPreloader> _preloader;
-    engine::Label* progressLabel = nullptr;       // not owned
+    engine::Label* progressLabel = nullptr;       // the scene file's, not owned
     engine::ProgressTimer* progressBar = nullptr; // a child of "node_progress"
 };

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "app/DataManager.h"
+#include "app/GameClassLoaders.h"
 #include "app/GameLoadingView.h"
 #include "app/TZController.h"
+#include "app/WqClassLoader.h"
 #include "battle/LevelManager.h"
 #include "engine/Director.h"
-#include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
 TZController* gCtrl = nullptr;
@@ -26,37 +27,13 @@ const std::vector<std::string> kPreloadList = {
     "outGame_talent.plist",   "all_loots.plist",
 };
 
-// The loading screen's pictures and members, laid out on the 640 x 1280 design.
-void buildLoadingScreen(GameLoadingView* view) {
-    if (engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("outGame_begin_1.png")) {
-        background->setPosition(320, 640);
-        view->addChild(background);
-    }
-    if (engine::Sprite* logo = engine::Sprite::createWithSpriteFrameName("outGame_begin_logo.png")) {
-        logo->setPosition(320, 860);
-        view->addChild(logo);
-    }
-    engine::Node* progress = engine::Node::create();
-    progress->setName("node_progress");
-    progress->setPosition(120, 300);
-    view->addChild(progress);
-    if (engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("outGame_begin_3.png")) {
-        frame->setPosition(200, 0);
-        progress->addChild(frame, -1);
-    }
-    engine::Label* label = engine::Label::createWithSystemFont("0/100", "Helvetica", 28);
-    label->setName("lbText");
-    label->setPosition(320, 250);
-    view->addChild(label);
-}
-
 void onLoadingFinished() {
     DataManager* data = DataManager::getInstance();
     if (data->getIsOldPhone()) {
         gCtrl->runMapView();
         return;
     }
-    // A new player goes straight into the first battle and returns as a player from then on.
+    // A new player goes straight into the first battle and counts as returning from then on.
     LevelManager::getInstance()->startGame(0, 1, 1);
     data->setIsOldPhone(true);
 }
@@ -66,11 +43,15 @@ void onLoadingFinished() {
 void StartGame() {
     gCtrl = new TZController(); // kept for the life of the process
 
+    registerNodeLoaderLibrary(gameClassLoaders());
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Game_begin.plist");
 
-    GameLoadingView* loading = GameLoadingView::create();
+    auto* loading = dynamic_cast<GameLoadingView*>(loadFromCCB("outGame_begin", nullptr));
+    if (!loading) {
+        engine::log("StartGame: outGame_begin has no loading screen; the game cannot start");
+        return;
+    }
     loading->setName("outGame_begin");
-    buildLoadingScreen(loading);
     loading->setProLoadRes(kPreloadList, true);
     loading->finishCallback = onLoadingFinished;
 

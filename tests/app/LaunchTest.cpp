@@ -16,6 +16,7 @@
 #include "battle/DropManager.h"
 #include "battle/LevelManager.h"
 #include "engine/engine.h"
+#include "screens/DownBarView.h"
 #include "host_support/JavaSide.h"
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/KorvathIconAdController.h"
@@ -23,7 +24,7 @@
 #include "sdk/core/KorvathSdk.h"
 #include "sdk/stats/QXAnalytics.h"
 #include "soundengine/Harness.h"
-#include "support/AppTest.h"
+#include "support/BuiltContentTest.h"
 
 namespace {
 
@@ -59,38 +60,8 @@ std::string equipRows() {
 }
 
 // Every launch in its own fresh install, over the built sample content.
-class LaunchTest : public apptest::AppTest {
+class LaunchTest : public apptest::BuiltContentTest {
 protected:
-    void SetUp() override {
-        hostsupport::JavaSide::get().reset();
-        resetEngine();
-        AppTest::SetUp();
-    }
-    void TearDown() override {
-        QXSQLiteManager::getInstance()->closeDB();
-        resetEngine();
-        AppTest::TearDown();
-        hostsupport::JavaSide::get().reset();
-    }
-    static void resetEngine() {
-        engine::TextureCache::getInstance()->reset();
-        BigFile::purgeInstance();
-        const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
-        engine::FileUtils::getInstance()->reset();
-        engine::FileUtils::getInstance()->configureWritablePath(writable);
-        engine::SpriteFrameCache::getInstance()->reset();
-        engine::Director::getInstance()->reset();
-        engine::Director::getInstance()->setOpenGLView(nullptr);
-    }
-    // One frame, with the pictures being decoded handed over first.
-    static void frame(float dt = 1.0f / 60.0f) {
-        engine::TextureCache::getInstance()->waitForAsyncLoads();
-        engine::Director::getInstance()->step(dt);
-    }
-    static void frames(int count) {
-        for (int i = 0; i < count; ++i)
-            frame();
-    }
     static GameLoadingView* loadingView() {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         return scene ? dynamic_cast<GameLoadingView*>(scene->getChildByName("outGame_begin")) : nullptr;
@@ -273,7 +244,10 @@ TEST_F(LaunchTest, ANewPlayerGoesIntoTheFirstBattleAndReturnsToTheMap) {
     launch();
     frames(20);
     EXPECT_EQ(battle->getStartCount(), startsBefore + 1);
-    EXPECT_EQ(runningSceneRoot(), "downbar");
+    engine::Scene* map = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->getChildrenCount(), 1);
+    EXPECT_NE(dynamic_cast<DownBarView*>(map->getChildren().at(0)), nullptr);
     EXPECT_TRUE(log.contains("【界面】地图界面"));
     EXPECT_FALSE(log.contains("更换数据库"));
     EXPECT_EQ(equipRows(), "1,101,1,1,1;");

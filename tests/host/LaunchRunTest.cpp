@@ -65,12 +65,14 @@ TEST_F(LaunchRunTest, AFreshInstallLoadsIntoTheFirstBattleAndTheNextStartShowsTh
     EXPECT_TRUE(first.has("QXAnalytics::init group " + std::to_string(group))) << first.output;
 
     // The loading screen, then the new player's first battle.
-    const size_t loading = first.at("Layer name=\"outGame_begin\"");
+    const size_t loading = first.at("GameLoadingView name=\"outGame_begin\"");
     const size_t battle = first.at("【战斗】startGame plane 0, map level 1, stage 1");
     ASSERT_NE(loading, std::string::npos) << first.output;
     ASSERT_NE(battle, std::string::npos) << first.output;
     EXPECT_LT(loading, battle);
-    EXPECT_TRUE(first.has("Label name=\"lbText\"")) << first.output;
+    // Its bar under its place, and its percentage label.
+    EXPECT_TRUE(first.has("      ProgressTimer name=")) << first.output;
+    EXPECT_TRUE(first.has("    Label name=")) << first.output;
     EXPECT_TRUE(first.has("Scene name=\"battle\"")) << first.output;
     EXPECT_TRUE(first.has("qx_新建表 UsrDailyGoods")) << first.output;
 
@@ -81,7 +83,7 @@ TEST_F(LaunchRunTest, AFreshInstallLoadsIntoTheFirstBattleAndTheNextStartShowsTh
     EXPECT_FALSE(second.has("更换数据库")) << second.output;
     EXPECT_FALSE(second.has("startGame")) << second.output;
     EXPECT_TRUE(second.has("【界面】地图界面")) << second.output;
-    EXPECT_TRUE(second.has("Layer name=\"downbar\"")) << second.output;
+    EXPECT_FALSE(second.has("Scene name=\"battle\"")) << second.output;
 }
 
 TEST_F(LaunchRunTest, BackgroundAndForegroundReachTheSubsystemsInTheirOrders) {

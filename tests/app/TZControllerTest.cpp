@@ -1,0 +1,227 @@
+// The screen switcher: whole screens in new scenes, popups on the running scene, the level start
+// with its energy check and transition, and the unlock sequences.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "analytics/AnalyticsKit.h"
+#include "app/DataManager.h"
+#include "app/GameClassLoaders.h"
+#include "app/TZController.h"
+#include "app/WqClassLoader.h"
+#include "app/WqCoreLayer.h"
+#include "battle/GameReviveView.h"
+#include "battle/LevelManager.h"
+#include "scene/QORAnimationManager.h"
+#include "engine/engine.h"
+#include "screens/DownBarView.h"
+#include "screens/RewardView.h"
+#include "screens/UnLockView.h"
+#include "support/BuiltContentTest.h"
+
+namespace {
+
+class TZControllerTest : public apptest::BuiltContentTest {
+protected:
+    void SetUp() override {
+        BuiltContentTest::SetUp();
+        registerNodeLoaderLibrary(gameClassLoaders());
+        ctrl = new TZController();
+        menu = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(menu);
+        frame();
+        startsBefore = LevelManager::getInstance()->getStartCount();
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        ctrl->release();
+        BuiltContentTest::TearDown();
+    }
+    // The one screen of the running scene.
+    template <typename Screen> static Screen* runningScreen() {
+        engine::Scene* scene = runningScene();
+        if (!scene || scene->getChildrenCount() != 1) return nullptr;
+        return dynamic_cast<Screen*>(scene->getChildren().at(0));
+    }
+    int starts() const { return LevelManager::getInstance()->getStartCount() - startsBefore; }
+    // The child of the menu scene at that z-order (none when there is none).
+    engine::Node* menuChildAt(int zOrder) const {
+        for (engine::Node* child : menu->getChildren())
+            if (child->getLocalZOrder() == zOrder) return child;
+        return nullptr;
+    }
+
+    TZController* ctrl = nullptr;
+    engine::Scene* menu = nullptr;
+    int startsBefore = 0;
+};
+
+TEST_F(TZControllerTest, ALevelWithExactlyTheCostSpendsItAllAndStartsAfterTheTransition) {
+    DataManager* data = DataManager::getInstance();
+    data->setEnergyNum(10);
+    data->setEquipPlane(3);
+    ctrl->runLevelView(2);
+    EXPECT_EQ(data->getEnergyNum(), 0);
+    auto* transition = dynamic_cast<WqCoreLayer*>(menuChildAt(TZController::kPopupZOrder));
+    ASSERT_NE(transition, nullptr);
+    const float duration = transition->getAnimationTime("anim_in");
+    EXPECT_FLOAT_EQ(duration, 0.5f);
+    ASSERT_NE(transition->getAnimationManager(), nullptr);
+    const char* playing = transition->getAnimationManager()->getRunningSequenceName();
+    EXPECT_STREQ(playing ? playing : "", "anim_in");
+
+    // The battle starts once, d + 0.1 s later.
+    frames(35); // 0.583 s
+    EXPECT_EQ(starts(), 0);
+    frames(2); // 0.617 s
+    ASSERT_EQ(starts(), 1);
+    LevelManager* battle = LevelManager::getInstance();
+    EXPECT_EQ(battle->getPlane(), 3);
+    EXPECT_EQ(battle->getMapLevel(), 2);
+    EXPECT_EQ(battle->getStage(), 1);
+    EXPECT_EQ(battle->getStageLevel(), 5);
+    frames(60);
+    EXPECT_EQ(starts(), 1);
+    EXPECT_EQ(runningScene()->getName(), "battle");
+}
+
+TEST_F(TZControllerTest, ALevelWithoutEnoughEnergyShowsTheMapAgainAndSpendsNothing) {
+    DataManager::getInstance()->setEnergyNum(9);
+    engine::LogCapture log;
+    ctrl->runLevelView(1);
+    EXPECT_EQ(DataManager::getInstance()->getEnergyNum(), 9);
+    EXPECT_EQ(menuChildAt(TZController::kPopupZOrder), nullptr);
+    frames(60);
+    EXPECT_EQ(starts(), 0);
+    EXPECT_NE(runningScreen<DownBarView>(), nullptr);
+    EXPECT_TRUE(log.contains("【界面】地图界面"));
+}
+
+TEST_F(TZControllerTest, AMissingTransitionStartsTheBattleAtOnceForTheEnergySpent) {
+    // A resource root without the transition's scene file.
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(apptest::freshDirectory("no-assets") + "/");
+    DataManager::getInstance()->setEnergyNum(25);
+    engine::LogCapture log;
+    ctrl->runLevelView(1);
+    EXPECT_TRUE(log.contains("loading transition unavailable"));
+    EXPECT_EQ(DataManager::getInstance()->getEnergyNum(), 15);
+    EXPECT_EQ(starts(), 1);
+    EXPECT_EQ(LevelManager::getInstance()->getMapLevel(), 1);
+}
+
+TEST_F(TZControllerTest, TheRewardPopupIsOnTheTabBarBeforeTheMapIsShown) {
+    engine::LogCapture log;
+    ctrl->runMapView(1, 2, 3, 4, 5, 6);
+    EXPECT_TRUE(log.contains("RewardView::setInfo 1 2 3 4 5 6"));
+    frame();
+    auto* bar = runningScreen<DownBarView>();
+    ASSERT_NE(bar, nullptr);
+    RewardView* reward = nullptr;
+    for (engine::Node* child : bar->getChildren())
+        if (auto* r = dynamic_cast<RewardView*>(child)) reward = r;
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->getLocalZOrder(), TZController::kPopupZOrder);
+}
+
+TEST_F(TZControllerTest, ShopAndHangarShowTheTabBar) {
+    struct Row {
+        const char* name;
+        void (TZController::*run)();
+        const char* says;
+    } rows[] = {
+        {"map", &TZController::runMapView, "【界面】地图界面"},
+        {"shop", &TZController::runShopView, "【界面】商店界面"},
+        {"hangar", &TZController::runHangarView, nullptr},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        engine::LogCapture log;
+        (ctrl->*r.run)();
+        frame();
+        EXPECT_NE(runningScreen<DownBarView>(), nullptr);
+        if (r.says)
+            EXPECT_TRUE(log.contains(r.says));
+        else
+            EXPECT_FALSE(log.contains("【界面】"));
+    }
+}
+
+TEST_F(TZControllerTest, UnlocksReportClearTheirFlagAndEndInTheirPage) {
+    struct Row {
+        const char* name;
+        void (TZController::*run)();
+        const char* event;
+        bool (DataManager::*pending)() const;
+        void (DataManager::*setPending)(bool);
+        const char* endsIn;
+    } rows[] = {
+        {"shop", &TZController::runUnLockShopView, "TA_Tech_ShopUnLock", &DataManager::getUsrUnlock_Shop,
+         &DataManager::setUsrUnlock_Shop, "【界面】地图界面"},
+        {"equipment", &TZController::runUnLockEquipView, "TA_Tech_EquipUnLock",
+         &DataManager::getUsrUnlock_Equip, &DataManager::setUsrUnlock_Equip, "【界面】商店界面"},
+        {"talent", &TZController::runUnLockTalentView, "TA_Tech_TalentSystemUnLock",
+         &DataManager::getUsrUnlock_Talent, &DataManager::setUsrUnlock_Talent, "【界面】地图界面"},
+    };
+    auto* kit = analytics::AnalyticsKit::getInstance();
+    DataManager* data = DataManager::getInstance();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        (data->*r.setPending)(true);
+        const size_t reports = kit->getEvents(r.event).size();
+        engine::LogCapture log;
+        (ctrl->*r.run)();
+        EXPECT_EQ(kit->getEvents(r.event).size(), reports + 1);
+        EXPECT_FALSE((data->*r.pending)());
+        frame();
+        ASSERT_NE(runningScreen<UnLockView>(), nullptr);
+        EXPECT_FALSE(log.contains(r.endsIn));
+        // The unlock timeline plays 1.5 s, then the screen moves on.
+        frames(95);
+        EXPECT_TRUE(log.contains(r.endsIn));
+        EXPECT_NE(runningScreen<DownBarView>(), nullptr);
+    }
+}
+
+TEST_F(TZControllerTest, TheTalentUnlockMakesTheTalentSystemAvailable) {
+    DataManager* data = DataManager::getInstance();
+    data->setTalentUnlock(false);
+    ctrl->runUnLockTalentView();
+    EXPECT_TRUE(data->getTalentUnlock());
+}
+
+TEST_F(TZControllerTest, RevivePopupGoesOnTheRunningSceneOrStartsTheDirector) {
+    ctrl->runGameReviveView();
+    auto* revive = dynamic_cast<GameReviveView*>(menuChildAt(TZController::kRevivePopupZOrder));
+    ASSERT_NE(revive, nullptr);
+    EXPECT_EQ(revive->getName(), "outGame_save");
+
+    engine::Director::getInstance()->reset();
+    ctrl->runGameReviveView();
+    frame();
+    ASSERT_NE(runningScreen<GameReviveView>(), nullptr);
+}
+
+TEST_F(TZControllerTest, TheEnemyTestLaysOutFiveHundredEnemiesOnAGrid) {
+    ctrl->runTestEnemys();
+    frame();
+    engine::Scene* scene = runningScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getChildrenCount(), 500);
+    const engine::Node* last = scene->getChildren().at(499);
+    EXPECT_EQ(scene->getChildren().at(0)->getPosition(), engine::Vec2(50, 50));
+    EXPECT_EQ(scene->getChildren().at(1)->getPosition(), engine::Vec2(95, 50));
+    EXPECT_EQ(scene->getChildren().at(10)->getPosition(), engine::Vec2(50, 72));
+    EXPECT_EQ(last->getPosition(), engine::Vec2(50 + 45 * 9, 50 + 22 * 49));
+}
+
+TEST_F(TZControllerTest, TheDebugPanelReopensTheGameDatabase) {
+    ctrl->runDebugView();
+    frame();
+    engine::Scene* scene = runningScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_NE(scene->getChildByName("qx_debug"), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(directory + "PlaneDB.db"));
+}
+
+} // namespace
