@@ -12,9 +12,19 @@ QORAnimationManager::QORAnimationManager() = default;
 
 QORAnimationManager::~QORAnimationManager() {
     // The root's timers call back into this manager.
-    if (_rootNode) _rootNode->stopAllActions();
+    if (_rootNode) {
+        _rootNode->stopAllActions();
+        _rootNode->removeDestroyObserver(this);
+    }
     _rootNode = nullptr;
     setDelegate(nullptr);
+}
+
+void QORAnimationManager::setRootNode(engine::Node* node) {
+    if (node == _rootNode) return;
+    if (_rootNode) _rootNode->removeDestroyObserver(this);
+    _rootNode = node;
+    if (_rootNode) _rootNode->addDestroyObserver(this);
 }
 
 bool QORAnimationManager::init() {

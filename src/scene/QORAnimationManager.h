@@ -30,8 +30,13 @@ enum class AnimationCompleteType : int {
     Stopped = 2, // stopped before its end
 };
 
-class QORAnimationManager : public engine::Ref {
+class QORAnimationManager : public engine::Ref, public engine::NodeDestroyObserver {
 public:
+    // The root may go first (a failed read, or the manager still in the autorelease pool).
+    void onNodeDestroyed(engine::Node* node) override {
+        if (node == _rootNode) _rootNode = nullptr;
+    }
+
     // Property name -> the property's keyframes in one sequence.
     using PropertyMap = std::unordered_map<std::string, lumivex::RefPtr<QORSequenceProperty>>;
     // Sequence id -> the properties that sequence animates on one node.
@@ -72,7 +77,7 @@ public:
 
     // The document root; not retained.
     engine::Node* getRootNode() const { return _rootNode; }
-    void setRootNode(engine::Node* node) { _rootNode = node; }
+    void setRootNode(engine::Node* node);
 
     const engine::Size& getRootContainerSize() const { return _rootContainerSize; }
     void setRootContainerSize(const engine::Size& size) { _rootContainerSize = size; }

@@ -3,6 +3,7 @@
 // root's channels with their tags, callback, sound and nested-timeline keyframes, immediate
 // setters and the speed walk.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ TEST_F(TimelinePlayer, ChainedSequenceReportsThenPlaysTheNextWithTheSameCallback
     fadeChild(2, 0, 0.5f);
     RecordingDelegate delegate(&log);
     manager->setDelegate(&delegate);
+    // The delegate lives on this stack frame: let go of it before the frame ends.
+    std::shared_ptr<void> forgetDelegate(nullptr, [this](void*) { manager->setDelegate(nullptr); });
 
     manager->runAnimationsForSequenceNamedTweenDuration("first", 0, log.callback());
     steps(30);
@@ -106,6 +109,8 @@ TEST_F(TimelinePlayer, PlayingAnotherSequenceReportsTheStopFirst) {
     child->setOpacity(10);
     RecordingDelegate delegate(&log);
     manager->setDelegate(&delegate);
+    // The delegate lives on this stack frame: let go of it before the frame ends.
+    std::shared_ptr<void> forgetDelegate(nullptr, [this](void*) { manager->setDelegate(nullptr); });
 
     int opacityAtStop = -1;
     manager->runAnimationsForSequenceIdTweenDuration(0, 0, [&](Node* node, AnimationCompleteType type) {
@@ -273,6 +278,7 @@ TEST_F(TimelinePlayer, CustomEventKeyframeRaisesTheEventWithItsNameAtItsTime) {
 TEST_F(TimelinePlayer, CallbackKeyframesCallTheRootsAndTheOwnersHandlers) {
     ResolvingLayer* layer = ResolvingLayer::create();
     ResolvingLayer* owner = ResolvingLayer::create();
+    lumivex::RefPtr<ResolvingLayer> keepOwner(owner); // a screen outlives its document
     scene->addChild(layer);
     QORAnimationManager* m = makeDocument(layer);
     m->setOwner(owner);

@@ -2,6 +2,7 @@
 // played in a running scene: timing with a tween, callback and sound keyframes, chaining with a
 // Bézier-eased segment, base values, and a keyframe that plays a nested scene's timeline.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,8 @@ TEST_F(TimelineScene, IntroPostsItsSoundAndRaisesItsCallbackEventAtTheirTimes) {
 TEST_F(TimelineScene, ChainedSequencesReportInOrderAndTheSecondRunsItsBezierSegment) {
     RecordingDelegate delegate(&log);
     manager->setDelegate(&delegate);
+    // The delegate lives on this stack frame: let go of it before the frame ends.
+    std::shared_ptr<void> forgetDelegate(nullptr, [this](void*) { manager->setDelegate(nullptr); });
     manager->runAnimationsForSequenceNamedTweenDuration("first", 0, log.callback());
     // From the top-left corner of the 640 x 1280 layer.
     EXPECT_EQ(mover->getPosition(), Vec2(0, 1280));

@@ -29,6 +29,9 @@ Node::~Node() {
     // Scene-graph listeners must not outlive their node.
     if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
         dispatcher->removeEventListenersForTarget(this);
+    std::vector<NodeDestroyObserver*> observers;
+    observers.swap(_destroyObservers);
+    for (NodeDestroyObserver* observer : observers) observer->onNodeDestroyed(this);
     safeRelease(_userObject);
     safeRelease(_glProgramState);
 }
@@ -189,6 +192,16 @@ void Node::setCascadeColorEnabled(bool enabled) {
 }
 
 void Node::setUserObject(Ref* object) { assignRetained(_userObject, object); }
+
+void Node::addDestroyObserver(NodeDestroyObserver* observer) {
+    if (observer && std::find(_destroyObservers.begin(), _destroyObservers.end(), observer) == _destroyObservers.end())
+        _destroyObservers.push_back(observer);
+}
+
+void Node::removeDestroyObserver(NodeDestroyObserver* observer) {
+    _destroyObservers.erase(std::remove(_destroyObservers.begin(), _destroyObservers.end(), observer),
+                            _destroyObservers.end());
+}
 
 // --- tree ----------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -21,6 +22,16 @@ class ActionManager;
 class EventDispatcher;
 class GLProgram;
 class GLProgramState;
+
+class Node;
+
+// Something that keeps a plain pointer to a node it does not own (so it can outlive it) and
+// wants to hear when the node goes away.
+class NodeDestroyObserver {
+public:
+    virtual ~NodeDestroyObserver() = default;
+    virtual void onNodeDestroyed(Node* node) = 0;
+};
 
 class Node : public Ref {
 public:
@@ -124,7 +135,9 @@ public:
     const std::string& getName() const { return _name; }
     void setUserData(void* data) { _userData = data; }
     void* getUserData() const { return _userData; }
-    void setUserObject(Ref* object); // retained; released with the node
+    virtual void setUserObject(Ref* object); // retained; released with the node
+    void addDestroyObserver(NodeDestroyObserver* observer);
+    void removeDestroyObserver(NodeDestroyObserver* observer);
     Ref* getUserObject() const { return _userObject; }
 
     // --- tree ------------------------------------------------------------------------------
@@ -231,6 +244,7 @@ protected:
     std::string _name;
     void* _userData = nullptr;
     Ref* _userObject = nullptr;
+    std::vector<NodeDestroyObserver*> _destroyObservers;
 
     Vector<Node*> _children;
     Node* _parent = nullptr;
