@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "analytics/AnalyticsKit.h"
@@ -127,17 +128,17 @@ TEST_F(TZControllerTest, TheRewardPopupIsOnTheTabBarBeforeTheMapIsShown) {
 TEST_F(TZControllerTest, ShopAndHangarShowTheTabBar) {
     struct Row {
         const char* name;
-        void (TZController::*run)();
+        std::function<void(TZController*)> run;
         const char* says;
     } rows[] = {
-        {"map", &TZController::runMapView, "【界面】地图界面"},
-        {"shop", &TZController::runShopView, "【界面】商店界面"},
-        {"hangar", &TZController::runHangarView, nullptr},
+        {"map", [](TZController* c) { c->runMapView(); }, "【界面】地图界面"},
+        {"shop", [](TZController* c) { c->runShopView(); }, "【界面】商店界面"},
+        {"hangar", [](TZController* c) { c->runHangarView(); }, nullptr},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         engine::LogCapture log;
-        (ctrl->*r.run)();
+        r.run(ctrl);
         frame();
         EXPECT_NE(runningScreen<DownBarView>(), nullptr);
         if (r.says)
@@ -150,17 +151,17 @@ TEST_F(TZControllerTest, ShopAndHangarShowTheTabBar) {
 TEST_F(TZControllerTest, UnlocksReportClearTheirFlagAndEndInTheirPage) {
     struct Row {
         const char* name;
-        void (TZController::*run)();
+        std::function<void(TZController*)> run;
         const char* event;
         bool (DataManager::*pending)() const;
         void (DataManager::*setPending)(bool);
         const char* endsIn;
     } rows[] = {
-        {"shop", &TZController::runUnLockShopView, "TA_Tech_ShopUnLock", &DataManager::getUsrUnlock_Shop,
+        {"shop", [](TZController* c) { c->runUnLockShopView(); }, "TA_Tech_ShopUnLock", &DataManager::getUsrUnlock_Shop,
          &DataManager::setUsrUnlock_Shop, "【界面】地图界面"},
-        {"equipment", &TZController::runUnLockEquipView, "TA_Tech_EquipUnLock",
+        {"equipment", [](TZController* c) { c->runUnLockEquipView(); }, "TA_Tech_EquipUnLock",
          &DataManager::getUsrUnlock_Equip, &DataManager::setUsrUnlock_Equip, "【界面】商店界面"},
-        {"talent", &TZController::runUnLockTalentView, "TA_Tech_TalentSystemUnLock",
+        {"talent", [](TZController* c) { c->runUnLockTalentView(); }, "TA_Tech_TalentSystemUnLock",
          &DataManager::getUsrUnlock_Talent, &DataManager::setUsrUnlock_Talent, "【界面】地图界面"},
     };
     auto* kit = analytics::AnalyticsKit::getInstance();
@@ -170,7 +171,7 @@ TEST_F(TZControllerTest, UnlocksReportClearTheirFlagAndEndInTheirPage) {
         (data->*r.setPending)(true);
         const size_t reports = kit->getEvents(r.event).size();
         engine::LogCapture log;
-        (ctrl->*r.run)();
+        r.run(ctrl);
         EXPECT_EQ(kit->getEvents(r.event).size(), reports + 1);
         EXPECT_FALSE((data->*r.pending)());
         frame();
