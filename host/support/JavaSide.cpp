@@ -145,3 +145,9 @@ std::string JavaSide::launcherPath() {
 }
 
 } // namespace hostsupport
+
+// LeakSanitizer reads this when the JVM runs inside a test program: what the JVM's own
+// libraries keep until exit is theirs, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjli.so\nleak:libjava.so\n";
+}

@@ -41,7 +41,7 @@ void onLoadingFinished() {
 } // namespace
 
 void StartGame() {
-    gCtrl = new TZController(); // kept for the life of the process
+    if (!gCtrl) gCtrl = new TZController(); // the one switcher, kept for the life of the process
 
     registerNodeLoaderLibrary(gameClassLoaders());
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Game_begin.plist");
