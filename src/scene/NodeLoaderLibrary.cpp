@@ -1,8 +1,24 @@
 #include "scene/NodeLoaderLibrary.h"
 
+#include "scene/ControlButtonLoader.h"
+#include "scene/LabelBMFontLoader.h"
+#include "scene/LabelTTFLoader.h"
+#include "scene/LayerColorLoader.h"
+#include "scene/LayerGradientLoader.h"
 #include "scene/LayerLoader.h"
+#include "scene/MenuItemImageLoader.h"
+#include "scene/MenuLoader.h"
+#include "scene/NfFrameActionSpriteLoader.h"
 #include "scene/NodeLoader.h"
+#include "scene/ParticleSystemQuadLoader.h"
+#include "scene/ProgressTimerLoader.h"
 #include "scene/QORFileLoader.h"
+#include "scene/QORNodeButtonLoader.h"
+#include "scene/Scale9SpriteLoader.h"
+#include "scene/ScrollViewLoader.h"
+#include "scene/SkeletalAnimationLoader.h"
+#include "scene/SpriteLoader.h"
+#include "scene/VktParticleSystemQuadLoader.h"
 
 namespace {
 NodeLoaderLibrary* gSharedLibrary = nullptr;
@@ -37,29 +53,29 @@ void NodeLoaderLibrary::destroyInstance() {
     }
 }
 
-// The order is part of the contract: the first loader under a name wins. Loaders of node kinds
-// that live elsewhere join the list at their place as those kinds arrive.
+// The order is part of the contract: the first loader under a name wins. The particle
+// library's loader joins the list at its place when that library arrives.
 void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader(kNodeClassName, NodeLoader::loader());
     registerNodeLoader(kLayerClassName, LayerLoader::loader());
-    // kLayerColorClassName: LayerColorLoader
-    // kLayerGradientClassName: LayerGradientLoader
-    // kSpriteClassName: SpriteLoader
-    // kLabelBMFontClassName: LabelBMFontLoader
-    // kLabelTTFClassName: LabelTTFLoader
-    // kScale9SpriteClassName: Scale9SpriteLoader
-    // kScrollViewClassName: ScrollViewLoader
+    registerNodeLoader(kLayerColorClassName, LayerColorLoader::loader());
+    registerNodeLoader(kLayerGradientClassName, LayerGradientLoader::loader());
+    registerNodeLoader(kSpriteClassName, SpriteLoader::loader());
+    registerNodeLoader(kLabelBMFontClassName, LabelBMFontLoader::loader());
+    registerNodeLoader(kLabelTTFClassName, LabelTTFLoader::loader());
+    registerNodeLoader(kScale9SpriteClassName, Scale9SpriteLoader::loader());
+    registerNodeLoader(kScrollViewClassName, ScrollViewLoader::loader());
     registerNodeLoader(kQORFileClassName, QORFileLoader::loader());
-    // kMenuClassName: MenuLoader
-    // kMenuItemImageClassName: MenuItemImageLoader
-    // kControlButtonClassName: ControlButtonLoader
-    // kParticleSystemQuadClassName: ParticleSystemQuadLoader
-    // kSkeletonAnimationClassName: SkeletalAnimationLoader
-    // kNfFrameActionSpriteClassName: NfFrameActionSpriteLoader
-    // kVktParticleSystemClassName: VktParticleSystemQuadLoader
+    registerNodeLoader(kMenuClassName, MenuLoader::loader());
+    registerNodeLoader(kMenuItemImageClassName, MenuItemImageLoader::loader());
+    registerNodeLoader(kControlButtonClassName, ControlButtonLoader::loader());
+    registerNodeLoader(kParticleSystemQuadClassName, ParticleSystemQuadLoader::loader());
+    registerNodeLoader(kSkeletonAnimationClassName, SkeletalAnimationLoader::loader());
+    registerNodeLoader(kNfFrameActionSpriteClassName, NfFrameActionSpriteLoader::loader());
+    registerNodeLoader(kVktParticleSystemClassName, VktParticleSystemQuadLoader::loader());
     // kQParticleSystemClassName: QParticleSystemLoader
-    // kQORNodeButtonClassName: QORNodeButtonLoader
-    // kProgressTimerClassName: ProgressTimerLoader
+    registerNodeLoader(kQORNodeButtonClassName, QORNodeButtonLoader::loader());
+    registerNodeLoader(kProgressTimerClassName, ProgressTimerLoader::loader());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const char* className, NodeLoader* nodeLoader) {

@@ -5,6 +5,7 @@
 #include "engine/SkeletonAnimation.h"
 
 #include "app/EngineConfig.h"
+#include "scene/NfFrameActionSprite.h"
 
 namespace {
 
@@ -38,10 +39,16 @@ QORTimelineTargets::Kinds defaultKinds() {
         sprite->setSpriteFrame(frame);
         return true;
     };
+    kinds.setFrameIndex = [](engine::Node* node, int index) {
+        auto* sprite = dynamic_cast<NfFrameActionSprite*>(node);
+        if (!sprite) return false;
+        sprite->setFrameIndex(index);
+        return true;
+    };
     kinds.setSkeletonFrame = showSkeletonFrame;
     kinds.sceneAudioEnabled = [] { return EngineConfig::getSceneAudioEnable(); };
-    // Still to come with their own parts: the frame-animation sprite (setFrameIndex) and the
-    // forked particle node (getParticle / setParticle), each behind a dynamic_cast.
+    // Still to come with its own part: the forked particle node (getParticle / setParticle),
+    // behind a dynamic_cast.
     return kinds;
 }
 
