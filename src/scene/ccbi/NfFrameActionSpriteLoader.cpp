@@ -22,7 +22,8 @@ void NfFrameActionSpriteLoader::onHandlePropTypeByte(engine::Node* node, engine:
 void NfFrameActionSpriteLoader::onHandlePropTypeString(engine::Node* node, engine::Node* parent,
                                                        const std::string& name, const std::string& value,
                                                        engine::ccb::Reader* reader) {
-    if (name != "frameNamePrefix") return SpriteLoader::onHandlePropTypeString(node, parent, name, value, reader);
+    if (name != "frameNamePrefix")
+        return SpriteLoader::onHandlePropTypeString(node, parent, name, value, reader);
     static_cast<NfFrameActionSprite*>(node)->setFrameNamePrefix(value);
 }
 

@@ -13,8 +13,8 @@ public:
 
 protected:
     engine::Node* createNode(engine::Node* parent, engine::ccb::Reader* reader) override;
-    void onHandlePropTypeByte(engine::Node* node, engine::Node* parent, const std::string& name, uint8_t value,
-                              engine::ccb::Reader* reader) override;
+    void onHandlePropTypeByte(engine::Node* node, engine::Node* parent, const std::string& name,
+                              uint8_t value, engine::ccb::Reader* reader) override;
     void onHandlePropTypeString(engine::Node* node, engine::Node* parent, const std::string& name,
                                 const std::string& value, engine::ccb::Reader* reader) override;
 };

@@ -28,8 +28,9 @@ void ProgressTimerLoader::onHandlePropTypeIntegerLabeled(engine::Node* node, eng
         timerOf(node)->setType(engine::ProgressTimer::Type::BAR);
 }
 
-void ProgressTimerLoader::onHandlePropTypePoint(engine::Node* node, engine::Node* parent, const std::string& name,
-                                                const engine::Vec2& value, engine::ccb::Reader* reader) {
+void ProgressTimerLoader::onHandlePropTypePoint(engine::Node* node, engine::Node* parent,
+                                                const std::string& name, const engine::Vec2& value,
+                                                engine::ccb::Reader* reader) {
     if (name == "midpoint")
         timerOf(node)->setMidpoint(value);
     else if (name == "barChangeRate")
@@ -38,8 +39,9 @@ void ProgressTimerLoader::onHandlePropTypePoint(engine::Node* node, engine::Node
         NodeLoader::onHandlePropTypePoint(node, parent, name, value, reader);
 }
 
-void ProgressTimerLoader::onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& name,
-                                                float value, engine::ccb::Reader* reader) {
+void ProgressTimerLoader::onHandlePropTypeFloat(engine::Node* node, engine::Node* parent,
+                                                const std::string& name, float value,
+                                                engine::ccb::Reader* reader) {
     if (name != "percentage") return NodeLoader::onHandlePropTypeFloat(node, parent, name, value, reader);
     timerOf(node)->setPercentage(value);
 }
@@ -50,11 +52,13 @@ void ProgressTimerLoader::onHandlePropTypeSpriteFrame(engine::Node* node, engine
     if (name != "progressFrame")
         return NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, value, reader);
     if (!value) return;
-    if (engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(value)) timerOf(node)->setSprite(sprite);
+    if (engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(value))
+        timerOf(node)->setSprite(sprite);
 }
 
-void ProgressTimerLoader::onHandlePropTypeByte(engine::Node* node, engine::Node* parent, const std::string& name,
-                                               uint8_t value, engine::ccb::Reader* reader) {
+void ProgressTimerLoader::onHandlePropTypeByte(engine::Node* node, engine::Node* parent,
+                                               const std::string& name, uint8_t value,
+                                               engine::ccb::Reader* reader) {
     if (name != "opacity") return NodeLoader::onHandlePropTypeByte(node, parent, name, value, reader);
     timerOf(node)->setOpacity(value);
 }

@@ -22,8 +22,8 @@ protected:
                                engine::ccb::Reader* reader) override;
     void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent, const std::string& name,
                                      engine::SpriteFrame* value, engine::ccb::Reader* reader) override;
-    void onHandlePropTypeByte(engine::Node* node, engine::Node* parent, const std::string& name, uint8_t value,
-                              engine::ccb::Reader* reader) override;
+    void onHandlePropTypeByte(engine::Node* node, engine::Node* parent, const std::string& name,
+                              uint8_t value, engine::ccb::Reader* reader) override;
 };
 
 } // namespace ccbi

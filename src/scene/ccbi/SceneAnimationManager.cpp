@@ -178,8 +178,8 @@ ActionInterval* SceneAnimationManager::getNodeAniByName(const std::string& seque
 
 // --- the added properties ----------------------------------------------------------------------
 
-ActionInterval* SceneAnimationManager::getAction(Keyframe* start, Keyframe* end, const std::string& propertyName,
-                                                 Node* node) {
+ActionInterval* SceneAnimationManager::getAction(Keyframe* start, Keyframe* end,
+                                                 const std::string& propertyName, Node* node) {
     if (!end || !node) return nullptr;
     const ParticleProperty* particle = particlePropertyOf(propertyName);
     if (!particle && propertyName != "frameIndex")
@@ -198,9 +198,10 @@ ActionInterval* SceneAnimationManager::getAction(Keyframe* start, Keyframe* end,
     return SceneFrameIndexTo::create(duration, from, end->getValue().asByte());
 }
 
-void SceneAnimationManager::setAnimatedProperty(const std::string& propertyName, Node* node, const Value& value,
-                                                engine::Ref* object, float tween) {
-    if (!node || tween > 0) return AnimationManager::setAnimatedProperty(propertyName, node, value, object, tween);
+void SceneAnimationManager::setAnimatedProperty(const std::string& propertyName, Node* node,
+                                                const Value& value, engine::Ref* object, float tween) {
+    if (!node || tween > 0)
+        return AnimationManager::setAnimatedProperty(propertyName, node, value, object, tween);
 
     if (propertyName == "progressFrame") {
         auto* timer = dynamic_cast<engine::ProgressTimer*>(node);
@@ -218,11 +219,13 @@ void SceneAnimationManager::setAnimatedProperty(const std::string& propertyName,
 
 // --- sound keyframes ---------------------------------------------------------------------------
 
-engine::FiniteTimeAction* SceneAnimationManager::createSoundAction(const std::string& file, float, float, float) {
+engine::FiniteTimeAction* SceneAnimationManager::createSoundAction(const std::string& file, float, float,
+                                                                   float) {
     // The switches are read when the keyframe fires, not when the timeline starts.
     return engine::CallFunc::create([file] {
         if (!EngineConfig::getSceneAudioEnable()) return;
-        int audioId = engine::AudioEngine::play2d(EngineConfig::getSceneEfxPrefix() + file, false, 1.0f, nullptr);
+        int audioId =
+            engine::AudioEngine::play2d(EngineConfig::getSceneEfxPrefix() + file, false, 1.0f, nullptr);
         if (EngineConfig::pushNotificationWhenSceneSoundPlayed())
             engine::NotificationCenter::getInstance()->postNotification(kSoundPlayedNotification,
                                                                         engine::Integer::create(audioId));

@@ -20,7 +20,8 @@ struct FloatPair {
 const FloatPair kFloatPairs[] = {
     {&ParticleSystem::getSpeed, &ParticleSystem::getSpeedVar, &ParticleSystem::setSpeed,
      &ParticleSystem::setSpeedVar},
-    {&ParticleSystem::getLife, &ParticleSystem::getLifeVar, &ParticleSystem::setLife, &ParticleSystem::setLifeVar},
+    {&ParticleSystem::getLife, &ParticleSystem::getLifeVar, &ParticleSystem::setLife,
+     &ParticleSystem::setLifeVar},
     {&ParticleSystem::getStartSize, &ParticleSystem::getStartSizeVar, &ParticleSystem::setStartSize,
      &ParticleSystem::setStartSizeVar},
     {&ParticleSystem::getEndSize, &ParticleSystem::getEndSizeVar, &ParticleSystem::setEndSize,

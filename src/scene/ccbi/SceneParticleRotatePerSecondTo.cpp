@@ -2,7 +2,8 @@
 
 namespace ccbi {
 
-SceneParticleRotatePerSecondTo* SceneParticleRotatePerSecondTo::create(float duration, const engine::Vec2& end) {
+SceneParticleRotatePerSecondTo* SceneParticleRotatePerSecondTo::create(float duration,
+                                                                       const engine::Vec2& end) {
     auto* action = new (std::nothrow) SceneParticleRotatePerSecondTo();
     return engine::autoreleaseIfInit(action, action && action->initWithDuration(duration, end));
 }

@@ -2,7 +2,8 @@
 
 namespace ccbi {
 
-SceneParticleTangentialAccelTo* SceneParticleTangentialAccelTo::create(float duration, const engine::Vec2& end) {
+SceneParticleTangentialAccelTo* SceneParticleTangentialAccelTo::create(float duration,
+                                                                       const engine::Vec2& end) {
     auto* action = new (std::nothrow) SceneParticleTangentialAccelTo();
     return engine::autoreleaseIfInit(action, action && action->initWithDuration(duration, end));
 }

@@ -44,7 +44,8 @@ std::string lastPathComponent(const std::string& path) {
 
 SceneReader* SceneReader::create(engine::ccb::NodeLoaderLibrary* library,
                                  engine::ccb::MemberVariableAssigner* assigner,
-                                 engine::ccb::SelectorResolver* resolver, engine::ccb::NodeLoaderListener* listener) {
+                                 engine::ccb::SelectorResolver* resolver,
+                                 engine::ccb::NodeLoaderListener* listener) {
     auto* reader = new (std::nothrow) SceneReader(library, assigner, resolver, listener);
     if (reader && reader->init()) {
         reader->autorelease();
@@ -54,7 +55,8 @@ SceneReader* SceneReader::create(engine::ccb::NodeLoaderLibrary* library,
     return nullptr;
 }
 
-SceneReader::SceneReader(engine::ccb::NodeLoaderLibrary* library, engine::ccb::MemberVariableAssigner* assigner,
+SceneReader::SceneReader(engine::ccb::NodeLoaderLibrary* library,
+                         engine::ccb::MemberVariableAssigner* assigner,
                          engine::ccb::SelectorResolver* resolver, engine::ccb::NodeLoaderListener* listener)
     : Reader(library, assigner, resolver, listener) {}
 
@@ -76,7 +78,8 @@ engine::ccb::Reader* SceneReader::createChildReader(const std::string& subFilePa
         delete reader;
         return nullptr;
     }
-    if (SceneAnimationManager* manager = reader->getSceneAnimationManager()) manager->setSceneFileName(subFilePath);
+    if (SceneAnimationManager* manager = reader->getSceneAnimationManager())
+        manager->setSceneFileName(subFilePath);
     return reader;
 }
 

@@ -56,7 +56,8 @@ public:
 protected:
     engine::ccb::AnimationManager* createAnimationManager() override;
     engine::ccb::Reader* createChildReader(const std::string& subFilePath) override;
-    bool readKeyframeValue(int propertyType, engine::ccb::ByteReader& in, engine::ccb::Keyframe* keyframe) override;
+    bool readKeyframeValue(int propertyType, engine::ccb::ByteReader& in,
+                           engine::ccb::Keyframe* keyframe) override;
     void assignCustomProperty(engine::Node* node, engine::ccb::MemberVariableAssigner* nodeAssigner,
                               const std::string& name, const engine::Value& value) override;
     void prepareChild(engine::Node* parent, engine::Node* child) override;

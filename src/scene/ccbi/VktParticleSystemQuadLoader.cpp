@@ -47,7 +47,8 @@ void VktParticleSystemQuadLoader::onHandlePropTypeFloat(engine::Node* node, engi
 void VktParticleSystemQuadLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node* parent,
                                                           const std::string& name, int value,
                                                           engine::ccb::Reader* reader) {
-    if (name != "totalParticles") return NodeLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
+    if (name != "totalParticles")
+        return NodeLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
     if (value < 0 || value > kMaxParticles) {
         engine::log("ccbi: %d particles is outside 0 to %d", value, kMaxParticles);
         return;
@@ -77,7 +78,8 @@ void VktParticleSystemQuadLoader::onHandlePropTypeCheck(engine::Node* node, engi
 }
 
 void VktParticleSystemQuadLoader::onHandlePropTypeBlendFunc(engine::Node* node, engine::Node* parent,
-                                                            const std::string& name, const engine::BlendFunc& value,
+                                                            const std::string& name,
+                                                            const engine::BlendFunc& value,
                                                             engine::ccb::Reader* reader) {
     if (!Settings::applyBlendFunc(systemOf(node), name.c_str(), value))
         NodeLoader::onHandlePropTypeBlendFunc(node, parent, name, value, reader);
@@ -91,9 +93,11 @@ void VktParticleSystemQuadLoader::onHandlePropTypeTexture(engine::Node* node, en
 }
 
 void VktParticleSystemQuadLoader::onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent,
-                                                              const std::string& name, engine::SpriteFrame* value,
+                                                              const std::string& name,
+                                                              engine::SpriteFrame* value,
                                                               engine::ccb::Reader* reader) {
-    if (name != "displayFrame") return NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, value, reader);
+    if (name != "displayFrame")
+        return NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, value, reader);
     Settings::applyFrame(systemOf(node), value);
 }
 
