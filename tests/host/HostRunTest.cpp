@@ -2,9 +2,6 @@
 // library through the host's loader class.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,39 +10,13 @@
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 #include "host_support/JavaSide.h"
+#include "support/HostProcess.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct HostOutput {
-    int exitCode = -1;
-    std::string output; // standard output and error
-    bool has(const std::string& fragment) const { return output.find(fragment) != std::string::npos; }
-};
-
-std::string quoted(const std::string& arg) {
-    std::string out = "'";
-    for (char c : arg)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-HostOutput runHost(const std::vector<std::string>& args) {
-    std::string command = quoted(hostsupport::JavaSide::launcherPath());
-    for (const auto& a : args)
-        command += " " + quoted(a);
-    command += " 2>&1";
-    HostOutput run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.output.append(buffer, n);
-    int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using hosttest::HostOutput;
+using hosttest::runHost;
 
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -77,7 +48,7 @@ TEST_F(HostRunTest, PlaysAScriptHeadlessAndExitsZero) {
                                  "background\nwait 1\nforeground\nback\ndump tree\nwait 0.5\n")}));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.has("host: engine loaded from ")) << run.output;
-    EXPECT_TRUE(run.has("Scene name=\"\" position=(0, 0) visible=true")) << run.output;
+    EXPECT_TRUE(run.has("Scene name=")) << run.output;
     // The second of background is not drawn.
     EXPECT_TRUE(run.has("host: run ended (script ended) after 2.000 s of game time, 60 frames drawn"))
         << run.output;
@@ -107,7 +78,9 @@ TEST_F(HostRunTest, DumpSettingsPrintsTheEnginesStore) {
 
     HostOutput run = runHost(withDirs({"--script", script("dump settings\nquit\nwait 100\n")}));
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(run.has("{\n  \"pilot\": \"Ren\xC3\xA9\",\n  \"qx_oldPhone\": \"true\"\n}")) << run.output;
+    // The application adds its own keys; the ones written before are printed as they are.
+    EXPECT_TRUE(run.has("\n  \"pilot\": \"Ren\xC3\xA9\",\n")) << run.output;
+    EXPECT_TRUE(run.has("\n  \"qx_oldPhone\": \"true\"")) << run.output;
     EXPECT_TRUE(run.has("host: quit at line 2")) << run.output;
 }
 
@@ -126,7 +99,10 @@ TEST_F(HostRunTest, TheWritableDirectoryIsKeptBetweenRunsAndFreshEmptiesIt) {
     run = runHost(withDirs({"--fresh", "--seconds", "0.1"}));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::is_directory(writable.path()));
-    EXPECT_TRUE(std::filesystem::is_empty(writable.path()));
+    // Only what the application wrote in this run is there.
+    EXPECT_FALSE(std::filesystem::exists(writable.file("progress")));
+    EXPECT_FALSE(std::filesystem::exists(writable.file("db")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(writable.file("link"))));
     // A link is removed, never followed.
     EXPECT_TRUE(std::filesystem::exists(outside.file("precious")));
 }

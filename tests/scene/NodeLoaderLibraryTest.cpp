@@ -1,11 +1,29 @@
 // The loader registry: its defaults, first-wins registration and what it holds.
 
+#include <typeinfo>
+
 #include <gtest/gtest.h>
 
+#include "scene/ControlButtonLoader.h"
+#include "scene/LabelBMFontLoader.h"
+#include "scene/LabelTTFLoader.h"
+#include "scene/LayerColorLoader.h"
+#include "scene/LayerGradientLoader.h"
 #include "scene/LayerLoader.h"
+#include "scene/MenuItemImageLoader.h"
+#include "scene/MenuLoader.h"
+#include "scene/NfFrameActionSpriteLoader.h"
 #include "scene/NodeLoaderLibrary.h"
+#include "scene/ParticleSystemQuadLoader.h"
+#include "scene/ProgressTimerLoader.h"
 #include "scene/QORFile.h"
 #include "scene/QORFileLoader.h"
+#include "scene/QORNodeButtonLoader.h"
+#include "scene/Scale9SpriteLoader.h"
+#include "scene/ScrollViewLoader.h"
+#include "scene/SkeletalAnimationLoader.h"
+#include "scene/SpriteLoader.h"
+#include "scene/VktParticleSystemQuadLoader.h"
 #include "support/ReaderFixture.h"
 
 namespace {
@@ -21,6 +39,43 @@ TEST_F(NodeLoaderLibraryTest, TheDefaultsAreRegisteredUnderTheirClassNames) {
     EXPECT_NE(dynamic_cast<QORFileLoader*>(defaults->getNodeLoader("QORFile")), nullptr);
     EXPECT_EQ(defaults->getNodeLoader("NeverRegistered"), nullptr);
     EXPECT_EQ(defaults->getNodeLoader("ccnode"), nullptr); // names compare exactly
+}
+
+TEST_F(NodeLoaderLibraryTest, EachDefaultKeyHasTheLoaderOfItsKind) {
+    struct Row {
+        const char* key;
+        const std::type_info& loader;
+    };
+    const Row rows[] = {
+        {"CCNode", typeid(NodeLoader)},
+        {"CCLayer", typeid(LayerLoader)},
+        {"CCLayerColor", typeid(LayerColorLoader)},
+        {"CCLayerGradient", typeid(LayerGradientLoader)},
+        {"CCSprite", typeid(SpriteLoader)},
+        {"CCLabelBMFont", typeid(LabelBMFontLoader)},
+        {"CCLabelTTF", typeid(LabelTTFLoader)},
+        {"CCScale9Sprite", typeid(Scale9SpriteLoader)},
+        {"CCScrollView", typeid(ScrollViewLoader)},
+        {"QORFile", typeid(QORFileLoader)},
+        {"CCMenu", typeid(MenuLoader)},
+        {"CCMenuItemImage", typeid(MenuItemImageLoader)},
+        {"CCControlButton", typeid(ControlButtonLoader)},
+        {"CCParticleSystemQuad", typeid(ParticleSystemQuadLoader)},
+        {"SkeletonAnimation", typeid(SkeletalAnimationLoader)},
+        {"NfFrameActionSprite", typeid(NfFrameActionSpriteLoader)},
+        {"VktParticleSystem", typeid(VktParticleSystemQuadLoader)},
+        {"QORNodeButton", typeid(QORNodeButtonLoader)},
+        {"CCProgressTimer", typeid(ProgressTimerLoader)},
+    };
+    RefPtr<NodeLoaderLibrary> defaults = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    engine::AutoreleasePool::getInstance()->clear();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        NodeLoader* loader = defaults->getNodeLoader(row.key);
+        ASSERT_NE(loader, nullptr);
+        EXPECT_EQ(typeid(*loader), row.loader);
+        EXPECT_EQ(loader->getReferenceCount(), 1u);
+    }
 }
 
 TEST_F(NodeLoaderLibraryTest, TheRegistryHoldsTheOnlyReferenceToItsDefaults) {

@@ -141,7 +141,9 @@ struct WireCase {
     int rootChildren;
 };
 
-void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WireCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QorFileWire : public ::testing::TestWithParam<WireCase> {};
 

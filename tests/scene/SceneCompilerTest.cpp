@@ -207,7 +207,9 @@ struct BadSource {
     const char* message;
 };
 
-void PrintTo(const BadSource& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadSource& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SceneCompilerRejects : public ::testing::TestWithParam<BadSource> {};
 

@@ -9,6 +9,7 @@
 
 #include "scene/QORFrameIndexTo.h"
 #include "scene/QORGravityTo.h"
+#include "app/VktParticleSystemQuad.h"
 #include "scene/QORParticleAngleTo.h"
 #include "scene/QORParticleEndRadiusTo.h"
 #include "scene/QORParticleEndSizeTo.h"
@@ -280,3 +281,21 @@ TEST_F(TimelineActionTest, SoundActionWithoutASoundLayerIsSkipped) {
 }
 
 } // namespace
+
+// Without fakes: the actions reach the forked particle node's own parameters.
+TEST_F(TimelineActionTest, ParticleActionsDriveTheForkedParticleNode) {
+    auto* emitter = VktParticleSystemQuad::createWithTotalParticles(10);
+    ASSERT_NE(emitter, nullptr);
+    emitter->setLife(1);
+    emitter->setLifeVar(0);
+    emitter->setGravity(Vec2(0, -10));
+    auto* life = QORParticleLifeTo::create(1, Vec2(2, 0.5f));
+    life->startWithTarget(emitter);
+    life->update(0.5f);
+    EXPECT_FLOAT_EQ(emitter->getLife(), 1.5f);
+    EXPECT_FLOAT_EQ(emitter->getLifeVar(), 0.25f);
+    auto* gravity = QORGravityTo::create(1, Vec2(0, 10));
+    gravity->startWithTarget(emitter);
+    gravity->update(1);
+    EXPECT_EQ(emitter->getGravity(), Vec2(0, 10));
+}

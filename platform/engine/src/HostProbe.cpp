@@ -13,6 +13,7 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/TextureCache.h"
 #include "engine/TouchInput.h"
 #include "engine/UserDefault.h"
 
@@ -137,6 +138,10 @@ JNIEXPORT void JNICALL Java_org_merivand_host_EngineProbe_nativeSeedRandom(JNIEn
     HostProbe::seedRandom(static_cast<uint32_t>(seed));
 }
 
+JNIEXPORT void JNICALL Java_org_merivand_host_EngineProbe_nativeSettleAsyncLoads(JNIEnv*, jclass) {
+    TextureCache::getInstance()->waitForAsyncLoads();
+}
+
 } // extern "C"
 
 bool HostProbe::registerNatives() {
@@ -152,5 +157,7 @@ bool HostProbe::registerNatives() {
                           reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativePackageName)},
                          {"nativeSeedRandom", "(I)V",
                           reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeSeedRandom)},
+                         {"nativeSettleAsyncLoads", "()V",
+                          reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeSettleAsyncLoads)},
                      });
 }

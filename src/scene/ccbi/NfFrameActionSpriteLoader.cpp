@@ -15,16 +15,23 @@ engine::Node* NfFrameActionSpriteLoader::createNode(engine::Node*, engine::ccb::
 void NfFrameActionSpriteLoader::onHandlePropTypeByte(engine::Node* node, engine::Node* parent,
                                                      const std::string& name, uint8_t value,
                                                      engine::ccb::Reader* reader) {
-    if (name != "frameIndex") return SpriteLoader::onHandlePropTypeByte(node, parent, name, value, reader);
-    static_cast<NfFrameActionSprite*>(node)->setFrameIndex(value);
+    auto* sprite = dynamic_cast<NfFrameActionSprite*>(node);
+    if (sprite && name == "frameIndex") {
+        sprite->setFrameIndex(value);
+        return;
+    }
+    SpriteLoader::onHandlePropTypeByte(node, parent, name, value, reader);
 }
 
 void NfFrameActionSpriteLoader::onHandlePropTypeString(engine::Node* node, engine::Node* parent,
                                                        const std::string& name, const std::string& value,
                                                        engine::ccb::Reader* reader) {
-    if (name != "frameNamePrefix")
-        return SpriteLoader::onHandlePropTypeString(node, parent, name, value, reader);
-    static_cast<NfFrameActionSprite*>(node)->setFrameNamePrefix(value);
+    auto* sprite = dynamic_cast<NfFrameActionSprite*>(node);
+    if (sprite && name == "frameNamePrefix") {
+        sprite->setFrameNamePrefix(value);
+        return;
+    }
+    SpriteLoader::onHandlePropTypeString(node, parent, name, value, reader);
 }
 
 } // namespace ccbi

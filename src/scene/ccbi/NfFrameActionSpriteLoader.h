@@ -1,7 +1,10 @@
 #pragma once
-// Loads NfFrameActionSprite from ".ccbi" files: the sprite properties, then "frameNamePrefix"
-// (String) and "frameIndex" (Byte). Properties apply in file order, so an index before the
-// prefix looks its frame up without the prefix.
+// The older ".ccbi" reader's loader of NfFrameActionSprite: that reader's sprite properties,
+// plus the byte "frameIndex" and the string "frameNamePrefix". Kept in its own namespace, apart
+// from the ".lumivex" loader of the same name; the older reader's registry takes it under
+// "NfFrameActionSprite".
+
+#include <string>
 
 #include "engine/ccb/SpriteLoader.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // The application base class: the engine calls the three life-cycle hooks.
 
+#include <string>
+
 #include "engine/GLView.h"
 
 namespace engine {
@@ -15,6 +17,10 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
+
+    // Opens a web address in the platform's browser. The desktop has none: it logs the address
+    // and answers false.
+    virtual bool openURL(const std::string& url);
 };
 
 } // namespace engine

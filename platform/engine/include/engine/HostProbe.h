@@ -1,7 +1,9 @@
 #pragma once
 // What the desktop host asks of the engine beyond the phone's bridge: where a named node is,
 // the running scene's tree and the settings store as text, and the seeds of the random
-// sources. The host reaches these through the native methods of "org/merivand/host/EngineProbe".
+// sources; and before each frame the host waits for the pictures being decoded, so a headless
+// run gets the same frames whatever the machine's speed. The host reaches these through the
+// native methods of "org/merivand/host/EngineProbe".
 
 #include <jni.h>
 

@@ -135,7 +135,7 @@ public:
     const std::string& getName() const { return _name; }
     void setUserData(void* data) { _userData = data; }
     void* getUserData() const { return _userData; }
-    void setUserObject(Ref* object); // retained; released with the node
+    virtual void setUserObject(Ref* object); // retained; released with the node
     void addDestroyObserver(NodeDestroyObserver* observer);
     void removeDestroyObserver(NodeDestroyObserver* observer);
     Ref* getUserObject() const { return _userObject; }

@@ -16,6 +16,9 @@ public final class EngineProbe {
     /** The package name the engine reports (asked back of the Java side). */
     public static native String nativePackageName();
 
+    /** Waits until the pictures being decoded have been handed to the engine thread. */
+    public static native void nativeSettleAsyncLoads();
+
     /** Seeds the engine's random engine and the C library's generator. */
     public static native void nativeSeedRandom(int seed);
 }

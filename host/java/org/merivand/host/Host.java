@@ -57,6 +57,9 @@ public final class Host {
             if (ticks >= frameLimit) return false;
             ticks++;
             if (!inBackground) {
+                // Pictures decode at the pace of frames, not of the machine: a run is the same
+                // on every computer.
+                EngineProbe.nativeSettleAsyncLoads();
                 EngineBridge.nativeRender(dt);
                 framesDrawn++;
             }

@@ -1,0 +1,115 @@
+#include "app/GameClassLoaders.h"
+
+#include "app/GameLoadingViewLoader.h"
+#include "app/PrivacyPolicy.h"
+#include "app/QXButton.h"
+#include "app/WqCoreLayer.h"
+#include "battle/GameDeadView.h"
+#include "battle/GamePauseView.h"
+#include "battle/GameQuitView.h"
+#include "battle/GameReviveView.h"
+#include "battle/GameStageWinView.h"
+#include "battle/GameWinView.h"
+#include "battle/InGameSelectSkillView.h"
+#include "battle/InGameStartView.h"
+#include "battle/InGameView.h"
+#include "battle/SkillLayer.h"
+#include "battle/inGameSelectTechView.h"
+#include "screens/DebugView.h"
+#include "screens/DesignLayer.h"
+#include "screens/DownBarView.h"
+#include "screens/EnergyCellView.h"
+#include "screens/EquipInfoView.h"
+#include "screens/EquipInventoryView.h"
+#include "screens/EquipLayer.h"
+#include "screens/EquipLevelDownView.h"
+#include "screens/EquipMergeView.h"
+#include "screens/EquippedView.h"
+#include "screens/GemCellView.h"
+#include "screens/GiftEnergyView.h"
+#include "screens/GoldCellView.h"
+#include "screens/GoodsLayer.h"
+#include "screens/GoodsPurchaseView.h"
+#include "screens/GoodsResView.h"
+#include "screens/HangarView.h"
+#include "screens/LootView.h"
+#include "screens/MergeAllSuccessView.h"
+#include "screens/MergeSuccessView.h"
+#include "screens/RarityInfoLayer.h"
+#include "screens/ResNotEnoughView.h"
+#include "screens/ResRecoupedView.h"
+#include "screens/RewardView.h"
+#include "screens/ShopCoinPanelView.h"
+#include "screens/ShopCoinView.h"
+#include "screens/ShopDailyView.h"
+#include "screens/ShopHugeLootPanelView.h"
+#include "screens/ShopLootOpenView.h"
+#include "screens/ShopLootPanelView.h"
+#include "screens/ShopLootView.h"
+#include "screens/ShopRewardView.h"
+#include "screens/TalentCellLayer.h"
+#include "screens/TalentInfoLayer.h"
+#include "screens/TalentView.h"
+#include "screens/TopBarView.h"
+#include "screens/UnLockView.h"
+#include "screens/UsrLevelUpView.h"
+#include "screens/UsrLvlCellView.h"
+
+std::vector<WqClassLoader> gameClassLoaders() {
+    return {
+        {"WqCoreLayer", WqCoreLayerLoader::loader()},
+        {"TopBarView", TopBarViewLoader::loader()},
+        {"DownBarView", DownBarViewLoader::loader()},
+        {"HangarView", HangarViewLoader::loader()},
+        {"GamePauseView", GamePauseViewLoader::loader()},
+        {"GameWinView", GameWinViewLoader::loader()},
+        {"GameDeadView", GameDeadViewLoader::loader()},
+        {"GameReviveView", GameReviveViewLoader::loader()},
+        {"InGameSelectSkillView", ingameselectskillview::InGameSelectSkillViewLoader::loader()},
+        {"SkillLayer", SkillLayerLoader::loader()},
+        {"DebugView", DebugViewLoader::loader()},
+        {"GameQuitView", GameQuitViewLoader::loader()},
+        {"QXButton", QXButtonLoader::loader()},
+        {"inGameSelectTechView", inGameSelectTechViewLoader::loader()},
+        {"PrivacyPolicy", PrivacyPolicyLoader::loader()},
+        {"GameLoadingView", GameLoadingViewLoader::loader()},
+        {"GiftEnergyView", GiftEnergyViewLoader::loader()},
+        {"EnergyCellView", EnergyCellViewLoader::loader()},
+        {"GoldCellView", GoldCellViewLoader::loader()},
+        {"GemCellView", GemCellViewLoader::loader()},
+        {"UsrLvlCellView", UsrLvlCellViewLoader::loader()},
+        {"EquipLayer", EquipLayerLoader::loader()},
+        {"EquipInventoryView", EquipInventoryViewLoader::loader()},
+        {"EquippedView", EquippedViewLoader::loader()},
+        {"DesignLayer", DesignLayerLoader::loader()},
+        {"EquipInfoView", EquipInfoViewLoader::loader()},
+        {"RarityInfoLayer", RarityInfoLayerLoader::loader()},
+        {"EquipMergeView", EquipMergeViewLoader::loader()},
+        {"MergeSuccessView", MergeSuccessViewLoader::loader()},
+        {"ResRecoupedView", ResRecoupedViewLoader::loader()},
+        {"LootView", LootViewLoader::loader()},
+        {"MergeAllSuccessView", MergeAllSuccessViewLoader::loader()},
+        {"UnLockView", UnLockViewLoader::loader()},
+        {"InGameStartView", InGameStartViewLoader::loader()},
+        {"UsrLevelUpView", UsrLevelUpViewLoader::loader()},
+        {"RewardView", RewardViewLoader::loader()},
+        {"EquipLevelDownView", EquipLevelDownViewLoader::loader()},
+        {"GoodsPurchaseView", GoodsPurchaseViewLoader::loader()},
+        {"ShopDailyView", ShopDailyViewLoader::loader()},
+        {"GoodsResView", GoodsResViewLoader::loader()},
+        {"GoodsLayer", GoodsLayerLoader::loader()},
+        {"ShopCoinPanelView", ShopCoinPanelViewLoader::loader()},
+        {"ShopCoinView", ShopCoinViewLoader::loader()},
+        {"ShopRewardView", ShopRewardViewLoader::loader()},
+        {"ShopLootView", ShopLootViewLoader::loader()},
+        {"ShopLootPanelView", ShopLootPanelViewLoader::loader()},
+        {"ShopHugeLootPanelView", ShopHugeLootPanelViewLoader::loader()},
+        {"ShopLootOpenView", ShopLootOpenViewLoader::loader()},
+        {"ResNotEnoughView", ResNotEnoughViewLoader::loader()},
+        {"TalentView", TalentViewLoader::loader()},
+        {"TalentCellLayer", TalentCellLayerLoader::loader()},
+        {"TalentInfoLayer", TalentInfoLayerLoader::loader()},
+        {"InGameView", InGameViewLoader::loader()},
+        {"GameStageWinView", GameStageWinViewLoader::loader()},
+    };
+}

@@ -1,0 +1,18 @@
+#pragma once
+// One daily offer.
+
+#include "app/WqCoreLayer.h"
+
+class GoodsLayer : public WqCoreLayer {
+public:
+    static GoodsLayer* create();
+};
+
+class GoodsLayerLoader : public LayerLoader {
+public:
+    static GoodsLayerLoader* loader();
+    ~GoodsLayerLoader() override;
+
+protected:
+    engine::Node* createNode(engine::Node* parent, QORReader* reader) override;
+};

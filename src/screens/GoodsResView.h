@@ -1,0 +1,18 @@
+#pragma once
+// A resource offer of the shop.
+
+#include "app/WqCoreLayer.h"
+
+class GoodsResView : public WqCoreLayer {
+public:
+    static GoodsResView* create();
+};
+
+class GoodsResViewLoader : public LayerLoader {
+public:
+    static GoodsResViewLoader* loader();
+    ~GoodsResViewLoader() override;
+
+protected:
+    engine::Node* createNode(engine::Node* parent, QORReader* reader) override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The result of merging everything at once.
+
+#include "app/WqCoreLayer.h"
+
+class MergeAllSuccessView : public WqCoreLayer {
+public:
+    static MergeAllSuccessView* create();
+};
+
+class MergeAllSuccessViewLoader : public LayerLoader {
+public:
+    static MergeAllSuccessViewLoader* loader();
+    ~MergeAllSuccessViewLoader() override;
+
+protected:
+    engine::Node* createNode(engine::Node* parent, QORReader* reader) override;
+};

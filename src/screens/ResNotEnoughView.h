@@ -1,0 +1,18 @@
+#pragma once
+// The popup for missing resources.
+
+#include "app/WqCoreLayer.h"
+
+class ResNotEnoughView : public WqCoreLayer {
+public:
+    static ResNotEnoughView* create();
+};
+
+class ResNotEnoughViewLoader : public LayerLoader {
+public:
+    static ResNotEnoughViewLoader* loader();
+    ~ResNotEnoughViewLoader() override;
+
+protected:
+    engine::Node* createNode(engine::Node* parent, QORReader* reader) override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The crates of the shop.
+
+#include <functional>
+
+#include "app/WqCoreLayer.h"
+
+class ShopLootView : public WqCoreLayer {
+public:
+    static ShopLootView* create();
+
+    std::function<void()> _onRemoveTech = [] {};
+};
+
+class ShopLootViewLoader : public LayerLoader {
+public:
+    static ShopLootViewLoader* loader();
+    ~ShopLootViewLoader() override;
+
+protected:
+    engine::Node* createNode(engine::Node* parent, QORReader* reader) override;
+};

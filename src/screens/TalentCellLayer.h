@@ -1,0 +1,18 @@
+#pragma once
+// One talent of the tree.
+
+#include "app/WqCoreLayer.h"
+
+class TalentCellLayer : public WqCoreLayer {
+public:
+    static TalentCellLayer* create();
+};
+
+class TalentCellLayerLoader : public LayerLoader {
+public:
+    static TalentCellLayerLoader* loader();
+    ~TalentCellLayerLoader() override;
+
+protected:
+    engine::Node* createNode(engine::Node* parent, QORReader* reader) override;
+};

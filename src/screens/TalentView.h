@@ -1,0 +1,18 @@
+#pragma once
+// The talent tree.
+
+#include "app/WqCoreLayer.h"
+
+class TalentView : public WqCoreLayer {
+public:
+    static TalentView* create();
+};
+
+class TalentViewLoader : public LayerLoader {
+public:
+    static TalentViewLoader* loader();
+    ~TalentViewLoader() override;
+
+protected:
+    engine::Node* createNode(engine::Node* parent, QORReader* reader) override;
+};

@@ -1,0 +1,21 @@
+#include "sdk/ads/AdUtils.h"
+
+#include "engine/Log.h"
+
+namespace ad {
+
+AdUtils* AdUtils::shared() {
+    static AdUtils* instance = new AdUtils(); // lives as long as the process
+    return instance;
+}
+
+AdUtils::AdUtils() : interstitial(AdUtilsInterstitial::create()) {
+    if (interstitial) interstitial->retain();
+}
+
+void AdUtils::setOnResumePage(const std::string& page) {
+    _onResumePage = page;
+    engine::log("AdUtils::setOnResumePage %s", page.c_str());
+}
+
+} // namespace ad

@@ -1,0 +1,27 @@
+#pragma once
+// Interstitials on named pages. A show ends in the caller's callback, whether an ad was shown
+// and closed or none was shown; with no ad network behind it, none is ever shown.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+
+namespace ad {
+
+class AdUtilsInterstitial : public engine::Ref {
+public:
+    static AdUtilsInterstitial* create();
+
+    void show(const std::string& page, const std::function<void()>& callback);
+
+    // Pages asked for, in order.
+    const std::vector<std::string>& getShownPages() const { return _shownPages; }
+
+private:
+    AdUtilsInterstitial() = default;
+    std::vector<std::string> _shownPages;
+};
+
+} // namespace ad

@@ -1,0 +1,20 @@
+#pragma once
+// The built host run as a program, the way the player starts it: its exit code and everything
+// it printed.
+
+#include <string>
+#include <vector>
+
+namespace hosttest {
+
+struct HostOutput {
+    int exitCode = -1;
+    std::string output; // standard output and error
+    bool has(const std::string& fragment) const { return output.find(fragment) != std::string::npos; }
+    // Where the fragment first stands in the output (npos when it does not).
+    size_t at(const std::string& fragment) const { return output.find(fragment); }
+};
+
+HostOutput runHost(const std::vector<std::string>& args);
+
+} // namespace hosttest
