@@ -1,16 +1,6 @@
 #include "scene/ParticleSystemQuadLoader.h"
 
-#include "engine/ParticleSystemQuad.h"
-#include "scene/ParticleSettingsLoading.h"
-
 using engine::Node;
-using Settings = ParticleSettingsLoading<engine::ParticleSystemQuad>;
-
-namespace {
-engine::ParticleSystemQuad* particlesOf(Node* node) {
-    return dynamic_cast<engine::ParticleSystemQuad*>(node);
-}
-} // namespace
 
 ParticleSystemQuadLoader* ParticleSystemQuadLoader::loader() {
     auto* loader = new (std::nothrow) ParticleSystemQuadLoader();
@@ -22,74 +12,6 @@ ParticleSystemQuadLoader::~ParticleSystemQuadLoader() = default;
 
 Node* ParticleSystemQuadLoader::createNode(Node*, QORReader*) {
     return engine::ParticleSystemQuad::create();
-}
-
-void ParticleSystemQuadLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent,
-                                                              const char* propertyName, int value,
-                                                              QORReader* reader) {
-    auto* system = particlesOf(node);
-    if (system && Settings::applyIntegerLabeled(system, propertyName, value)) return;
-    NodeLoader::onHandlePropTypeIntegerLabeled(node, parent, propertyName, value, reader);
-}
-
-void ParticleSystemQuadLoader::onHandlePropTypePoint(Node* node, Node* parent, const char* propertyName,
-                                                     const engine::Vec2& point, QORReader* reader) {
-    auto* system = particlesOf(node);
-    if (system && Settings::applyPoint(system, propertyName, point)) return;
-    NodeLoader::onHandlePropTypePoint(node, parent, propertyName, point, reader);
-}
-
-void ParticleSystemQuadLoader::onHandlePropTypeFloat(Node* node, Node* parent, const char* propertyName,
-                                                     float value, QORReader* reader) {
-    auto* system = particlesOf(node);
-    if (system && Settings::applyFloat(system, propertyName, value)) return;
-    NodeLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);
-}
-
-void ParticleSystemQuadLoader::onHandlePropTypeInteger(Node* node, Node* parent, const char* propertyName,
-                                                       int value, QORReader* reader) {
-    auto* system = particlesOf(node);
-    if (system && Settings::applyInteger(system, propertyName, value)) return;
-    NodeLoader::onHandlePropTypeInteger(node, parent, propertyName, value, reader);
-}
-
-void ParticleSystemQuadLoader::onHandlePropTypeFloatVar(Node* node, Node* parent, const char* propertyName,
-                                                        const FloatPair& floatVar, QORReader* reader) {
-    auto* system = particlesOf(node);
-    if (system && Settings::applyFloatVar(system, propertyName, floatVar)) return;
-    NodeLoader::onHandlePropTypeFloatVar(node, parent, propertyName, floatVar, reader);
-}
-
-void ParticleSystemQuadLoader::onHandlePropTypeColor4FVar(Node* node, Node* parent, const char* propertyName,
-                                                          const Color4FPair& colors, QORReader* reader) {
-    auto* system = particlesOf(node);
-    if (system && Settings::applyColor4FVar(system, propertyName, colors)) return;
-    NodeLoader::onHandlePropTypeColor4FVar(node, parent, propertyName, colors, reader);
-}
-
-void ParticleSystemQuadLoader::onHandlePropTypeCheck(Node* node, Node* parent, const char* propertyName,
-                                                     bool check, QORReader* reader) {
-    auto* system = particlesOf(node);
-    if (system && Settings::applyCheck(system, propertyName, check)) return;
-    NodeLoader::onHandlePropTypeCheck(node, parent, propertyName, check, reader);
-}
-
-void ParticleSystemQuadLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const char* propertyName,
-                                                         const engine::BlendFunc& blendFunc,
-                                                         QORReader* reader) {
-    auto* system = particlesOf(node);
-    if (system && Settings::applyBlendFunc(system, propertyName, blendFunc)) return;
-    NodeLoader::onHandlePropTypeBlendFunc(node, parent, propertyName, blendFunc, reader);
-}
-
-void ParticleSystemQuadLoader::onHandlePropTypeTexture(Node* node, Node* parent, const char* propertyName,
-                                                       engine::Texture2D* texture, QORReader* reader) {
-    auto* system = particlesOf(node);
-    if (system && isPropertyName(propertyName, "texture")) {
-        if (texture) system->setTexture(texture);
-        return;
-    }
-    NodeLoader::onHandlePropTypeTexture(node, parent, propertyName, texture, reader);
 }
 
 // A texture name that resolves to a sprite frame arrives here (frames are tried first).
