@@ -89,6 +89,8 @@ TEST_F(MusicTest, AChangeIsSavedAtOnceSoAKilledRunKeepsIt) {
     layer->setSFXStatus(false);                       // no change, nothing new to save
     layer->setSFXStatus(true);
     EXPECT_EQ(savedOnDisk(), "{\"1\": 1, \"2\": 1}");
+    layer->setBGMStatus(false);
+    EXPECT_EQ(savedOnDisk(), "{\"1\": 1, \"2\": 0}");
 }
 
 TEST_F(MusicTest, SettingTheSwitchesPostsTheirEvents) {
