@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
+#include "app/GameClassLoaders.h"
 #include "scene/NodeLoaderLibrary.h"
 #include "scene/QORReader.h"
 
@@ -15,14 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The largest compiled scene under the built assets, relative to them ("" when none is built).
+// The largest compiled screen under the built assets, relative to them ("" when none is built).
+// The format showcase samples every property type and is no screen of the game.
 std::string largestScene(const fs::path& assets) {
     std::error_code ec;
     std::string best;
     uintmax_t bestSize = 0;
     for (auto it = fs::recursive_directory_iterator(assets, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->path().extension() != ".lumivex") continue;
+        if (it->path().extension() != ".lumivex" || it->path().stem() == "FormatShowcase") continue;
         const uintmax_t size = it->file_size(ec);
         if (!ec && size > bestSize) {
             bestSize = size;
@@ -48,11 +50,13 @@ void BM_ReadLargestScreen(benchmark::State& state) {
         return;
     }
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(assets.string() + "/");
-    // Sample screens name node kinds whose loaders may not all be registered: keep their log
-    // lines out of the timing.
+    // Keep the screens' log lines out of the timing.
     engine::LogSink previous = engine::setLogSink([](const std::string&) {});
     NodeLoaderLibrary* library = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     library->retain();
+    // The screens' own classes, as the start of the game registers them.
+    for (const WqClassLoader& record : gameClassLoaders())
+        library->registerNodeLoader(record.className, record.nodeLoader);
 
     size_t nodes = 0;
     auto readOnce = [&] {
@@ -64,6 +68,12 @@ void BM_ReadLargestScreen(benchmark::State& state) {
         engine::AutoreleasePool::getInstance()->clear();
     };
     readOnce(); // fills the bytes cache
+    if (nodes == 0) {
+        state.SkipWithError("the screen did not read into a node tree");
+        library->release();
+        engine::setLogSink(previous);
+        return;
+    }
     for (auto _ : state)
         readOnce();
     state.SetLabel(scene);
