@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "scene/ParticlePairs.h"
 
 namespace engine {
 class Node;
@@ -26,22 +27,7 @@ class QORTimelineTargets {
 public:
     // Emitter parameters animated as (value, variance) pairs; gravity and position variance
     // as (x, y).
-    enum class Particle {
-        PosVar,
-        Gravity,
-        Speed,
-        Life,
-        StartSize,
-        EndSize,
-        StartSpin,
-        EndSpin,
-        Angle,
-        TangentialAccel,
-        RadialAccel,
-        StartRadius,
-        EndRadius,
-        RotatePerSecond,
-    };
+    using Particle = ParticlePair;
 
     // How the skeletal-animation node is driven: the "frame" action (clear every track, setup
     // pose, play on track 0, keep updating) or the immediate setter (show the first pose of the

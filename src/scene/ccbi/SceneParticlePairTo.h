@@ -7,6 +7,7 @@
 
 #include "engine/ActionInterval.h"
 #include "engine/Math.h"
+#include "scene/ParticlePairs.h"
 
 namespace engine {
 class ParticleSystem;
@@ -17,22 +18,7 @@ namespace ccbi {
 class SceneParticlePairTo : public engine::ActionInterval {
 public:
     // The emitter settings the actions drive, one per action class.
-    enum class Setting {
-        PosVar,
-        Gravity,
-        Speed,
-        Life,
-        StartSize,
-        EndSize,
-        StartSpin,
-        EndSpin,
-        Angle,
-        TangentialAccel,
-        RadialAccel,
-        StartRadius,
-        EndRadius,
-        RotatePerSecond,
-    };
+    using Setting = ParticlePair;
 
     bool initWithDuration(float duration, const engine::Vec2& end);
 
