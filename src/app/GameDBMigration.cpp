@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/DataManager.h"
-#include "app/QXSQLiteManager.h"
+#include "base/DataManager.h"
+#include "base/QXSQLiteManager.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Vector.h"

@@ -4,8 +4,8 @@
 
 #include "engine/SkeletonAnimation.h"
 
-#include "app/EngineConfig.h"
-#include "app/VktParticleSystem.h"
+#include "base/EngineConfig.h"
+#include "base/VktParticleSystem.h"
 #include "scene/NfFrameActionSprite.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/DataManager.h"
+#include "base/DataManager.h"
 #include "app/GameDBMigration.h"
-#include "app/QXSQLiteManager.h"
+#include "base/QXSQLiteManager.h"
 #include "engine/FileUtils.h"
 #include "engine/JniHelper.h"
 #include "engine/Log.h"

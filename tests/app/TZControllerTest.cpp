@@ -7,11 +7,11 @@
 #include <string>
 
 #include "analytics/AnalyticsKit.h"
-#include "app/DataManager.h"
+#include "base/DataManager.h"
 #include "app/GameClassLoaders.h"
 #include "app/TZController.h"
-#include "app/WqClassLoader.h"
-#include "app/WqCoreLayer.h"
+#include "ui/WqClassLoader.h"
+#include "ui/WqCoreLayer.h"
 #include "battle/GameReviveView.h"
 #include "battle/LevelManager.h"
 #include "scene/QORAnimationManager.h"
