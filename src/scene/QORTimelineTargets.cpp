@@ -54,7 +54,8 @@ QORTimelineTargets::Kinds defaultKinds() {
         *value = getParticlePair(*particles, which);
         return true;
     };
-    kinds.setParticle = [](engine::Node* node, QORTimelineTargets::Particle which, const engine::Vec2& value) {
+    kinds.setParticle = [](engine::Node* node, QORTimelineTargets::Particle which,
+                           const engine::Vec2& value) {
         auto* particles = dynamic_cast<VktParticleSystem*>(node);
         if (!particles) return false;
         setParticlePair(*particles, which, value);

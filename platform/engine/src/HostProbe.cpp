@@ -50,7 +50,9 @@ std::string formatNumber(float v) {
     return buf;
 }
 
-std::string jsonQuote(const std::string& text) { return json11::Json(text).dump(); }
+std::string jsonQuote(const std::string& text) {
+    return json11::Json(text).dump();
+}
 
 void describe(const Node* node, int depth, std::string& out) {
     out.append(static_cast<size_t>(depth) * 2, ' ');
