@@ -125,10 +125,10 @@ void HostProbe::logToHost(bool quiet) {
 }
 
 void HostProbe::applyHostLogProperty() {
-    const std::string style = JniHelper::callStaticStringMethod("java/lang/System", "getProperty",
-                                                                "(Ljava/lang/String;)Ljava/lang/String;",
-                                                                std::string(kLogProperty))
-                                  .value_or("");
+    const std::string style =
+        JniHelper::callStaticStringMethod("java/lang/System", "getProperty",
+                                          "(Ljava/lang/String;)Ljava/lang/String;", std::string(kLogProperty))
+            .value_or("");
     if (style == "host" || style == "host-quiet") logToHost(style == "host-quiet");
 }
 

@@ -54,7 +54,8 @@ final class Folders {
     /** Deletes what the folder holds (never following links out of it); the folder stays. */
     static void empty(Path dir) throws IOException {
         if (!Files.exists(dir, LinkOption.NOFOLLOW_LINKS)) return;
-        if (!Files.isDirectory(dir, LinkOption.NOFOLLOW_LINKS)) throw new IOException(dir + " is not a folder");
+        if (!Files.isDirectory(dir, LinkOption.NOFOLLOW_LINKS))
+            throw new IOException(dir + " is not a folder");
         if (dir.getParent() == null) throw new IOException("a file system root is never emptied");
         try (DirectoryStream<Path> entries = Files.newDirectoryStream(dir)) {
             for (Path entry : entries) deleteTree(entry);

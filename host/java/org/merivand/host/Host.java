@@ -150,8 +150,8 @@ public final class Host {
                 }
                 case TAP:
                     if (!tap(command.text)) {
-                        failure = "line " + command.line + " could not be carried out: no visible node named \""
-                                + command.text + "\" in the running scene";
+                        failure = "line " + command.line + " could not be carried out: no visible node "
+                                + "named \"" + command.text + "\" in the running scene";
                         return Outcome.FAILED;
                     }
                     break;

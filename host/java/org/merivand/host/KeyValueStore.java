@@ -63,8 +63,8 @@ public final class KeyValueStore {
                     + Reasons.of(e) + "); starting empty, and nothing is written over it");
             return inMemory();
         }
-        Out.host("the platform store " + file + " is not a properties file; starting empty, the damaged copy kept as "
-                + damaged);
+        Out.host("the platform store " + file
+                + " is not a properties file; starting empty, the damaged copy kept as " + damaged);
         return new KeyValueStore(file);
     }
 

@@ -167,7 +167,8 @@ public final class Main {
         if (noAssets != null) return failed("the game could not start: no assets: " + noAssets);
         Path writable = Path.of(options.writable).toAbsolutePath().normalize();
         String noSaving = Folders.prepareWritable(writable, options.fresh);
-        if (noSaving != null) return failed("the game could not save at all: the writable folder " + noSaving);
+        if (noSaving != null)
+            return failed("the game could not save at all: the writable folder " + noSaving);
 
         // The Java side's state first: the library's entry may already ask for it.
         platform.reset();

@@ -35,7 +35,8 @@ public final class Out {
 
     /** The engine's log writes the same stamp (HostProbe::logStamp). */
     public static String stamp(long gameMillis, long frameNumber) {
-        return String.format(Locale.ROOT, "[%3d.%03d s #%d] ", gameMillis / 1000, gameMillis % 1000, frameNumber);
+        return String.format(Locale.ROOT, "[%3d.%03d s #%d] ", gameMillis / 1000, gameMillis % 1000,
+                frameNumber);
     }
 
     /** Text as it is: help, dumps. */

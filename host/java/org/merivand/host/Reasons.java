@@ -16,7 +16,8 @@ final class Reasons {
         if (e instanceof NoSuchFileException) return "no such file or folder";
         if (e instanceof FileAlreadyExistsException) return "a file of that name is in the way";
         if (e instanceof NotDirectoryException) return "not a folder";
-        String reason = e instanceof FileSystemException ? ((FileSystemException) e).getReason() : e.getMessage();
+        String reason =
+                e instanceof FileSystemException ? ((FileSystemException) e).getReason() : e.getMessage();
         if (reason == null || reason.isEmpty()) return e.getClass().getSimpleName();
         if (reason.equals("Not a directory")) return "a part of the path is not a folder";
         // The system's own words ("Read-only file system"), as the middle of a sentence.
