@@ -38,7 +38,6 @@ public:
     // The logical position and the end point both start at the position.
     bool init(const engine::Vec2& position, float rotation, float scaleX, float scaleY,
               CollideType collideType, float radius, float width, float height, const engine::Vec2& offset);
-    std::string getDescription() const override { return "QX_Object"; }
 
     void setCollideInfo(CollideType collideType, float radius, float width, float height);
 
