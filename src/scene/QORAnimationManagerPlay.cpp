@@ -31,21 +31,8 @@
 #include "scene/QORAnimationManagerDelegate.h"
 #include "scene/QOREaseInstant.h"
 #include "scene/QORFrameIndexTo.h"
-#include "scene/QORGravityTo.h"
 #include "scene/QORKeyframe.h"
-#include "scene/QORParticleAngleTo.h"
-#include "scene/QORParticleEndRadiusTo.h"
-#include "scene/QORParticleEndSizeTo.h"
-#include "scene/QORParticleEndSpinTo.h"
-#include "scene/QORParticleLifeTo.h"
-#include "scene/QORParticlePosVarTo.h"
-#include "scene/QORParticleRadialAccelTo.h"
-#include "scene/QORParticleRotatePerSecondTo.h"
-#include "scene/QORParticleSpeedTo.h"
-#include "scene/QORParticleStartRadiusTo.h"
-#include "scene/QORParticleStartSizeTo.h"
-#include "scene/QORParticleStartSpinTo.h"
-#include "scene/QORParticleTangentialAccelTo.h"
+#include "scene/QORParticlePairTo.h"
 #include "scene/QORReader.h"
 #include "scene/QORRotateTo.h"
 #include "scene/QORRotateXTo.h"
@@ -75,38 +62,6 @@ constexpr int kRootActionTag = 0x63636269;
 // On every per-property speed wrapper, so the speed walk finds them.
 constexpr int kPropertyActionTag = 101;
 const char* const kCallbackChannelEvent = "QORAnimationManager_ActionForCallbackChannel_QorWiseEvent";
-
-using Particle = QORTimelineTargets::Particle;
-
-// The particle properties: the parameter each drives and the action that animates it.
-struct ParticleProperty {
-    Particle parameter;
-    ActionInterval* (*create)(float duration, const Vec2& pair);
-};
-
-template <class T> ActionInterval* makeParticleAction(float duration, const Vec2& pair) {
-    return T::create(duration, pair);
-}
-
-const std::unordered_map<std::string, ParticleProperty>& particleProperties() {
-    static const std::unordered_map<std::string, ParticleProperty> table = {
-        {"posVar", {Particle::PosVar, makeParticleAction<QORParticlePosVarTo>}},
-        {"gravity", {Particle::Gravity, makeParticleAction<QORGravityTo>}},
-        {"speed", {Particle::Speed, makeParticleAction<QORParticleSpeedTo>}},
-        {"life", {Particle::Life, makeParticleAction<QORParticleLifeTo>}},
-        {"startSize", {Particle::StartSize, makeParticleAction<QORParticleStartSizeTo>}},
-        {"endSize", {Particle::EndSize, makeParticleAction<QORParticleEndSizeTo>}},
-        {"startSpin", {Particle::StartSpin, makeParticleAction<QORParticleStartSpinTo>}},
-        {"endSpin", {Particle::EndSpin, makeParticleAction<QORParticleEndSpinTo>}},
-        {"angle", {Particle::Angle, makeParticleAction<QORParticleAngleTo>}},
-        {"tangentialAccel", {Particle::TangentialAccel, makeParticleAction<QORParticleTangentialAccelTo>}},
-        {"radialAccel", {Particle::RadialAccel, makeParticleAction<QORParticleRadialAccelTo>}},
-        {"startRadius", {Particle::StartRadius, makeParticleAction<QORParticleStartRadiusTo>}},
-        {"endRadius", {Particle::EndRadius, makeParticleAction<QORParticleEndRadiusTo>}},
-        {"rotatePerSecond", {Particle::RotatePerSecond, makeParticleAction<QORParticleRotatePerSecondTo>}},
-    };
-    return table;
-}
 
 // The easings of types 1 to 34; 0 and 35 are the scene library's own.
 using EaseMaker = ActionInterval* (*)(ActionInterval* action, const float* options);
@@ -478,8 +433,8 @@ ActionInterval* QORAnimationManager::getAction(QORKeyframe* start, QORKeyframe* 
         int from = start ? start->getValue().asByte() : to;
         return QORFrameIndexTo::create(duration, from, to);
     }
-    auto particle = particleProperties().find(propName);
-    if (particle != particleProperties().end()) return particle->second.create(duration, pairOf(value));
+    if (auto particle = particlePairOfProperty(propName))
+        return createParticlePairTo<QORParticleTargets>(*particle, duration, pairOf(value));
 
     engine::log("QORReader: Failed to create animation for property: %s", propName.c_str());
     return nullptr;
@@ -561,9 +516,8 @@ void QORAnimationManager::setAnimatedProperty(const std::string& propName, Node*
         QORTimelineTargets::setSkeletonFrame(node, textUnder(value, "animation"), false,
                                              QORTimelineTargets::SkeletonMode::Pose);
     } else {
-        auto particle = particleProperties().find(propName);
-        if (particle != particleProperties().end())
-            QORTimelineTargets::setParticle(node, particle->second.parameter, pairOf(value));
+        if (auto particle = particlePairOfProperty(propName))
+            QORTimelineTargets::setParticle(node, *particle, pairOf(value));
         else
             engine::log("unsupported property name is %s", propName.c_str());
     }
