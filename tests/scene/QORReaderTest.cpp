@@ -204,7 +204,7 @@ TEST_F(SubSceneTest, TheStoredExtensionIsReplacedByTheSceneExtension) {
 TEST_F(SubSceneTest, AHostWhoseSubSceneIsMissingStaysInTheTree) {
     FileBuilder b;
     auto* host = b.node(b.node(nullptr, "CCNode"), "QORFile");
-    b.property(host, "qorFile", PropertyType::QORFile)
+    b.property(host, "qorFile", PropertyType::SubFile)
         ->mutable_value()
         ->set_intvalue(b.str("Nowhere.lumivex"));
     putBytes("Missing.lumivex", b.bytes());
@@ -437,7 +437,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(QORReaderTest, ASubSceneThatIncludesItselfGivesNoTreeAndALogLine) {
     FileBuilder b;
     auto* host = b.node(b.node(nullptr, "CCNode"), "QORFile");
-    b.property(host, "qorFile", PropertyType::QORFile)->mutable_value()->set_intvalue(b.str("Loop.lumivex"));
+    b.property(host, "qorFile", PropertyType::SubFile)->mutable_value()->set_intvalue(b.str("Loop.lumivex"));
     putBytes("Loop.lumivex", b.bytes());
     EXPECT_EQ(read("Loop"), nullptr);
     EXPECT_TRUE(logs.contains("QORReader: scene file 'Loop.lumivex' includes itself"));
@@ -448,7 +448,7 @@ TEST_F(QORReaderTest, SubScenesThatIncludeEachOtherGiveNoTreeAndALogLine) {
                                std::pair<std::string, std::string>{"Pong.lumivex", "Ping.ccbi"}}) {
         FileBuilder b;
         auto* host = b.node(b.node(nullptr, "CCNode"), "QORFile");
-        b.property(host, "qorFile", PropertyType::QORFile)->mutable_value()->set_intvalue(b.str(other));
+        b.property(host, "qorFile", PropertyType::SubFile)->mutable_value()->set_intvalue(b.str(other));
         putBytes(name, b.bytes());
     }
     EXPECT_EQ(read("Ping"), nullptr);
