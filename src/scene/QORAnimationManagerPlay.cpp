@@ -25,6 +25,7 @@
 #include "engine/Speed.h"
 #include "engine/SpriteFrame.h"
 #include "engine/TransformActions.h"
+#include "engine/ccb/KeyframeTrack.h"
 #include "scene/EaseBezierByTimeAction.h"
 #include "scene/NodeLoader.h"
 #include "scene/QORAnimation.h"
@@ -359,23 +360,15 @@ void QORAnimationManager::runAction(Node* node, QORSequenceProperty* property, f
     if (count == 1 && !instantAtKeyframes) return; // its value was set with the first frame
 
     engine::Vector<FiniteTimeAction*> actions;
-    QORKeyframe* first = keyframes.at(0);
-    const float startTime = first->getTime() + tweenDuration;
-    if (startTime > 0) actions.pushBack(engine::DelayTime::create(startTime));
-
-    if (count == 1) {
+    engine::ccb::appendDelayToFirstKeyframe(actions, keyframes, tweenDuration);
+    if (instantAtKeyframes) {
+        QORKeyframe* first = keyframes.at(0);
         if (ActionInterval* action = getAction(first, first, name, node)) actions.pushBack(action);
-    } else {
-        for (size_t i = 0; i + 1 < count; ++i) {
-            QORKeyframe* from = keyframes.at(i);
-            if (i == 0 && instantAtKeyframes)
-                if (ActionInterval* action = getAction(first, first, name, node)) actions.pushBack(action);
-            ActionInterval* action = getAction(from, keyframes.at(i + 1), name, node);
-            if (!action) continue;
-            ActionInterval* eased = getEaseAction(action, from->getEasingType(), from->getEasingOpt());
-            if (eased) actions.pushBack(eased);
-        }
     }
+    engine::ccb::appendSegments(actions, keyframes, [&](QORKeyframe* from, QORKeyframe* to) {
+        ActionInterval* action = getAction(from, to, name, node);
+        return action ? getEaseAction(action, from->getEasingType(), from->getEasingOpt()) : nullptr;
+    });
     if (actions.empty()) return;
 
     auto* list = engine::Sequence::create(actions);
@@ -596,11 +589,8 @@ ActionInterval* QORAnimationManager::getNodeAniByName(const char* sequenceName, 
             const auto& keyframes = entry.second->getKeyframes();
             if (keyframes.size() < 2) continue;
             engine::Vector<FiniteTimeAction*> actions;
-            if (keyframes.at(0)->getTime() > 0)
-                actions.pushBack(engine::DelayTime::create(keyframes.at(0)->getTime()));
-            for (size_t i = 0; i + 1 < keyframes.size(); ++i) {
-                QORKeyframe* from = keyframes.at(i);
-                QORKeyframe* to = keyframes.at(i + 1);
+            engine::ccb::appendDelayToFirstKeyframe(actions, keyframes);
+            engine::ccb::appendSegments(actions, keyframes, [&](QORKeyframe* from, QORKeyframe* to) {
                 ActionInterval* action;
                 if (name == "position") {
                     const ValueVector& base = getBaseValue(node, name).asValueVector();
@@ -612,11 +602,8 @@ ActionInterval* QORAnimationManager::getNodeAniByName(const char* sequenceName, 
                 } else {
                     action = getAction(from, to, name, node);
                 }
-                if (!action) continue;
-                if (ActionInterval* eased =
-                        getEaseAction(action, from->getEasingType(), from->getEasingOpt()))
-                    actions.pushBack(eased);
-            }
+                return action ? getEaseAction(action, from->getEasingType(), from->getEasingOpt()) : nullptr;
+            });
             if (!actions.empty()) lists.pushBack(engine::Sequence::create(actions));
         }
     }

@@ -18,6 +18,7 @@
 #include "engine/Speed.h"
 #include "engine/SpriteFrame.h"
 #include "engine/ccb/Keyframe.h"
+#include "engine/ccb/KeyframeTrack.h"
 #include "engine/ccb/SequenceProperty.h"
 #include "scene/NfFrameActionSprite.h"
 #include "scene/ccbi/SceneFrameIndexTo.h"
@@ -103,11 +104,8 @@ ActionInterval* SceneAnimationManager::getNodeAniByName(const std::string& seque
         const engine::Vector<Keyframe*>& keyframes = property.second->getKeyframes();
         if (keyframes.size() < 2) continue;
         engine::Vector<engine::FiniteTimeAction*> steps;
-        float first = keyframes.at(0)->getTime();
-        if (first > 0) steps.pushBack(engine::DelayTime::create(first));
-        for (size_t i = 0; i + 1 < keyframes.size(); ++i) {
-            Keyframe* from = keyframes.at(i);
-            Keyframe* to = keyframes.at(i + 1);
+        engine::ccb::appendDelayToFirstKeyframe(steps, keyframes);
+        engine::ccb::appendSegments(steps, keyframes, [&](Keyframe* from, Keyframe* to) {
             ActionInterval* action = nullptr;
             if (property.first == "position") {
                 Vec2 target = absolutePosition(node, to->getValue());
@@ -117,10 +115,8 @@ ActionInterval* SceneAnimationManager::getNodeAniByName(const std::string& seque
             } else {
                 action = getAction(from, to, property.first, node);
             }
-            if (!action) continue;
-            if (ActionInterval* eased = getEaseAction(action, from->getEasingType(), from->getEasingOpt()))
-                steps.pushBack(eased);
-        }
+            return action ? getEaseAction(action, from->getEasingType(), from->getEasingOpt()) : nullptr;
+        });
         if (steps.empty()) continue;
         if (engine::FiniteTimeAction* track = engine::Sequence::create(steps)) tracks.pushBack(track);
     }

@@ -22,6 +22,7 @@
 #include "engine/ccb/EaseInstant.h"
 #include "engine/ccb/Format.h"
 #include "engine/ccb/Keyframe.h"
+#include "engine/ccb/KeyframeTrack.h"
 #include "engine/ccb/Reader.h"
 #include "engine/ccb/SelectorResolver.h"
 #include "engine/ccb/SetSpriteFrame.h"
@@ -311,18 +312,12 @@ void AnimationManager::runAction(Node* node, SequenceProperty* property, float t
     const Vector<Keyframe*>& keyframes = property->getKeyframes();
     if (keyframes.size() < 2) return;
     Vector<FiniteTimeAction*> actions;
-    float start = keyframes.at(0)->getTime() + tween;
-    if (start > 0) actions.pushBack(DelayTime::create(start));
-    bool any = false;
-    for (size_t i = 0; i + 1 < keyframes.size(); ++i) {
-        Keyframe* from = keyframes.at(i);
-        ActionInterval* segment = getAction(from, keyframes.at(i + 1), property->getName(), node);
-        if (segment) segment = getEaseAction(segment, from->getEasingType(), from->getEasingOpt());
-        if (!segment) continue;
-        actions.pushBack(segment);
-        any = true;
-    }
-    if (!any) return;
+    appendDelayToFirstKeyframe(actions, keyframes, tween);
+    const int segments = appendSegments(actions, keyframes, [&](Keyframe* from, Keyframe* to) {
+        ActionInterval* segment = getAction(from, to, property->getName(), node);
+        return segment ? getEaseAction(segment, from->getEasingType(), from->getEasingOpt()) : nullptr;
+    });
+    if (segments == 0) return;
     if (Action* run = wrapPropertyAction(engine::Sequence::create(actions), node)) node->runAction(run);
 }
 
