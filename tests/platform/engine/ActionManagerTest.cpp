@@ -9,19 +9,16 @@
 
 using namespace engine;
 using enginetest::CountedNode;
-using enginetest::EngineTest;
 using enginetest::ProbeAction;
 using enginetest::ProbeLog;
+using enginetest::RunningSceneTest;
 
 namespace {
 
-class ActionManagerTest : public EngineTest {
+class ActionManagerTest : public RunningSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        director->runWithScene(scene);
-        steps(1);
+        RunningSceneTest::SetUp(); // the scene is running from here on
         node = Node::create();
         scene->addChild(node);
     }
@@ -31,7 +28,6 @@ protected:
         return action;
     }
 
-    Scene* scene = nullptr;
     Node* node = nullptr;
 };
 

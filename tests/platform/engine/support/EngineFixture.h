@@ -30,6 +30,19 @@ protected:
     engine::Director* director = nullptr;
 };
 
+// An engine test with an empty scene already running (one frame stepped).
+class RunningSceneTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+        steps(1);
+    }
+
+    engine::Scene* scene = nullptr;
+};
+
 // Counts live instances so tests can see when the tree is freed.
 class CountedNode : public engine::Node {
 public:
