@@ -11,24 +11,16 @@ using namespace engine;
 using enginetest::CountedNode;
 using enginetest::ProbeAction;
 using enginetest::ProbeLog;
-using enginetest::RunningSceneTest;
+using enginetest::RunningNodeTest;
 
 namespace {
 
-class ActionManagerTest : public RunningSceneTest {
+class ActionManagerTest : public RunningNodeTest {
 protected:
-    void SetUp() override {
-        RunningSceneTest::SetUp(); // the scene is running from here on
-        node = Node::create();
-        scene->addChild(node);
-    }
-
     static Action* tagged(Action* action, int tag) {
         action->setTag(tag);
         return action;
     }
-
-    Node* node = nullptr;
 };
 
 } // namespace

@@ -11,20 +11,11 @@ using namespace engine;
 using enginetest::kFrame;
 using enginetest::ProbeAction;
 using enginetest::ProbeLog;
-using enginetest::RunningSceneTest;
+using enginetest::RunningNodeTest;
 
 namespace {
 
-class ActionTiming : public RunningSceneTest {
-protected:
-    void SetUp() override {
-        RunningSceneTest::SetUp(); // the scene is running from here on
-        node = Node::create();
-        scene->addChild(node);
-    }
-
-    Node* node = nullptr;
-};
+class ActionTiming : public RunningNodeTest {};
 
 } // namespace
 

@@ -43,6 +43,18 @@ protected:
     engine::Scene* scene = nullptr;
 };
 
+// The same with one plain node in the running scene.
+class RunningNodeTest : public RunningSceneTest {
+protected:
+    void SetUp() override {
+        RunningSceneTest::SetUp();
+        node = engine::Node::create();
+        scene->addChild(node);
+    }
+
+    engine::Node* node = nullptr;
+};
+
 // Counts live instances so tests can see when the tree is freed.
 class CountedNode : public engine::Node {
 public:
