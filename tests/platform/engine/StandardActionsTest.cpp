@@ -8,6 +8,7 @@
 
 using namespace engine;
 using enginetest::EngineTest;
+using enginetest::RunningNodeTest;
 
 namespace {
 
@@ -115,12 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return TintBy::create(1, 100, -20, -100); }, color, "250,90,0", "255,80,0"}),
     [](const ::testing::TestParamInfo<HalfwayRow>& info) { return std::string(info.param.name); });
 
-TEST_F(EngineTest, TwoMoveBysRunningTogetherAddUpButAMoveToLandsOnItsEnd) {
-    auto* scene = Scene::create();
-    director->runWithScene(scene);
-    steps(1);
-    auto* node = Node::create();
-    scene->addChild(node);
+TEST_F(RunningNodeTest, TwoMoveBysRunningTogetherAddUpButAMoveToLandsOnItsEnd) {
     node->runAction(MoveBy::create(1, Vec2(60, 0)));
     node->runAction(MoveBy::create(1, Vec2(0, 30)));
     steps(60);
