@@ -521,57 +521,52 @@ void QORAnimationManager::setAnimatedProperty(const std::string& propName, Node*
 ActionInterval* QORAnimationManager::actionForCallbackChannel(QORSequenceProperty* channel) {
     if (!channel) return nullptr;
     engine::Vector<FiniteTimeAction*> actions;
-    float lastTime = 0;
-    for (QORKeyframe* keyframe : channel->getKeyframes()) {
-        const float time = keyframe->getTime();
-        if (time > lastTime) actions.pushBack(engine::DelayTime::create(time - lastTime));
-        lastTime = time;
-
-        const ValueVector& value = keyframe->getValue().asValueVector();
-        const std::string name = value.empty() ? std::string() : value[0].asString();
-        const int targetType = intItem(value, 1);
-        if (targetType == 1 || targetType == 2) {
-            Ref* target = targetType == 1 ? static_cast<Ref*>(_rootNode) : _owner;
-            if (!target || name.empty()) continue;
-            auto* resolver = dynamic_cast<QORSelectorResolver*>(target);
-            if (!resolver) continue;
-            QORCallFuncHandler handler = resolver->onResolveQORCCCallFuncSelector(target, name.c_str());
-            if (!handler) continue;
-            // The target is held while its handler runs: the handler may remove it. Holding it
-            // for the action's whole life would let a root that runs its own channel keep
-            // itself alive after it left the tree.
-            actions.pushBack(engine::CallFuncN::create([target, handler](Node* node) {
-                lumivex::RefPtr<Ref> keep(target);
-                handler(node);
-            }));
-        } else if (targetType == 3) {
-            actions.pushBack(engine::CallFunc::create([name] {
-                std::string data = name; // lives while the event is delivered
-                engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
-                    kCallbackChannelEvent, &data);
-            }));
-        }
-    }
+    engine::ccb::appendChannelSteps(
+        actions, channel->getKeyframes(), engine::ccb::ChannelClock::FromPrevious,
+        [this](QORKeyframe* keyframe) -> FiniteTimeAction* {
+            const ValueVector& value = keyframe->getValue().asValueVector();
+            const std::string name = value.empty() ? std::string() : value[0].asString();
+            const int targetType = intItem(value, 1);
+            if (targetType == 1 || targetType == 2) {
+                Ref* target = targetType == 1 ? static_cast<Ref*>(_rootNode) : _owner;
+                if (!target || name.empty()) return nullptr;
+                auto* resolver = dynamic_cast<QORSelectorResolver*>(target);
+                if (!resolver) return nullptr;
+                QORCallFuncHandler handler = resolver->onResolveQORCCCallFuncSelector(target, name.c_str());
+                if (!handler) return nullptr;
+                // The target is held while its handler runs: the handler may remove it. Holding it
+                // for the action's whole life would let a root that runs its own channel keep
+                // itself alive after it left the tree.
+                return engine::CallFuncN::create([target, handler](Node* node) {
+                    lumivex::RefPtr<Ref> keep(target);
+                    handler(node);
+                });
+            }
+            if (targetType == 3) {
+                return engine::CallFunc::create([name] {
+                    std::string data = name; // lives while the event is delivered
+                    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+                        kCallbackChannelEvent, &data);
+                });
+            }
+            return nullptr;
+        });
     return actions.empty() ? nullptr : engine::Sequence::create(actions);
 }
 
 ActionInterval* QORAnimationManager::actionForSoundChannel(QORSequenceProperty* channel) {
     if (!channel) return nullptr;
     engine::Vector<FiniteTimeAction*> actions;
-    float lastTime = 0;
-    for (QORKeyframe* keyframe : channel->getKeyframes()) {
-        const float time = keyframe->getTime();
-        if (time > lastTime) actions.pushBack(engine::DelayTime::create(time - lastTime));
-        lastTime = time;
-
-        const ValueVector& value = keyframe->getValue().asValueVector();
-        const std::string soundFile = value.empty() ? std::string() : value[0].asString();
-        auto param = [&value](size_t index) {
-            return index < value.size() ? std::strtof(value[index].asString().c_str(), nullptr) : 0.0f;
-        };
-        if (auto* sound = QORSoundEffect::actionWithSoundFile(soundFile, param(1), param(2), param(3)))
-            actions.pushBack(sound);
-    }
+    engine::ccb::appendChannelSteps(
+        actions, channel->getKeyframes(), engine::ccb::ChannelClock::FromPrevious,
+        [](QORKeyframe* keyframe) -> FiniteTimeAction* {
+            const ValueVector& value = keyframe->getValue().asValueVector();
+            const std::string soundFile = value.empty() ? std::string() : value[0].asString();
+            auto param = [&value](size_t index) {
+                return index < value.size() ? std::strtof(value[index].asString().c_str(), nullptr) : 0.0f;
+            };
+            return QORSoundEffect::actionWithSoundFile(soundFile, param(1), param(2), param(3));
+        });
     return actions.empty() ? nullptr : engine::Sequence::create(actions);
 }
 

@@ -393,51 +393,41 @@ void AnimationManager::setAnimatedProperty(const std::string& propertyName, Node
 FiniteTimeAction* AnimationManager::actionForCallbackChannel(SequenceProperty* channel) {
     if (!channel) return nullptr;
     Vector<FiniteTimeAction*> actions;
-    float last = 0;
-    bool any = false;
-    for (Keyframe* keyframe : channel->getKeyframes()) {
-        if (keyframe->getTime() > last) {
-            actions.pushBack(DelayTime::create(keyframe->getTime() - last));
-            last = keyframe->getTime();
-        }
-        const ValueVector& value = keyframe->getValue().asValueVector();
-        std::string selector = value.size() > 0 ? value[0].asString() : std::string();
-        int targetType = value.size() > 1 ? value[1].asInt() : 0;
-        Ref* target = targetType == static_cast<int>(TargetType::DocumentRoot) ? static_cast<Ref*>(_rootNode)
-                      : targetType == static_cast<int>(TargetType::Owner)      ? _owner
-                                                                               : nullptr;
-        auto* resolver = dynamic_cast<SelectorResolver*>(target);
-        if (!resolver || selector.empty()) continue;
-        CallFuncHandler handler = resolver->onResolveCallFuncSelector(target, selector);
-        if (!handler) {
-            engine::log("ccb: no callback '%s' on its target", selector.c_str());
-            continue;
-        }
-        actions.pushBack(CallFuncN::create(handler));
-        any = true;
-    }
-    return any ? engine::Sequence::create(actions) : nullptr;
+    const int calls =
+        appendChannelSteps(actions, channel->getKeyframes(), ChannelClock::FromLatest,
+                           [this](Keyframe* keyframe) -> FiniteTimeAction* {
+                               const ValueVector& value = keyframe->getValue().asValueVector();
+                               std::string selector = value.size() > 0 ? value[0].asString() : std::string();
+                               int targetType = value.size() > 1 ? value[1].asInt() : 0;
+                               Ref* target = targetType == static_cast<int>(TargetType::DocumentRoot)
+                                                 ? static_cast<Ref*>(_rootNode)
+                                             : targetType == static_cast<int>(TargetType::Owner) ? _owner
+                                                                                                 : nullptr;
+                               auto* resolver = dynamic_cast<SelectorResolver*>(target);
+                               if (!resolver || selector.empty()) return nullptr;
+                               CallFuncHandler handler =
+                                   resolver->onResolveCallFuncSelector(target, selector);
+                               if (!handler) {
+                                   engine::log("ccb: no callback '%s' on its target", selector.c_str());
+                                   return nullptr;
+                               }
+                               return CallFuncN::create(handler);
+                           });
+    return calls > 0 ? engine::Sequence::create(actions) : nullptr;
 }
 
 FiniteTimeAction* AnimationManager::actionForSoundChannel(SequenceProperty* channel) {
     if (!channel) return nullptr;
     Vector<FiniteTimeAction*> actions;
-    float last = 0;
-    bool any = false;
-    for (Keyframe* keyframe : channel->getKeyframes()) {
-        if (keyframe->getTime() > last) {
-            actions.pushBack(DelayTime::create(keyframe->getTime() - last));
-            last = keyframe->getTime();
-        }
-        const ValueVector& value = keyframe->getValue().asValueVector();
-        if (value.size() < 4) continue;
-        if (FiniteTimeAction* sound = createSoundAction(value[0].asString(), value[1].asFloat(),
-                                                        value[2].asFloat(), value[3].asFloat())) {
-            actions.pushBack(sound);
-            any = true;
-        }
-    }
-    return any ? engine::Sequence::create(actions) : nullptr;
+    const int sounds =
+        appendChannelSteps(actions, channel->getKeyframes(), ChannelClock::FromLatest,
+                           [this](Keyframe* keyframe) -> FiniteTimeAction* {
+                               const ValueVector& value = keyframe->getValue().asValueVector();
+                               if (value.size() < 4) return nullptr;
+                               return createSoundAction(value[0].asString(), value[1].asFloat(),
+                                                        value[2].asFloat(), value[3].asFloat());
+                           });
+    return sounds > 0 ? engine::Sequence::create(actions) : nullptr;
 }
 
 FiniteTimeAction* AnimationManager::createSoundAction(const std::string& file, float pitch, float pan,
