@@ -95,7 +95,15 @@ Node* SceneReader::readNodeGraphFromFile(const std::string& fileName, engine::Re
         logRefused("file not found");
         return nullptr;
     }
-    return readNodeGraphFromData(getBytesFromSceneFileByName(fullPath), owner, parentSize);
+    std::shared_ptr<const Data> bytes = getBytesFromSceneFileByName(fullPath);
+    Node* root = readNodeGraphFromData(bytes, owner, parentSize);
+    if (!root && !bytes->empty()) {
+        // Bytes that do not read (a half-downloaded file, say) are not kept: the next read
+        // takes the file again.
+        auto cached = sceneFileCache.files.find(fullPath);
+        if (cached != sceneFileCache.files.end() && cached->second == bytes) sceneFileCache.files.erase(cached);
+    }
+    return root;
 }
 
 bool SceneReader::isAlwaysReadFromStorage(const std::string& fullPath) {
