@@ -371,11 +371,24 @@ Node* NodeLoader::createNode(Node*, QORReader*) {
 
 // --- the property road ---------------------------------------------------------------------------
 
+namespace {
+
+// An infinite or NaN base value would become the node's state and every tween's start.
+bool finiteOrLogged(QORReader* reader, const std::string& name, const LumivexInfo::Value& value) {
+    if (QORReader::isFiniteValue(value)) return true;
+    engine::log("QORReader: property '%s' of '%s' is not a finite number; skipped", name.c_str(),
+                reader->getAnimationManager()->getQORFileName().c_str());
+    return false;
+}
+
+} // namespace
+
 void NodeLoader::parseProperties(Node* node, Node* parent, QORReader* reader,
                                  const LumivexInfo::Node& message) {
     for (const auto& property : message.properties()) {
         const std::string name = reader->readCachedString(property.name());
         if (reader->hasFailed()) return;
+        if (!finiteOrLogged(reader, name, property.value())) continue;
         handleProperties(node, parent, reader, name, property.type(), property.value(), true);
         if (reader->hasFailed()) return;
     }
@@ -385,6 +398,7 @@ void NodeLoader::parseProperties(Node* node, Node* parent, QORReader* reader,
     for (const auto& property : message.extraproperties()) {
         const std::string name = reader->readCachedString(property.name());
         if (reader->hasFailed()) return;
+        if (!finiteOrLogged(reader, name, property.value())) continue;
         if (subRoot) {
             // A host overrides only what the sub-scene's root declared.
             auto* declared = dynamic_cast<ExtraPropertyNames*>(subRoot->getUserObject());
