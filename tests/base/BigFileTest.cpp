@@ -349,9 +349,11 @@ TEST_F(BigFileTest, TheCacheServesTwoThreadsAtOnce) {
             const std::vector<unsigned char> bytes(static_cast<size_t>(i % 7 + 1), value);
             cached.saveDataToCache(path, bytes.data(), static_cast<int32_t>(bytes.size()));
             std::vector<uint8_t> back;
-            if (cached.copyDataFromCache(path, back))
-                for (uint8_t b : back)
+            if (cached.copyDataFromCache(path, back)) {
+                for (uint8_t b : back) {
                     ASSERT_EQ(b, value);
+                }
+            }
         }
     };
     std::thread loader(fill, "d", 1);

@@ -321,6 +321,18 @@ void ParticleEmitter::applyParentOpacity(uint8_t parentOpacity) {
     _endColorVar = scaledRGB(_savedEndColorVar, scale);
 }
 
+int checkedParticleCount(int requested, const char* source) {
+    if (requested < 0) {
+        log("particles: %s asks for %d particles; refused", source, requested);
+        return -1;
+    }
+    if (requested > kMaxParticleCount) {
+        log("particles: %s asks for %d particles; capped at %d", source, requested, kMaxParticleCount);
+        return kMaxParticleCount;
+    }
+    return requested;
+}
+
 ParticleEmitter::QuadFrame ParticleEmitter::quadFrameFor(const Texture2D* texture, const Rect& rect,
                                                          bool rotated, const Vec2& offset,
                                                          const Size& untrimmedSize) {
