@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrame.h"
@@ -598,6 +599,11 @@ void QORReader::cleanUpNodeGraph(Node* node) {
 // --- sub-scenes ----------------------------------------------------------------------------------
 
 Node* QORReader::readSubScene(const std::string& storedName, Node* hostParent) {
+    if (!engine::FileUtils::isSafeRelativePath(storedName)) {
+        engine::log("QORReader: sub-scene '%s' of '%s' leaves the scene root; not read", storedName.c_str(),
+                    _animationManager->getQORFileName().c_str());
+        return nullptr;
+    }
     const std::string path = deletePathExtension(_qorRootPath + storedName) + kSceneFileExtension;
     auto* files = engine::FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(path);
