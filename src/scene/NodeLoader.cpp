@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
@@ -252,11 +253,32 @@ Node* NodeLoader::createNode(Node*, QORReader*) {
 
 // --- the property road ---------------------------------------------------------------------------
 
+namespace {
+
+// A file a scene names is looked for below the scene root only.
+bool safeFileName(QORReader* reader, const std::string& name) {
+    if (engine::FileUtils::isSafeRelativePath(name)) return true;
+    engine::log("QORReader: file name '%s' in '%s' leaves the scene root; property skipped", name.c_str(),
+                reader->getAnimationManager()->getQORFileName().c_str());
+    return false;
+}
+
+// An infinite or NaN base value would become the node's state and every tween's start.
+bool finiteOrLogged(QORReader* reader, const std::string& name, const LumivexInfo::Value& value) {
+    if (QORReader::isFiniteValue(value)) return true;
+    engine::log("QORReader: property '%s' of '%s' is not a finite number; skipped", name.c_str(),
+                reader->getAnimationManager()->getQORFileName().c_str());
+    return false;
+}
+
+} // namespace
+
 void NodeLoader::parseProperties(Node* node, Node* parent, QORReader* reader,
                                  const LumivexInfo::Node& message) {
     for (const auto& property : message.properties()) {
         const std::string name = reader->readCachedString(property.name());
         if (reader->hasFailed()) return;
+        if (!finiteOrLogged(reader, name, property.value())) continue;
         handleProperties(node, parent, reader, name, property.type(), property.value(), true);
         if (reader->hasFailed()) return;
     }
@@ -266,6 +288,7 @@ void NodeLoader::parseProperties(Node* node, Node* parent, QORReader* reader,
     for (const auto& property : message.extraproperties()) {
         const std::string name = reader->readCachedString(property.name());
         if (reader->hasFailed()) return;
+        if (!finiteOrLogged(reader, name, property.value())) continue;
         if (subRoot) {
             // A host overrides only what the sub-scene's root declared.
             auto* declared = dynamic_cast<ExtraPropertyNames*>(subRoot->getUserObject());
@@ -427,7 +450,9 @@ engine::SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(Node* node, Node*, QOR
 
 engine::Texture2D* NodeLoader::parsePropTypeTexture(Node*, Node*, QORReader* reader,
                                                     const LumivexInfo::Value& value) {
-    const std::string path = reader->getQORRootPath() + reader->readCachedString(value.intvalue());
+    const std::string name = reader->readCachedString(value.intvalue());
+    if (!safeFileName(reader, name)) return nullptr;
+    const std::string path = reader->getQORRootPath() + name;
     if (path.empty()) return nullptr;
     return engine::TextureCache::getInstance()->addImage(path);
 }
@@ -438,6 +463,7 @@ engine::SpriteFrame* NodeLoader::parsePropTypeTexture2(Node*, Node*, QORReader* 
     if (name.empty()) return nullptr;
     if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
         return frame;
+    if (!safeFileName(reader, name)) return nullptr;
     return SceneAssets::frameFromPicture(reader->getQORRootPath() + name);
 }
 
@@ -482,7 +508,9 @@ engine::BlendFunc NodeLoader::parsePropTypeBlendFunc(Node*, Node*, QORReader*,
 
 std::string NodeLoader::parsePropTypeFntFile(Node*, Node*, QORReader* reader,
                                              const LumivexInfo::Value& value) {
-    return reader->getQORRootPath() + reader->readCachedString(value.intvalue());
+    const std::string name = reader->readCachedString(value.intvalue());
+    if (!safeFileName(reader, name)) return "";
+    return reader->getQORRootPath() + name;
 }
 
 std::string NodeLoader::parsePropTypeString(Node*, Node*, QORReader* reader,
@@ -496,7 +524,8 @@ std::string NodeLoader::parsePropTypeText(Node*, Node*, QORReader* reader, const
 
 std::string NodeLoader::parsePropTypeFontTTF(Node*, Node*, QORReader* reader,
                                              const LumivexInfo::Value& value) {
-    return reader->readCachedString(value.intvalue());
+    const std::string name = reader->readCachedString(value.intvalue());
+    return safeFileName(reader, name) ? name : "";
 }
 
 namespace {
@@ -563,12 +592,14 @@ NodeLoader::FloatPair NodeLoader::parsePropTypeFloatXY(Node*, Node*, QORReader*,
 
 std::string NodeLoader::parsePropTypeSpineSkel(Node*, Node*, QORReader* reader,
                                                const LumivexInfo::Value& value) {
-    return reader->readCachedString(value.intvalue());
+    const std::string name = reader->readCachedString(value.intvalue());
+    return safeFileName(reader, name) ? name : "";
 }
 
 std::string NodeLoader::parsePropTypeSpineAtlas(Node*, Node*, QORReader* reader,
                                                 const LumivexInfo::Value& value) {
-    return reader->readCachedString(value.intvalue());
+    const std::string name = reader->readCachedString(value.intvalue());
+    return safeFileName(reader, name) ? name : "";
 }
 
 SkelFrameData NodeLoader::parsePropTypeSkelFrame(Node* node, Node*, QORReader* reader,
@@ -643,7 +674,8 @@ NodeLoader::FloatTriple NodeLoader::parsePropTypeFloatXYZ(Node*, Node*, QORReade
 
 std::string NodeLoader::parsePropTypeMaterialFile(Node*, Node*, QORReader* reader,
                                                   const LumivexInfo::Value& value) {
-    return reader->readCachedString(value.intvalue());
+    const std::string name = reader->readCachedString(value.intvalue());
+    return safeFileName(reader, name) ? name : "";
 }
 
 // --- base handlers -------------------------------------------------------------------------------

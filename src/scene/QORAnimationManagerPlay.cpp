@@ -25,6 +25,7 @@
 #include "engine/Speed.h"
 #include "engine/SpriteFrame.h"
 #include "engine/TransformActions.h"
+#include "engine/TweenFunction.h"
 #include "engine/ccb/KeyframeTrack.h"
 #include "scene/EaseBezierByTimeAction.h"
 #include "scene/NodeLoader.h"
@@ -74,15 +75,22 @@ template <class T> ActionInterval* easeWithOption(ActionInterval* action, const 
     return T::create(action, options[0]);
 }
 
+// A keyframe without its option reads a period of 0, which makes the elastic curves NaN: such a
+// keyframe swings with the engine's default period.
+template <class T> ActionInterval* elasticEase(ActionInterval* action, const float* options) {
+    const float period = options[0] > 0 ? options[0] : engine::tweenfunc::kDefaultElasticPeriod;
+    return T::create(action, period);
+}
+
 const std::unordered_map<int, EaseMaker>& engineEasings() {
     using namespace engine;
     static const std::unordered_map<int, EaseMaker> table = {
         {QORKeyframe::EASE_IN, easeWithOption<EaseIn>},
         {QORKeyframe::EASE_OUT, easeWithOption<EaseOut>},
         {QORKeyframe::EASE_INOUT, easeWithOption<EaseInOut>},
-        {QORKeyframe::ELASTIC_IN, easeWithOption<EaseElasticIn>},
-        {QORKeyframe::ELASTIC_OUT, easeWithOption<EaseElasticOut>},
-        {QORKeyframe::ELASTIC_INOUT, easeWithOption<EaseElasticInOut>},
+        {QORKeyframe::ELASTIC_IN, elasticEase<EaseElasticIn>},
+        {QORKeyframe::ELASTIC_OUT, elasticEase<EaseElasticOut>},
+        {QORKeyframe::ELASTIC_INOUT, elasticEase<EaseElasticInOut>},
         {QORKeyframe::BOUNCE_IN, plainEase<EaseBounceIn>},
         {QORKeyframe::BOUNCE_OUT, plainEase<EaseBounceOut>},
         {QORKeyframe::BOUNCE_INOUT, plainEase<EaseBounceInOut>},
@@ -534,12 +542,22 @@ ActionInterval* QORAnimationManager::actionForCallbackChannel(QORSequencePropert
                 if (!resolver) return nullptr;
                 QORCallFuncHandler handler = resolver->onResolveQORCCCallFuncSelector(target, name.c_str());
                 if (!handler) return nullptr;
-                // The target is held while its handler runs: the handler may remove it. Holding it
-                // for the action's whole life would let a root that runs its own channel keep
-                // itself alive after it left the tree.
-                return engine::CallFuncN::create([target, handler](Node* node) {
-                    lumivex::RefPtr<Ref> keep(target);
-                    handler(node);
+                if (targetType == 1) {
+                    // The root runs its own channel: holding it for the action's whole life would
+                    // keep it alive after it left the tree, so it is held only while its handler
+                    // runs (the handler may remove it).
+                    return engine::CallFuncN::create([target, handler](Node* node) {
+                        lumivex::RefPtr<Ref> keep(target);
+                        handler(node);
+                    });
+                }
+                // The owner is not part of the tree that runs the action and may be released
+                // before the keyframe fires: the action keeps it alive until it has fired. It
+                // lets go then, since the owner usually holds the tree that holds the action.
+                auto owner = std::make_shared<lumivex::RefPtr<Ref>>(target);
+                return engine::CallFuncN::create([owner, handler](Node* node) {
+                    lumivex::RefPtr<Ref> keep = std::move(*owner);
+                    if (keep) handler(node);
                 });
             }
             if (targetType == 3) {

@@ -33,6 +33,7 @@ class QorFile;
 class Node;
 class Keyframe;
 class Sequences;
+class Value;
 } // namespace LumivexInfo
 
 class NodeLoader;
@@ -107,6 +108,11 @@ public:
     // Builds one node and its subtree; null when its class has no loader or the read failed.
     engine::Node* readNodeGraph(engine::Node* parent, const LumivexInfo::Node& nodeMessage);
     bool readHeader();
+    // No float of the value (numbers, points, sizes, colour ranges, frame progress) is infinite
+    // or NaN. Curve and gradient records are the particle loaders' to judge.
+    static bool isFiniteValue(const LumivexInfo::Value& value);
+    // Every string index of the file lies inside its string table.
+    bool checkStringIndices();
     bool readSequences();
     bool readCallbackKeyframesForSeq(const LumivexInfo::Sequences& message, QORSequence* sequence);
     bool readSoundKeyframesForSeq(const LumivexInfo::Sequences& message, QORSequence* sequence);

@@ -1,5 +1,6 @@
 // What the standard actions do to a node, halfway and at the end.
 
+#include <limits>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -137,6 +138,22 @@ TEST_F(EngineTest, OvershootingEasedFadesStayInsideTheByteRange) {
     EXPECT_EQ(node->getOpacity(), 255);
     fade->update(1);
     EXPECT_EQ(node->getOpacity(), 250);
+}
+
+// A fade that lasts for ever steps by 0 x inf: the NaN leaves the opacity and colour as they are.
+TEST_F(EngineTest, AFadeOrTintStepOfNaNLeavesTheNodeAsItIs) {
+    auto* node = Node::create();
+    node->setOpacity(100);
+    node->setColor(Color3B(10, 20, 30));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto* fade = FadeTo::create(1, 250);
+    fade->startWithTarget(node);
+    fade->update(nan);
+    EXPECT_EQ(node->getOpacity(), 100);
+    auto* tint = TintTo::create(1, 200, 200, 200);
+    tint->startWithTarget(node);
+    tint->update(nan);
+    EXPECT_EQ(node->getColor(), Color3B(10, 20, 30));
 }
 
 TEST_F(EngineTest, InstantActionsShowHideToggleAndPlace) {
