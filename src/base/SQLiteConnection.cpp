@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cstdarg>
+#include <cstdio>
+
 namespace {
 
 int countRow(void* user, int, char**, char**) {
@@ -231,4 +234,21 @@ std::string SQLiteConnection::quoteIdentifier(const std::string& name) {
         if (c == '"') quoted += '"';
     }
     return quoted + "\"";
+}
+
+std::string SQLiteConnection::formatSQL(const char* pattern, ...) {
+    va_list args;
+    va_start(args, pattern);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, pattern, args);
+    va_end(args);
+    std::string text;
+    if (length > 0) {
+        text.resize(static_cast<size_t>(length) + 1);
+        std::vsnprintf(&text[0], text.size(), pattern, again);
+        text.resize(static_cast<size_t>(length));
+    }
+    va_end(again);
+    return text;
 }

@@ -69,6 +69,8 @@ public:
 
     // A name as an SQL identifier in double quotes, inner quotes doubled.
     static std::string quoteIdentifier(const std::string& name);
+    // A statement made from a printf pattern: for numbers only (texts go in as bound values).
+    static std::string formatSQL(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 
 private:
     int exec(const std::string& sql, RowCallback callback, void* user);

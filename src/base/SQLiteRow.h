@@ -16,6 +16,21 @@ public:
     bool read(const char* name, float& field) const;
     bool read(const char* name, std::string& field) const;
 
+    // A row callback (user: a FirstCell) that reads one column of the first row into a field;
+    // later rows are ignored. seen tells whether a first row came.
+    template <typename T> struct FirstCell {
+        const char* column;
+        T* field;
+        bool seen = false;
+    };
+    template <typename T> static int readFirstCell(void* user, int columnCount, char** values, char** names) {
+        auto* first = static_cast<FirstCell<T>*>(user);
+        if (first->seen) return 0;
+        first->seen = true;
+        SQLiteRow(columnCount, values, names).read(first->column, *first->field);
+        return 0;
+    }
+
 private:
     int _count;
     char** _values;
