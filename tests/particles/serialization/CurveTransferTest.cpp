@@ -111,7 +111,7 @@ TEST(CurveTransfer, EveryFieldReadsBackInStoredOrderInBothForms) {
     MinMaxCurve curve = Keyless();
     curve.scalar = -0.375f;
     curve.minMaxState = kMMCTwoCurves;
-    // Unsorted times, a stepped slope, a NaN-free extreme value: nothing is reordered or mended.
+    // Unsorted times, infinite slopes, a huge value and -0: nothing is reordered or mended.
     SetKeys(curve.editorCurves.max, {{0.75f, 1, kInf, -kInf}, {0.25f, 1e30f, 0.1f, 0}, {0.5f, -0.0f, 0, 7}});
     SetKeys(curve.editorCurves.min, {{0, 3, 0, 0}});
     curve.editorCurves.max.SetPreInfinity(4);
