@@ -204,8 +204,12 @@ void ParticleSystemRenderer::Reset() {
 void ParticleSystemRenderer::Render(QParticleSystem& system, V3F_C4B_T2F_Quad* quads, const Mat4& transform) {
     QParticleSystem::SyncJobs();
     size_t total = 0;
-    total += system.GetParticleCount();
+    CalculateTotalParticleCount(total, system);
     if (total > 0) RenderInternal(system, *this, quads, static_cast<int>(total), transform);
+}
+
+void ParticleSystemRenderer::CalculateTotalParticleCount(size_t& total, const QParticleSystem& system) {
+    total += system.GetParticleCount();
 }
 
 void ParticleSystemRenderer::RenderInternal(QParticleSystem& system, ParticleSystemRenderer& renderer,

@@ -5,6 +5,7 @@
 // Either it fills the node's quad buffer (already in world space) or, for a node drawn with a
 // material, it draws the quads itself in batches.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/AABB.h"
@@ -74,6 +75,8 @@ public:
     virtual void RendererBecameVisible() {}
     virtual void RendererBecameInvisible() {}
 
+    // Adds the node's particles to a running total.
+    static void CalculateTotalParticleCount(size_t& total, const QParticleSystem& system);
     static void RenderInternal(QParticleSystem& system, ParticleSystemRenderer& renderer,
                                engine::V3F_C4B_T2F_Quad* quads, int particleCount,
                                const engine::Mat4& transform);

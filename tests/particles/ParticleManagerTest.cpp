@@ -12,10 +12,6 @@ namespace {
 
 class ParticleManager : public ParticleNodeTest {
 protected:
-    void SetUp() override {
-        ParticleNodeTest::SetUp();
-        steps(1); // the scene is running
-    }
     QParticleSystem* staged(float x = 0) {
         QParticleSystem* node = quietNode();
         node->setPosition(x, 0);

@@ -203,8 +203,7 @@ TEST_F(ParticleNode, ANodeBuiltInCodePlaysOnTheStageAndDrawsItsParticles) {
     QParticleSystem* node = QParticleSystem::create(); // emission and shape as they start
     node->GetEmissionModule().GetEmissionData().rate.scalar = 60;
     node->setTexture(makeTexture(16, 16));
-    scene->addChild(node);
-    steps(1); // the scene enters the stage: the node plays and joins the manager
+    scene->addChild(node); // on the running stage: the node plays and joins the manager
     EXPECT_TRUE(node->IsPlaying());
     EXPECT_NE(node->GetManagerIndex(), -1);
     steps(29);

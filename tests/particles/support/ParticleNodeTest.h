@@ -28,15 +28,10 @@ inline engine::Texture2D* makeTexture(int width, int height, bool premultiplied 
     return texture;
 }
 
-class ParticleNodeTest : public enginetest::EngineTest {
+class ParticleNodeTest : public enginetest::RunningSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = engine::Scene::create();
-        director->runWithScene(scene);
-    }
     void TearDown() override {
-        EngineTest::TearDown();
+        RunningSceneTest::TearDown();
         engine::TextureCache::getInstance()->reset();
     }
 
@@ -66,8 +61,6 @@ protected:
     }
 
     static QLP::ParticleSystemManager& manager() { return QLP::ParticleSystemManager::Get(); }
-
-    engine::Scene* scene = nullptr;
 };
 
 } // namespace particletest
