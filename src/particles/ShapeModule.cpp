@@ -86,13 +86,13 @@ void ShapeModule::Start(const ParticleSystemReadOnlyState&, const ParticleSystem
         f = std::pow(1.0f * (1 - u1) + inner * inner * inner * u1, 0.33333334f);
         v = RandomUnitVector(random);
     };
-    // f · (cos, sin) of a drawn azimuth; p on the base disc and d through the cone.
-    auto cone = [&](float f, Vec3& p, Vec3& d) {
-        float c = 0, s = 0;
+    // f · (cos, sin) of a drawn azimuth; p on the base disc and d through the cone. The cone
+    // volume shell takes the azimuth's cosine and sine as they come.
+    auto cone = [&](float f, Vec3& p, Vec3& d, bool normalize = true) {
         const float phi = Azimuth(random);
-        c = std::cos(phi);
-        s = std::sin(phi);
-        Normalized2(c, s);
+        float c = std::cos(phi);
+        float s = std::sin(phi);
+        if (normalize) Normalized2(c, s);
         c *= f;
         s *= f;
         p = Vec3(radius * c, radius * s, 0);
@@ -148,7 +148,10 @@ void ShapeModule::Start(const ParticleSystemReadOnlyState&, const ParticleSystem
     case kShapeConeVolumeShell:
         for (size_t i = fromIndex; i < end; ++i) {
             Vec3 p, d;
-            cone(type == kShapeConeVolume ? coneFactor() : 1.0f, p, d);
+            if (type == kShapeConeVolume)
+                cone(coneFactor(), p, d);
+            else
+                cone(1.0f, p, d, false);
             p = p + Normalized(d) * length * Random01(random);
             EmitterStoreData(matrix, scale, ps, i, p, d, random, randomDirection);
         }
