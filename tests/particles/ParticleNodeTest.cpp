@@ -1,5 +1,4 @@
 // The particle node's texture, frame, blend and drawing.
-#include <fstream>
 #include <string>
 
 #include "support/ParticleNodeTest.h"
@@ -177,14 +176,10 @@ TEST_F(ParticleNode, AMissingMaterialDrawsNothing) {
 }
 
 TEST_F(ParticleNode, AMaterialDrawsTheParticlesThroughItsFirstPass) {
-    const std::string path = testing::TempDir() + "particles.material";
-    std::ofstream(path) << "technique main\npass\nprogram "
-                        << engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR
-                        << "\nuniform u_tint vec4 1 0.5 0 1\nblend 770 1\n";
-    QParticleSystem* node = stagedWithParticle();
+    QParticleSystem* node = materialNode("particles", engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR,
+                                         "uniform u_tint vec4 1 0.5 0 1\nblend 770 1\n");
+    addParticle(node, Vec3(0, 0, 0));
     addParticle(node, Vec3(5, 0, 0));
-    node->setUseMaterialFile(true);
-    node->setMaterialFile(path);
     ASSERT_NE(node->getMaterial(), nullptr);
     const std::vector<RecordedCommand>& commands = frame();
     ASSERT_EQ(stats().drawCalls, 1u);

@@ -1,7 +1,6 @@
 // The renderer: sorting, premultiplied colours, the quads of each render mode, sheet frames,
 // the scale vector and the material path's batches.
 #include <climits>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -256,14 +255,8 @@ TEST_F(ParticleRenderer, ScalingModesPickTheScale) {
 }
 
 TEST_F(ParticleRenderer, TheMaterialPathDrawsInBatchesOf5333) {
-    const std::string path = testing::TempDir() + "batches.material";
-    std::ofstream(path) << "technique t\npass\nprogram "
-                        << engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR << "\n";
-    QParticleSystem* node = quietNode();
-    scene->addChild(node);
+    QParticleSystem* node = materialNode("batches", engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR);
     node->GetInitialModule().maxNumParticles = 10000;
-    node->setUseMaterialFile(true);
-    node->setMaterialFile(path);
     ParticleSystemParticles& ps = node->GetParticles();
     for (int i = 0; i < 6000; ++i)
         addParticle(node, Vec3(static_cast<float>(i), 0, 0));
@@ -285,14 +278,15 @@ TEST_F(ParticleRenderer, TheMaterialPathDrawsInBatchesOf5333) {
     EXPECT_NEAR(centre.x, 5333, 1e-2f);
 }
 
+TEST_F(ParticleRenderer, TheMaterialPathWithoutParticlesDrawsNothing) {
+    QParticleSystem* node = materialNode("empty", engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR);
+    ASSERT_NE(node->getMaterial(), nullptr);
+    frame();
+    EXPECT_EQ(stats().drawCalls, 0u);
+}
+
 TEST_F(ParticleRenderer, OrthographicDrawsReadTwoFloatsOfEachPosition) {
-    const std::string path = testing::TempDir() + "flat.material";
-    std::ofstream(path) << "technique t\npass\nprogram "
-                        << engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR << "\n";
-    QParticleSystem* node = quietNode();
-    scene->addChild(node);
-    node->setUseMaterialFile(true);
-    node->setMaterialFile(path);
+    QParticleSystem* node = materialNode("flat", engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR);
     node->GetRenderer().m_Orthographic = true;
     addParticle(node, Vec3(0, 0, 5));
     const std::vector<RecordedCommand>& commands = frame();

@@ -4,6 +4,7 @@
 // wants them, so that what a test sees comes from the particles it made.
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,19 @@ protected:
         p.velocity = velocity;
         p.lifetime = p.startLifetime = lifetime;
         node->GetParticles().AddParticle(&p);
+    }
+
+    // A node on the stage drawn through a material file of one pass with the given program;
+    // extra lines follow the program line.
+    QLP::QParticleSystem* materialNode(const std::string& name, const std::string& program,
+                                       const std::string& extra = "") {
+        const std::string path = testing::TempDir() + name + ".material";
+        std::ofstream(path) << "technique t\npass\nprogram " << program << "\n" << extra;
+        QLP::QParticleSystem* node = quietNode();
+        scene->addChild(node);
+        node->setUseMaterialFile(true);
+        node->setMaterialFile(path);
+        return node;
     }
 
     static QLP::ParticleSystemManager& manager() { return QLP::ParticleSystemManager::Get(); }
