@@ -482,4 +482,12 @@ TEST_F(LevelManagerTest, TheHudShowsTheWaveKillsAndCoins) {
     EXPECT_FLOAT_EQ(hudBar("ccb_levelPercent")->getNode("node_percent")->getScaleX(), 0.5f);
 }
 
+TEST_F(LevelManagerTest, AHitWithoutTheJavaSideVibrationGoesOnWithoutIt) {
+    startBattle();
+    ASSERT_TRUE(plane()->_hpReduceCallBack);
+    plane()->_hpReduceCallBack(30);
+    plane()->_hpAddCallBack(10);
+    EXPECT_EQ(LevelManager::getInstance()->getState(), BattleState::Fighting);
+}
+
 } // namespace
