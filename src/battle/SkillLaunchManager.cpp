@@ -10,6 +10,8 @@ SkillLaunchManager* SkillLaunchManager::getInstance() {
 void SkillLaunchManager::onLevelStart(BasePlane* plane) {
     _launchTime = 0;
     _doubleTime = 0;
+    _pool.clear();
+    _lastOptions.clear();
     setPlayer(plane);
 }
 
@@ -25,9 +27,30 @@ void SkillLaunchManager::onNodeDestroyed(engine::Node* node) {
 }
 
 void SkillLaunchManager::updateSkillGetTable(int, int) {}
+void SkillLaunchManager::updateSkillGetTable(const SkillOption& option) {
+    updateSkillGetTable(option.skillId, option.level);
+}
+
 void SkillLaunchManager::getSkillPool() {}
 void SkillLaunchManager::refreshSkillPool() {}
 void SkillLaunchManager::refreshSkillPoolByAd() {}
+std::vector<SkillOption> SkillLaunchManager::getRandomOptionList() {
+    return {};
+}
+
+std::vector<SkillOption> SkillLaunchManager::getRandomSkills() {
+    return {};
+}
+
+std::vector<SkillOption> SkillLaunchManager::getRandomSkillsRefresh() {
+    refreshSkillPoolByAd();
+    return {};
+}
+
+bool SkillLaunchManager::isDoubleSkill(const SkillOption&) {
+    return false;
+}
+
 void SkillLaunchManager::printSkillPoolMap() {}
 
 bool isMainWeaponSkill(int skillId) {
