@@ -90,6 +90,10 @@ bool BasePlane::specialMG() {
     return false;
 }
 
+int BasePlane::getAtkAddPercent(Equip*) {
+    return 0;
+}
+
 bool BasePlane::isMissileOrWinGun(int id) {
     return (id >= 201 && id <= 204) || (id >= 301 && id <= 304);
 }

@@ -20,6 +20,8 @@ class Event;
 class Touch;
 } // namespace engine
 
+class Equip;
+
 class BasePlane : public QX_Object {
 public:
     // HP and max HP are capped at 1000; the last number is not used by the plane.
@@ -49,6 +51,8 @@ public:
     bool isHpFull() const { return _hp >= _maxHp; }
     bool specialMG();
     static bool isMissileOrWinGun(int id);
+    // The talents' attack bonus, in percent, for the item's kind of weapon.
+    int getAtkAddPercent(Equip* item);
 
     void startShot();
     void stopShot();

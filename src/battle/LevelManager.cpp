@@ -596,9 +596,10 @@ void LevelManager::onDead() {
     view->setName("outGame_save");
     _battleScene->addChild(view, kPopupZ);
     view->show(_deadNum, DataManager::getInstance()->getCoinNum());
-    view->_onGiveUp = [this, view] {
+    view->_onGiveUp = [view] {
+        // The removal may free the view and this callback with it: nothing captured after it.
         view->removeFromParent();
-        GameFail();
+        LevelManager::getInstance()->GameFail();
     };
     view->_onRevive = [this, view] {
         _deadNum = view->getOfferNum();

@@ -143,6 +143,10 @@ public:
     int getWaveNum() const { return _waveNum; }
     void setWaveNum(int count) { _waveNum = count; }
     int getDeadNum() const { return _deadNum; }
+    // Waves started in this battle, and the wave counter and count the start view shows.
+    int getWaveStartNum() const { return _waveStartNum; }
+    int getShowWaveIndex() const { return _showWaveIndex; }
+    int getShowWaveNum() const { return _showWaveNum; }
 
     // What the last start was asked, and how many starts there were.
     int getStartCount() const { return _startCount; }

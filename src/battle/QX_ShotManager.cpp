@@ -5,5 +5,7 @@ QX_ShotManager* QX_ShotManager::getInstance() {
     return instance;
 }
 
+void QX_ShotManager::AddShot(QX_ShotCtrl*) {}
+void QX_ShotManager::RemoveShot(QX_ShotCtrl*) {}
 void QX_ShotManager::UpdateShots(float) {}
 void QX_ShotManager::RemoveAllShot() {}

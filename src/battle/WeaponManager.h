@@ -16,9 +16,13 @@ public:
     static WeaponManager* getInstance();
 
     void addWeapon(CommonWeapon* weapon);
+    // Its first occurrence goes.
+    void removeWeapon(CommonWeapon* weapon);
     const engine::Vector<CommonWeapon*>& getWeaponList() const { return _weapons; }
     void updateWeaponData(float dt);
     void drawWeaponShotPoint(engine::DrawNode* drawNode);
+    // The drones back to their places round the plane.
+    void resetPosDrone();
     // Forgets every weapon (at the start of a battle).
     void clear();
 
