@@ -430,7 +430,7 @@ void LevelManager::update(float) {
     case BattleState::Pause:
         return;
     case BattleState::Win:
-        PlaneCollideEngine::getInstance()->doHitPlayerWithCoinItem(_plane, items->getItemList());
+        if (_plane) PlaneCollideEngine::getInstance()->doHitPlayerWithCoinItem(_plane, items->getItemList());
         bullets->updateBulletsData(kStep);
         bullets->updateBulletsUI(kStep);
         items->updateCoinData(kStep);
@@ -455,13 +455,14 @@ void LevelManager::updateCollide() {
     _collideEnemies = wave ? wave->getCollideEnemyList() : engine::Vector<BaseEnemy*>();
 
     PlaneCollideEngine* engine = PlaneCollideEngine::getInstance();
-    engine->doHitPlayerWithItem(_plane, ItemManager::getInstance()->getItemList());
+    // Without a plane (its scene file did not read) only the bullets meet.
+    if (_plane) engine->doHitPlayerWithItem(_plane, ItemManager::getInstance()->getItemList());
     engine->doHitPlayerBulletWithEnemy(playerBullets, _collideEnemies);
     engine->doHitPlayerBulletWithEnemy(laserBullets, _collideEnemies);
     engine->doHitPlayerBulletWithEnemyBullet(playerBullets, enemyBullets);
     // Once the last wave is cleared nothing can hurt the plane.
     const bool lastWaveCleared = _waveIndex == _waveNum && (!wave || wave->isEnemyAllDestory());
-    if (!lastWaveCleared) {
+    if (_plane && !lastWaveCleared) {
         engine->doHitPlayerWithEnemyBullet(_plane, enemyBullets);
         engine->doHitPlayerWithEnemy(_plane, _collideEnemies);
     }
