@@ -31,7 +31,9 @@ TEST(MenusTour, OpensTheGiftFromTheEnergyCellAndTakesOneGiftForAVideo) {
     EXPECT_TRUE(run.has("tap \"ccb_topBar/ccb_energy/btn_energy\"")) << run.output;
     // One gift: nine left, 50 energy more, reported once.
     EXPECT_TRUE(treeShows(run, "label_giftNum", "9")) << run.output;
-    EXPECT_TRUE(run.has("\"qx_a2\": \"90\"")) << run.output;
+    EXPECT_TRUE(treeShows(run, "label_energy", "90/100")) << run.output;
+    // Seven minutes on, one point more.
+    EXPECT_TRUE(run.has("\"qx_a2\": \"91\"")) << run.output;
     EXPECT_TRUE(run.has("\"qx_a13\": \"9\"")) << run.output;
     EXPECT_TRUE(run.has("\"qx_a14\": \"1700000")) << run.output;
     EXPECT_TRUE(run.has("TA_View_EnergyGift ")) << run.output;
