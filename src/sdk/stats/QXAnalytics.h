@@ -54,6 +54,7 @@ public:
     void onGetRes_Coin(int num, const std::string& source);
     void onGetRes_Gem(int num, const std::string& source);
     void onConsumeRes_Coin(int num, const std::string& source);
+    void onConsumeRes_Gem(int num, const std::string& source);
     // Designs won: design type -> count, reported in ascending type.
     void onGetDesign(const std::map<int, int>& designs);
 
@@ -89,6 +90,39 @@ public:
     int getDeathNum() const { return _deathNum; }
     int getReviveNum() const { return _reviveNum; }
     const std::vector<std::string>& getSkillList() const { return _skills; }
+    // Designs spent: the same list is built and nothing is sent.
+    void onConsumeDesign(const std::map<int, int>& designs);
+
+    // --- the menus (ta_levelPassId is the saved level pass) --------------------------------
+    // "TA_View_Map", "TA_View_Locked", "TA_View_EnergyGift" with the energy and the coins.
+    void enterMapView();
+    void chooseLockedView();
+    void enterEnergyGiftView();
+    void getEnergy(const std::string& source, int amount);
+    void onUpgradeShip(int planeId, int planeLevel);
+    void purchaseEquip(int price, int equipId, int rarity);
+    void purchaseDesign(int price, int designType, int count);
+    void openLoot(const std::string& source, const std::string& lootType);
+    void onLootOpenEquips(const std::string& lootType, const std::vector<AnalyticsEquip>& items);
+    void onLevelUpEquip(const AnalyticsEquip& item);
+    void onMaxLevelUpEquip(const AnalyticsEquip& item);
+    void onRarityUpEquip(const AnalyticsEquip& item);
+    void onEquip(const AnalyticsEquip& item, const std::vector<AnalyticsEquip>& equipped);
+    void onCancelEquip(const AnalyticsEquip& item, const std::vector<AnalyticsEquip>& equipped);
+    void onMerge(const std::vector<AnalyticsEquip>& items);
+    void onMergeAll(const std::vector<AnalyticsEquip>& items);
+    void onGetEquip(const std::vector<AnalyticsEquip>& items);
+    void onConsumeEquip(const std::vector<AnalyticsEquip>& items);
+    void onTalentUnlock(int talentIdx);
+    // Tutorial steps of the shop, the equipment and the talents.
+    void onTech_ShopClick();
+    void onTech_ShopLootClick();
+    void onTech_EquipClick();
+    void onTech_EquipEquipClick();
+    void onTech_EquipEquipped();
+    void onTech_TalentSystemClick();
+    void onTech_TalentClick();
+    void onTech_TalentUnlock();
 
 private:
     QXAnalytics() = default;
