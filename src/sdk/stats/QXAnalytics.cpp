@@ -72,21 +72,6 @@ void QXAnalytics::onGetRes_Coin(int num, const std::string& source) {
     LogCenter("TA_RES_GET_COIN", {{"ta_res_source", source}, {"ta_res_num", num}});
 }
 
-void QXAnalytics::onGetRes_Gem(int num, const std::string& source) {
-    LogCenter("TA_RES_GET_GEM", {{"ta_res_source", source}, {"ta_res_num", num}});
-}
-
-void QXAnalytics::onConsumeRes_Coin(int num, const std::string& source) {
-    LogCenter("TA_RES_CONSUME_COIN", {{"ta_res_source", source}, {"ta_res_num", num}});
-}
-
-void QXAnalytics::onGetDesign(const std::map<int, int>& designs) {
-    json11::Json::array list;
-    for (const auto& [type, count] : designs)
-        list.push_back(json11::Json::object{{"ta_designId", type}, {"ta_designNum", count}});
-    LogCenter("TA_onGetDesign", {{"ta_designList", list}});
-}
-
 void QXAnalytics::ResetData() {
     // The kinds a stage reports start again from 0; other kinds keep their entries.
     for (ItemType type : {ItemType::HpSmall, ItemType::HpLarge, ItemType::Coin, ItemType::Silver,
