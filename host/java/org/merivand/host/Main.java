@@ -33,7 +33,12 @@ public final class Main {
             "  --width W, --height H  the surface in pixels (default 640 x 1280)",
             "  --package NAME   the app's package name",
             "  --script FILE    commands to run: wait S, tap NAME, touch down|move|up X Y,",
-            "                   background, foreground, back, dump settings|tree|package, quit",
+            "                   background, foreground, back, dump settings|tree|package,",
+            "                   shot FILE (the current frame as a PNG), quit",
+            "  --shots DIR      draw the frames and write each as DIR/frame-000123.png",
+            "  --shot-every N   with --shots, write only every Nth frame",
+            "  --window         show the frames in a window (needs a display): the mouse is the",
+            "                   finger, Escape the back key, and the game clock keeps to real time",
             "  --library FILE   the engine library to load",
             "  --help           this text");
 
@@ -49,6 +54,9 @@ public final class Main {
         int height = 1280;
         String packageName = EngineHelper.DEFAULT_PACKAGE_NAME;
         String script;
+        String shots;
+        Integer shotEvery;
+        boolean window;
         boolean help;
     }
 
@@ -86,6 +94,11 @@ public final class Main {
             return EXIT_USAGE;
         }
 
+        if (options.window && !hasDisplay()) {
+            System.err.println("merivand-host: --window needs a display, and there is none (DISPLAY and WAYLAND_DISPLAY are unset)");
+            return EXIT_USAGE;
+        }
+
         Path assets = Path.of(options.assets).toAbsolutePath().normalize();
         if (!Files.isDirectory(assets)) {
             System.err.println("merivand-host: no asset directory " + assets);
@@ -116,10 +129,14 @@ public final class Main {
         EngineBridge.nativeSetPaths(assets.toString() + "/", writable.toString() + "/");
         if (options.seed != null) EngineProbe.nativeSeedRandom((int) options.seed.longValue());
 
-        double limit = options.seconds != null ? options.seconds : (script == null ? 10.0 : 0.0);
+        // A window runs until it is closed, unless told otherwise.
+        double limit = options.seconds != null ? options.seconds : (script == null && !options.window ? 10.0 : 0.0);
         Host host = new Host(options.dt, limit);
+        int framesSetUp = setUpFrames(options, script, host);
+        if (framesSetUp != EXIT_OK) return framesSetUp;
         host.start(options.width, options.height);
         Host.Outcome outcome = script == null ? host.runToLimit() : host.run(script);
+        if (options.window) Frames.nativeCloseWindow();
         Out.host(String.format("run ended (%s) after %.3f s of game time, %d frames drawn",
                 outcome.name().toLowerCase().replace('_', ' '), host.time(), host.framesDrawn()));
         return outcome.exitCode;
@@ -162,10 +179,56 @@ public final class Main {
                 }
                 case "--width": o.width = size(value(args, ++i, a), a); break;
                 case "--height": o.height = size(value(args, ++i, a), a); break;
+                case "--shots": o.shots = value(args, ++i, a); break;
+                case "--shot-every": {
+                    long every = integer(value(args, ++i, a), a);
+                    if (every < 1 || every > 1_000_000) throw new UsageError("--shot-every takes 1 to 1000000 frames");
+                    o.shotEvery = (int) every;
+                    break;
+                }
+                case "--window": o.window = true; break;
                 default: throw new UsageError("unknown option " + a);
             }
         }
+        if (o.shotEvery != null && o.shots == null) throw new UsageError("--shot-every needs --shots DIR");
         return o;
+    }
+
+    // --- frames a person can see (drawing, shots, the window) -----------------------------------
+
+    private static boolean hasDisplay() {
+        String x = System.getenv("DISPLAY");
+        String wayland = System.getenv("WAYLAND_DISPLAY");
+        return (x != null && !x.isEmpty()) || (wayland != null && !wayland.isEmpty());
+    }
+
+    /** Starts drawing when shots or the window ask for frames; an exit code when that fails. */
+    private static int setUpFrames(Options options, Script script, Host host) {
+        boolean shotsInScript = script != null && script.hasShots();
+        if (options.shots == null && !options.window && !shotsInScript) return EXIT_OK;
+        Path shots = null;
+        if (options.shots != null) {
+            shots = Path.of(options.shots).toAbsolutePath().normalize();
+            try {
+                Files.createDirectories(shots);
+            } catch (IOException e) {
+                System.err.println("merivand-host: shots directory " + shots + ": " + e.getMessage());
+                return EXIT_FAILED;
+            }
+        }
+        if (!Frames.nativeStartDrawing()) {
+            System.err.println("merivand-host: frames cannot be drawn: no OpenGL ES context (the engine's log says why)");
+            return EXIT_FAILED;
+        }
+        if (options.window) {
+            String why = Frames.nativeOpenWindow("Merivand", options.width, options.height);
+            if (why != null) {
+                System.err.println("merivand-host: --window needs a display: " + why);
+                return EXIT_USAGE;
+            }
+        }
+        host.drawFrames(shots, options.shotEvery != null ? options.shotEvery : 1, options.window);
+        return EXIT_OK;
     }
 
     private static String value(String[] args, int i, String option) throws UsageError {

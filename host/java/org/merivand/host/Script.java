@@ -17,16 +17,17 @@ import java.util.List;
  *   background | foreground    the app leaves or returns
  *   back                       the back key, pressed and released
  *   dump settings|tree|package the settings store, the running scene's tree, the package name
+ *   shot FILE                  the last frame drawn, as a PNG (relative to the working directory)
  *   quit                       ends the run
  * </pre>
  */
 public final class Script {
-    public enum Kind { WAIT, TAP, TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, BACKGROUND, FOREGROUND, BACK, DUMP, QUIT }
+    public enum Kind { WAIT, TAP, TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, BACKGROUND, FOREGROUND, BACK, DUMP, SHOT, QUIT }
 
     public static final class Command {
         public final int line;
         public final Kind kind;
-        public final String text; // the node name, or what to dump
+        public final String text; // the node name, what to dump, or the shot's file
         public final double number; // seconds
         public final float x;
         public final float y;
@@ -49,6 +50,7 @@ public final class Script {
                 case TOUCH_MOVE: return "touch move " + x + " " + y;
                 case TOUCH_UP: return "touch up " + x + " " + y;
                 case DUMP: return "dump " + text;
+                case SHOT: return "shot " + text;
                 default: return kind.name().toLowerCase();
             }
         }
@@ -67,6 +69,13 @@ public final class Script {
 
     private Script(List<Command> commands) {
         this.commands = commands;
+    }
+
+    /** Whether a command asks for a frame, so frames must be drawn. */
+    public boolean hasShots() {
+        for (Command c : commands)
+            if (c.kind == Kind.SHOT) return true;
+        return false;
     }
 
     public static Script read(Path file) throws IOException, SyntaxError {
@@ -117,6 +126,11 @@ public final class Script {
                 if (!words[1].equals("settings") && !words[1].equals("tree") && !words[1].equals("package"))
                     throw new SyntaxError(source, n, "dump settings, tree or package, not '" + words[1] + "'");
                 return new Command(n, Kind.DUMP, words[1], 0, 0, 0);
+            }
+            case "shot": {
+                String file = line.substring(verb.length()).strip();
+                if (file.isEmpty()) throw new SyntaxError(source, n, "shot needs a file name");
+                return new Command(n, Kind.SHOT, file, 0, 0, 0);
             }
             case "background":
             case "foreground":
