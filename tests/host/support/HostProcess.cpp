@@ -20,7 +20,14 @@ std::string quoted(const std::string& arg) {
 } // namespace
 
 HostOutput runHost(const std::vector<std::string>& args) {
-    std::string command = quoted(hostsupport::JavaSide::launcherPath());
+    return runHostUnder({}, args);
+}
+
+HostOutput runHostUnder(const std::vector<std::string>& prefix, const std::vector<std::string>& args) {
+    std::string command;
+    for (const auto& p : prefix)
+        command += quoted(p) + " ";
+    command += quoted(hostsupport::JavaSide::launcherPath());
     for (const auto& a : args)
         command += " " + quoted(a);
     command += " 2>&1";

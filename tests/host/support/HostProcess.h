@@ -16,5 +16,7 @@ struct HostOutput {
 };
 
 HostOutput runHost(const std::vector<std::string>& args);
+// The same, with a command in front of the launcher (an environment change, a display server).
+HostOutput runHostUnder(const std::vector<std::string>& prefix, const std::vector<std::string>& args);
 
 } // namespace hosttest

@@ -44,6 +44,10 @@ bool FrameWindow::open(const std::string& title, int frameWidth, int frameHeight
     if (_window) return true;
     // The host's process keeps its own signal handling.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Software presentation only: the frames come from our own GL context, which a second
+    // one made current on this thread would displace.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = SDL_GetError();
         return false;
@@ -58,8 +62,6 @@ bool FrameWindow::open(const std::string& title, int frameWidth, int frameHeight
     const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(frameHeight) * scale)));
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    // Software presentation: the frames come from our own GL context, which a second one on
-    // this thread would displace.
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888,
                                                         SDL_TEXTUREACCESS_STREAMING, frameWidth, frameHeight)

@@ -227,7 +227,10 @@ public final class Main {
                 return EXIT_USAGE;
             }
         }
-        host.drawFrames(shots, options.shotEvery != null ? options.shotEvery : 1, options.window);
+        int every = options.shotEvery != null ? options.shotEvery : 1;
+        host.drawFrames(shots, every, options.window);
+        if (shots != null) Out.host("frames written to " + shots + (every == 1 ? "" : ", every " + every + "th"));
+        if (options.window) Out.host("frames shown in a window; the game clock keeps to real time");
         return EXIT_OK;
     }
 
