@@ -229,7 +229,7 @@ public final class Main {
         }
         int every = options.shotEvery != null ? options.shotEvery : 1;
         host.drawFrames(shots, every, options.window);
-        if (shots != null) Out.host("frames written to " + shots + (every == 1 ? "" : ", every " + every + "th"));
+        if (shots != null) Out.host("frames written to " + shots + (every == 1 ? "" : ", one in every " + every));
         if (options.window) Out.host("frames shown in a window; the game clock keeps to real time");
         return EXIT_OK;
     }
