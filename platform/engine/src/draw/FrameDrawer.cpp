@@ -242,7 +242,6 @@ const Image::Pixels& FrameDrawer::getPixels() {
     if (_pixelsRead || !_state || _framesDrawn == 0 || !_state->gl->makeCurrent()) return _pixels;
     const int w = _state->framebuffer.getWidth(), h = _state->framebuffer.getHeight();
     std::vector<uint8_t> bottomUp(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _state->framebuffer.bind(*_state->gl, w, h);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
