@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/BigFile.h"
+#include "base/BigFile.h"
 #include "engine/FileUtils.h"
 
 namespace {

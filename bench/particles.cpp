@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/VktParticleSystemQuad.h"
+#include "base/VktParticleSystemQuad.h"
 #include "engine/engine.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "app/BigFile.h"
-#include "app/DataManager.h"
-#include "app/EngineConfig.h"
+#include "base/BigFile.h"
+#include "base/DataManager.h"
+#include "base/EngineConfig.h"
 #include "app/StartGame.h"
 #include "battle/DropManager.h"
 #include "battle/LevelManager.h"
@@ -50,7 +50,16 @@ const char* const kLevelDrops[] = {
 
 } // namespace
 
-AppDelegate::AppDelegate() = default;
+AppDelegate::AppDelegate() {
+    connectSavedProgress();
+}
+
+void AppDelegate::connectSavedProgress() {
+    // The first-run coins are reported like every other coin gain.
+    DataManager::setCoinGainReporter([](int num, const std::string& source) {
+        qx::QXAnalytics::getInstance()->onGetRes_Coin(num, source);
+    });
+}
 
 AppDelegate::~AppDelegate() {
     engine::AudioEngine::end();

@@ -18,6 +18,10 @@ public:
     AppDelegate();
     ~AppDelegate() override;
 
+    // Hands the saved progress the services above it that it reports to (the analytics);
+    // done before anything reads the progress.
+    static void connectSavedProgress();
+
     void initGLContextAttrs() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

@@ -1,9 +1,9 @@
 #include "app/GameClassLoaders.h"
 
 #include "app/GameLoadingViewLoader.h"
-#include "app/PrivacyPolicy.h"
-#include "app/QXButton.h"
-#include "app/WqCoreLayer.h"
+#include "ui/PrivacyPolicy.h"
+#include "ui/QXButton.h"
+#include "ui/WqCoreLayer.h"
 #include "battle/GameDeadView.h"
 #include "battle/GamePauseView.h"
 #include "battle/GameQuitView.h"

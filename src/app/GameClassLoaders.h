@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/WqClassLoader.h"
+#include "ui/WqClassLoader.h"
 
 // New loaders (autoreleased) for every screen class, under the names the scene files use.
 std::vector<WqClassLoader> gameClassLoaders();

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/ResPreloader.h"
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 namespace engine {
 class ProgressTimer;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/DataManager.h"
+#include "base/DataManager.h"
 #include "app/GameClassLoaders.h"
 #include "app/GameLoadingView.h"
 #include "app/TZController.h"
-#include "app/WqClassLoader.h"
+#include "ui/WqClassLoader.h"
 #include "battle/LevelManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "app/DataManager.h"
-#include "app/QXDrawNode.h"
-#include "app/QXSQLiteManager.h"
-#include "app/WqClassLoader.h"
-#include "app/WqCoreLayer.h"
+#include "base/DataManager.h"
+#include "ui/QXDrawNode.h"
+#include "base/QXSQLiteManager.h"
+#include "ui/WqClassLoader.h"
+#include "ui/WqCoreLayer.h"
 #include "battle/GameDeadView.h"
 #include "battle/GameReviveView.h"
 #include "battle/GameWinView.h"
 #include "battle/LevelManager.h"
-#include "battle/PlaneConfig.h"
+#include "base/PlaneConfig.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLProgram.h"

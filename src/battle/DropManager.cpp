@@ -1,6 +1,6 @@
 #include "battle/DropManager.h"
 
-#include "app/GameDefine.h"
+#include "base/GameDefine.h"
 #include "engine/Log.h"
 
 DropManager* DropManager::getInstance() {

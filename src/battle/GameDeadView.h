@@ -1,7 +1,7 @@
 #pragma once
 // The defeat summary, also shown by the menus' top bar.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class GameDeadView : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The in-battle pause screen.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class GamePauseView : public WqCoreLayer {
 public:

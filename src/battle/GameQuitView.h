@@ -1,7 +1,7 @@
 #pragma once
 // The quit confirmation of a battle.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class GameQuitView : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The revive offer after the plane is lost.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class GameReviveView : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The result of one stage within a map level.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class GameStageWinView : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The victory screen.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class GameWinView : public WqCoreLayer {
 public:

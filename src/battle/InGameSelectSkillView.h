@@ -1,7 +1,7 @@
 #pragma once
 // The three-choice skill draw.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 namespace ingameselectskillview {
 

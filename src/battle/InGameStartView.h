@@ -1,7 +1,7 @@
 #pragma once
 // The overlay that opens a battle.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class InGameStartView : public WqCoreLayer {
 public:

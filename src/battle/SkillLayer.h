@@ -1,7 +1,7 @@
 #pragma once
 // One offered skill of the three-choice draw.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class SkillLayer : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial variant of the skill draw.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class inGameSelectTechView : public WqCoreLayer {
 public:

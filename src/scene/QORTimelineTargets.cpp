@@ -4,8 +4,8 @@
 
 #include "engine/SkeletonAnimation.h"
 
-#include "app/EngineConfig.h"
-#include "app/VktParticleSystem.h"
+#include "base/EngineConfig.h"
+#include "base/VktParticleSystem.h"
 #include "scene/NfFrameActionSprite.h"
 
 namespace {
@@ -54,7 +54,8 @@ QORTimelineTargets::Kinds defaultKinds() {
         *value = getParticlePair(*particles, which);
         return true;
     };
-    kinds.setParticle = [](engine::Node* node, QORTimelineTargets::Particle which, const engine::Vec2& value) {
+    kinds.setParticle = [](engine::Node* node, QORTimelineTargets::Particle which,
+                           const engine::Vec2& value) {
         auto* particles = dynamic_cast<VktParticleSystem*>(node);
         if (!particles) return false;
         setParticlePair(*particles, which, value);

@@ -5,7 +5,7 @@
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 
-#include "app/EngineConfig.h"
+#include "base/EngineConfig.h"
 
 // The engine build's switches decide both.
 bool SceneAssets::isIgnoreScenePath() {

@@ -4,7 +4,7 @@
 // picture, and one that resolves to a sprite frame is taken the same way as "displayFrame" (a
 // loadable picture always becomes a frame, so without that the texture would be dropped).
 
-#include "app/VktParticleSystemQuad.h"
+#include "base/VktParticleSystemQuad.h"
 #include "scene/ParticleQuadLoaderBase.h"
 
 class VktParticleSystemQuadLoader : public ParticleQuadLoaderBase<VktParticleSystemQuad> {

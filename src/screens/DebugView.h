@@ -1,7 +1,7 @@
 #pragma once
 // The debug panel.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class DebugView : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The designs of the equipment page.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class DesignLayer : public WqCoreLayer {
 public:

@@ -1,6 +1,6 @@
 #include "screens/DownBarView.h"
 
-#include "app/WqClassLoader.h"
+#include "ui/WqClassLoader.h"
 #include "engine/Log.h"
 
 DownBarView* DownBarView::create() {

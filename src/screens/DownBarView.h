@@ -1,7 +1,7 @@
 #pragma once
 // The tab-bar screen of the main menu; its pages are made on first use.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class DownBarView : public WqCoreLayer {
 public:

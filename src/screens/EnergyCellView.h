@@ -1,7 +1,7 @@
 #pragma once
 // The energy cell of the top bar.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class EnergyCellView : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The owned, unequipped items of the equipment page.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class EquipInventoryView : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The equipment page of the tab bar.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class EquipLayer : public WqCoreLayer {
 public:

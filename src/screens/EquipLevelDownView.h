@@ -1,7 +1,7 @@
 #pragma once
 // Levelling an item down with its refund.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class EquipLevelDownView : public WqCoreLayer {
 public:

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/QXSQLiteManager.h"
+#include "base/QXSQLiteManager.h"
 
 namespace {
 

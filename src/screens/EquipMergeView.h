@@ -1,7 +1,7 @@
 #pragma once
 // Merging items into a higher rarity.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class EquipMergeView : public WqCoreLayer {
 public:

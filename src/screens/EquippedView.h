@@ -1,7 +1,7 @@
 #pragma once
 // The equipped slots of the equipment page.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class EquippedView : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The gem cell of the top bar.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class GemCellView : public WqCoreLayer {
 public:

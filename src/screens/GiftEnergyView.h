@@ -1,7 +1,7 @@
 #pragma once
 // The free-energy popup.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class GiftEnergyView : public WqCoreLayer {
 public:

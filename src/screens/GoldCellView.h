@@ -1,7 +1,7 @@
 #pragma once
 // The coin cell of the top bar.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class GoldCellView : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // One daily offer.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class GoodsLayer : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A resource offer of the shop.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class GoodsResView : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The hangar: planes and their upgrades.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class HangarView : public WqCoreLayer {
 public:

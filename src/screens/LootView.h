@@ -1,7 +1,7 @@
 #pragma once
 // One crate's contents.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class LootView : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The result of merging everything at once.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class MergeAllSuccessView : public WqCoreLayer {
 public:

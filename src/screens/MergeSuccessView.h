@@ -1,7 +1,7 @@
 #pragma once
 // The result of one merge.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class MergeSuccessView : public WqCoreLayer {
 public:

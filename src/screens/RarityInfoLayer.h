@@ -1,7 +1,7 @@
 #pragma once
 // The bonuses of one rarity.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class RarityInfoLayer : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The popup for missing resources.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class ResNotEnoughView : public WqCoreLayer {
 public:

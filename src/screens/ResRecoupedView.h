@@ -1,7 +1,7 @@
 #pragma once
 // The refund of a level-down.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class ResRecoupedView : public WqCoreLayer {
 public:

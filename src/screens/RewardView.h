@@ -1,7 +1,7 @@
 #pragma once
 // The reward fly-in popup: it credits and shows what was won.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class RewardView : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // One coin pack of the shop.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class ShopCoinPanelView : public WqCoreLayer {
 public:

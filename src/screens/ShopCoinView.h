@@ -1,7 +1,7 @@
 #pragma once
 // The coin packs of the shop.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class ShopCoinView : public WqCoreLayer {
 public:

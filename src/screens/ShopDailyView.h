@@ -1,7 +1,7 @@
 #pragma once
 // The six daily offers of the shop.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class ShopDailyView : public WqCoreLayer {
 public:

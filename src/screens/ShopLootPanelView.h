@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class ShopLootPanelView : public WqCoreLayer {
 public:

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/QXSQLiteManager.h"
+#include "base/QXSQLiteManager.h"
 #include "engine/Log.h"
 
 namespace {

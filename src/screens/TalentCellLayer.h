@@ -1,7 +1,7 @@
 #pragma once
 // One talent of the tree.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class TalentCellLayer : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // One talent's details.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class TalentInfoLayer : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The talent tree.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class TalentView : public WqCoreLayer {
 public:

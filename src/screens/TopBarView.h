@@ -1,7 +1,7 @@
 #pragma once
 // The top resource bar of the main menu.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class TopBarView : public WqCoreLayer {
 public:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/WqClassLoader.h"
+#include "ui/WqClassLoader.h"
 
 UnLockView* UnLockView::create() {
     return engine::createWithInit<UnLockView>();

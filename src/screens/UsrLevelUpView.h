@@ -1,7 +1,7 @@
 #pragma once
 // The player level-up rewards.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class UsrLevelUpView : public WqCoreLayer {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The player-level cell through which the battle adds experience.
 
-#include "app/WqCoreLayer.h"
+#include "ui/WqCoreLayer.h"
 
 class UsrLvlCellView : public WqCoreLayer {
 public:

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/BigFile.h"
-#include "app/DataManager.h"
-#include "app/EngineConfig.h"
+#include "base/BigFile.h"
+#include "base/DataManager.h"
+#include "base/EngineConfig.h"
 #include "app/GameLoadingView.h"
-#include "app/QXSQLiteManager.h"
+#include "base/QXSQLiteManager.h"
 #include "app/StartGame.h"
 #include "battle/DropManager.h"
 #include "battle/LevelManager.h"

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "analytics/AnalyticsKit.h"
-#include "app/DataManager.h"
+#include "base/DataManager.h"
 #include "app/GameClassLoaders.h"
 #include "app/TZController.h"
-#include "app/WqClassLoader.h"
-#include "app/WqCoreLayer.h"
+#include "ui/WqClassLoader.h"
+#include "ui/WqCoreLayer.h"
 #include "battle/GameReviveView.h"
 #include "battle/LevelManager.h"
 #include "scene/QORAnimationManager.h"
@@ -157,8 +157,8 @@ TEST_F(TZControllerTest, UnlocksReportClearTheirFlagAndEndInTheirPage) {
         void (DataManager::*setPending)(bool);
         const char* endsIn;
     } rows[] = {
-        {"shop", [](TZController* c) { c->runUnLockShopView(); }, "TA_Tech_ShopUnLock", &DataManager::getUsrUnlock_Shop,
-         &DataManager::setUsrUnlock_Shop, "【界面】地图界面"},
+        {"shop", [](TZController* c) { c->runUnLockShopView(); }, "TA_Tech_ShopUnLock",
+         &DataManager::getUsrUnlock_Shop, &DataManager::setUsrUnlock_Shop, "【界面】地图界面"},
         {"equipment", [](TZController* c) { c->runUnLockEquipView(); }, "TA_Tech_EquipUnLock",
          &DataManager::getUsrUnlock_Equip, &DataManager::setUsrUnlock_Equip, "【界面】商店界面"},
         {"talent", [](TZController* c) { c->runUnLockTalentView(); }, "TA_Tech_TalentSystemUnLock",

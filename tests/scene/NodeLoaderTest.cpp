@@ -9,7 +9,7 @@
 
 #include "scene/QORAnimationManager.h"
 #include "scene/SceneAssets.h"
-#include "app/EngineConfig.h"
+#include "base/EngineConfig.h"
 #include "support/ReaderFixture.h"
 
 namespace {

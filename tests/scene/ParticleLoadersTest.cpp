@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/VktParticleSystemQuad.h"
+#include "base/VktParticleSystemQuad.h"
 #include "engine/engine.h"
 #include "support/LoaderFixture.h"
 

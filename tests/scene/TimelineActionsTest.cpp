@@ -9,7 +9,7 @@
 
 #include "scene/QORFrameIndexTo.h"
 #include "scene/QORGravityTo.h"
-#include "app/VktParticleSystemQuad.h"
+#include "base/VktParticleSystemQuad.h"
 #include "scene/QORParticleAngleTo.h"
 #include "scene/QORParticleEndRadiusTo.h"
 #include "scene/QORParticleEndSizeTo.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/BigFile.h"
+#include "base/BigFile.h"
 
 namespace assetpack {
 

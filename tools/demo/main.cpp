@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     scene->schedule([&](float) { ++ticks; }, 0.5f, "demo::tick");
     director->runWithScene(scene);
     const float dt = 1.0f / 60.0f;
-    for (float t = 0; t < seconds; t += dt) director->step(dt);
+    for (float t = 0; t < seconds; t += dt)
+        director->step(dt);
     engine::log("demo: %d ticks in %.1f s of frames", ticks, seconds);
     return ticks > 0 ? 0 : 1;
 }

@@ -19,7 +19,9 @@
 
 namespace {
 
-std::string jsonString(const std::string& s) { return json11::Json(s).dump(); }
+std::string jsonString(const std::string& s) {
+    return json11::Json(s).dump();
+}
 
 // The shortest decimal form that reads back as the same number; null for what JSON cannot hold.
 std::string jsonNumber(const std::string& text) {

@@ -7,11 +7,15 @@ namespace {
 Application* gApplication = nullptr;
 }
 
-Application::Application() { gApplication = this; }
+Application::Application() {
+    gApplication = this;
+}
 Application::~Application() {
     if (gApplication == this) gApplication = nullptr;
 }
-Application* Application::getInstance() { return gApplication; }
+Application* Application::getInstance() {
+    return gApplication;
+}
 
 bool Application::openURL(const std::string& url) {
     log("Application: no browser to open %s", url.c_str());

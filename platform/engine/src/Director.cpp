@@ -17,7 +17,7 @@ Director::Director()
     : _scheduler(new Scheduler()), _eventDispatcher(new EventDispatcher()), _renderer(new Renderer()) {
     ActionManager* actions = new ActionManager();
     setActionManager(actions);
-    actions->release(); // the director's reference is the one setActionManager took
+    actions->release();                   // the director's reference is the one setActionManager took
     EventDispatcher::connectTouchInput(); // the host's touches go to the director's dispatcher
 }
 
@@ -28,12 +28,22 @@ void Director::scheduleActionManager() {
                                    Scheduler::PRIORITY_SYSTEM, false);
 }
 
-void Director::setOpenGLView(GLView* view) { assignRetained(_glView, view); }
+void Director::setOpenGLView(GLView* view) {
+    assignRetained(_glView, view);
+}
 
-Size Director::getWinSize() const { return _glView ? _glView->getWinSize() : Size(640, 1280); }
-Size Director::getVisibleSize() const { return _glView ? _glView->getVisibleSize() : getWinSize(); }
-Vec2 Director::getVisibleOrigin() const { return _glView ? _glView->getVisibleOrigin() : Vec2::ZERO; }
-Size Director::getWinSizeInPixels() const { return _glView ? _glView->getFrameSize() : getWinSize(); }
+Size Director::getWinSize() const {
+    return _glView ? _glView->getWinSize() : Size(640, 1280);
+}
+Size Director::getVisibleSize() const {
+    return _glView ? _glView->getVisibleSize() : getWinSize();
+}
+Vec2 Director::getVisibleOrigin() const {
+    return _glView ? _glView->getVisibleOrigin() : Vec2::ZERO;
+}
+Size Director::getWinSizeInPixels() const {
+    return _glView ? _glView->getFrameSize() : getWinSize();
+}
 
 void Director::setActionManager(ActionManager* manager) {
     if (manager == _actionManager) return;
@@ -41,7 +51,9 @@ void Director::setActionManager(ActionManager* manager) {
     assignRetained(_actionManager, manager);
     scheduleActionManager();
 }
-void Director::setEventDispatcher(EventDispatcher* dispatcher) { assignRetained(_eventDispatcher, dispatcher); }
+void Director::setEventDispatcher(EventDispatcher* dispatcher) {
+    assignRetained(_eventDispatcher, dispatcher);
+}
 void Director::setRenderer(Renderer* renderer) {
     if (renderer == _renderer) return;
     delete _renderer;
@@ -84,7 +96,8 @@ void Director::step(float dt) {
     _renderer->beginFrame();
     if (_runningScene) _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
     _renderer->endFrame();
-    for (const auto& hook : _afterFrameHooks) hook();
+    for (const auto& hook : _afterFrameHooks)
+        hook();
     AutoreleasePool::getInstance()->clear();
     _totalTime += dt;
     ++_totalFrames;

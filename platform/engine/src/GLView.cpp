@@ -37,8 +37,12 @@ void GLView::updateDesignResolution() {
     _scaleY = _frameSize.height / _designSize.height;
     _screenSize = _designSize;
     switch (_policy) {
-    case ResolutionPolicy::NO_BORDER: _scaleX = _scaleY = std::max(_scaleX, _scaleY); break;
-    case ResolutionPolicy::SHOW_ALL: _scaleX = _scaleY = std::min(_scaleX, _scaleY); break;
+    case ResolutionPolicy::NO_BORDER:
+        _scaleX = _scaleY = std::max(_scaleX, _scaleY);
+        break;
+    case ResolutionPolicy::SHOW_ALL:
+        _scaleX = _scaleY = std::min(_scaleX, _scaleY);
+        break;
     case ResolutionPolicy::FIXED_HEIGHT:
         _scaleX = _scaleY;
         _screenSize.width = _frameSize.width / _scaleX;
@@ -47,7 +51,8 @@ void GLView::updateDesignResolution() {
         _scaleY = _scaleX;
         _screenSize.height = _frameSize.height / _scaleY;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -64,7 +69,11 @@ Vec2 GLView::getVisibleOrigin() const {
     return Vec2::ZERO;
 }
 
-void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { gContextAttrs = attrs; }
-GLContextAttrs GLView::getGLContextAttrs() { return gContextAttrs; }
+void GLView::setGLContextAttrs(const GLContextAttrs& attrs) {
+    gContextAttrs = attrs;
+}
+GLContextAttrs GLView::getGLContextAttrs() {
+    return gContextAttrs;
+}
 
 } // namespace engine

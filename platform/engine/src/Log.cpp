@@ -50,7 +50,8 @@ void log(const char* format, ...) {
         line.resize(static_cast<size_t>(n));
     }
     va_end(copy);
-    while (!line.empty() && line.back() == '\n') line.pop_back();
+    while (!line.empty() && line.back() == '\n')
+        line.pop_back();
     logLine(line);
 }
 
@@ -89,12 +90,15 @@ std::vector<std::string> LogCapture::lines() const {
     return _state->lines;
 }
 
-bool LogCapture::contains(const std::string& fragment) const { return count(fragment) > 0; }
+bool LogCapture::contains(const std::string& fragment) const {
+    return count(fragment) > 0;
+}
 
 size_t LogCapture::count(const std::string& fragment) const {
     std::lock_guard<std::mutex> lock(_state->mutex);
-    return static_cast<size_t>(std::count_if(_state->lines.begin(), _state->lines.end(),
-                                             [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
+    return static_cast<size_t>(
+        std::count_if(_state->lines.begin(), _state->lines.end(),
+                      [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
 }
 
 void LogCapture::clear() {

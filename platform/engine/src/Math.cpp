@@ -30,7 +30,9 @@ const BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{gl::ONE, gl::ONE_MINUS_SRC_ALPHA}
 const BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA};
 const BlendFunc BlendFunc::ADDITIVE{gl::SRC_ALPHA, gl::ONE};
 
-static uint8_t toByte(float f) { return static_cast<uint8_t>(clampf(f, 0.0f, 1.0f) * 255.0f); }
+static uint8_t toByte(float f) {
+    return static_cast<uint8_t>(clampf(f, 0.0f, 1.0f) * 255.0f);
+}
 
 Color3B::Color3B(const Color4B& c) : r(c.r), g(c.g), b(c.b) {}
 Color3B::Color3B(const Color4F& c) : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.b)) {}
@@ -63,7 +65,8 @@ Mat4 Mat4::operator*(const Mat4& o) const {
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 4; ++row) {
             float s = 0;
-            for (int k = 0; k < 4; ++k) s += m[k * 4 + row] * o.m[c * 4 + k];
+            for (int k = 0; k < 4; ++k)
+                s += m[k * 4 + row] * o.m[c * 4 + k];
             r.m[c * 4 + row] = s;
         }
     return r;
@@ -87,7 +90,8 @@ Vec3 Mat4::transformVector(const Vec3& v) const {
 Mat4 Mat4::getInversed() const {
     // Cofactor expansion in double precision.
     double a[16], inv[16];
-    for (int i = 0; i < 16; ++i) a[i] = m[i];
+    for (int i = 0; i < 16; ++i)
+        a[i] = m[i];
     inv[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] + a[9] * a[7] * a[14] +
              a[13] * a[6] * a[11] - a[13] * a[7] * a[10];
     inv[4] = -a[4] * a[10] * a[15] + a[4] * a[11] * a[14] + a[8] * a[6] * a[15] - a[8] * a[7] * a[14] -
@@ -123,7 +127,8 @@ Mat4 Mat4::getInversed() const {
     double det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
     Mat4 r;
     if (det == 0) return r;
-    for (int i = 0; i < 16; ++i) r.m[i] = static_cast<float>(inv[i] / det);
+    for (int i = 0; i < 16; ++i)
+        r.m[i] = static_cast<float>(inv[i] / det);
     return r;
 }
 

@@ -18,28 +18,38 @@ uint64_t gNextOrderOfArrival = 1;
 
 Node::Node() = default;
 
-Node* Node::create() { return createWithInit<Node>(); }
+Node* Node::create() {
+    return createWithInit<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 Node::~Node() {
     // Children may outlive us when someone else retains them; they must not point back.
-    for (Node* child : _children) child->_parent = nullptr;
+    for (Node* child : _children)
+        child->_parent = nullptr;
     if (Scheduler* scheduler = getScheduler()) scheduler->unscheduleAllForTarget(this);
     // Scene-graph listeners must not outlive their node.
     if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
         dispatcher->removeEventListenersForTarget(this);
     std::vector<NodeDestroyObserver*> observers;
     observers.swap(_destroyObservers);
-    for (NodeDestroyObserver* observer : observers) observer->onNodeDestroyed(this);
+    for (NodeDestroyObserver* observer : observers)
+        observer->onNodeDestroyed(this);
     safeRelease(_userObject);
     safeRelease(_glProgramState);
 }
 
 // --- transform -----------------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) { _position = position; }
-void Node::setPositionZ(float z) { _positionZ = z; }
+void Node::setPosition(const Vec2& position) {
+    _position = position;
+}
+void Node::setPositionZ(float z) {
+    _positionZ = z;
+}
 
 void Node::setNormalizedPosition(const Vec2& position) {
     Size parentSize = _parent ? _parent->getContentSize() : Size::ZERO;
@@ -55,26 +65,46 @@ void Node::setAnchorPoint(const Vec2& anchor) {
     updateAnchorInPoints();
 }
 
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    _ignoreAnchorPointForPosition = ignore;
+}
 
 void Node::setContentSize(const Size& size) {
     _contentSize = size;
     updateAnchorInPoints();
 }
 
-void Node::setScale(float scale) { _scaleX = _scaleY = _scaleZ = scale; }
+void Node::setScale(float scale) {
+    _scaleX = _scaleY = _scaleZ = scale;
+}
 void Node::setScale(float scaleX, float scaleY) {
     _scaleX = scaleX;
     _scaleY = scaleY;
 }
-void Node::setScaleX(float scaleX) { _scaleX = scaleX; }
-void Node::setScaleY(float scaleY) { _scaleY = scaleY; }
-void Node::setScaleZ(float scaleZ) { _scaleZ = scaleZ; }
-void Node::setSkewX(float degrees) { _skewX = degrees; }
-void Node::setSkewY(float degrees) { _skewY = degrees; }
-void Node::setRotation(float degrees) { _rotationZ_X = _rotationZ_Y = degrees; }
-void Node::setRotationSkewX(float degrees) { _rotationZ_X = degrees; }
-void Node::setRotationSkewY(float degrees) { _rotationZ_Y = degrees; }
+void Node::setScaleX(float scaleX) {
+    _scaleX = scaleX;
+}
+void Node::setScaleY(float scaleY) {
+    _scaleY = scaleY;
+}
+void Node::setScaleZ(float scaleZ) {
+    _scaleZ = scaleZ;
+}
+void Node::setSkewX(float degrees) {
+    _skewX = degrees;
+}
+void Node::setSkewY(float degrees) {
+    _skewY = degrees;
+}
+void Node::setRotation(float degrees) {
+    _rotationZ_X = _rotationZ_Y = degrees;
+}
+void Node::setRotationSkewX(float degrees) {
+    _rotationZ_X = degrees;
+}
+void Node::setRotationSkewY(float degrees) {
+    _rotationZ_Y = degrees;
+}
 void Node::setRotation3D(const Vec3& degrees) {
     _rotation3D = degrees;
     _rotationZ_X = _rotationZ_Y = degrees.z;
@@ -97,7 +127,8 @@ Mat4 Node::getNodeToParentTransform() const {
 
     Mat4 tilt; // 3-D rotation about x and y (z is the rotation above)
     if (_rotation3D.x != 0 || _rotation3D.y != 0)
-        tilt = Mat4::rotationX(degreesToRadians(_rotation3D.x)) * Mat4::rotationY(degreesToRadians(_rotation3D.y));
+        tilt = Mat4::rotationX(degreesToRadians(_rotation3D.x)) *
+               Mat4::rotationY(degreesToRadians(_rotation3D.y));
 
     Vec2 anchor = _ignoreAnchorPointForPosition ? Vec2::ZERO : _anchorPointInPoints;
     Vec2 position = _position;
@@ -109,7 +140,8 @@ Mat4 Node::getNodeToParentTransform() const {
 
 Mat4 Node::getNodeToWorldTransform() const {
     Mat4 t = getNodeToParentTransform();
-    for (const Node* p = _parent; p; p = p->_parent) t = p->getNodeToParentTransform() * t;
+    for (const Node* p = _parent; p; p = p->_parent)
+        t = p->getNodeToParentTransform() * t;
     return t;
 }
 
@@ -130,12 +162,15 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
 }
 
 Rect Node::getBoundingBox() const {
-    return rectApplyTransform(Rect(0, 0, _contentSize.width, _contentSize.height), getNodeToParentTransform());
+    return rectApplyTransform(Rect(0, 0, _contentSize.width, _contentSize.height),
+                              getNodeToParentTransform());
 }
 
 // --- appearance ----------------------------------------------------------------------------
 
-void Node::setVisible(bool visible) { _visible = visible; }
+void Node::setVisible(bool visible) {
+    _visible = visible;
+}
 
 void Node::setOpacity(uint8_t opacity) {
     _realOpacity = opacity;
@@ -147,7 +182,8 @@ void Node::setOpacity(uint8_t opacity) {
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     _displayedOpacity = static_cast<uint8_t>(_realOpacity * parentOpacity / 255);
     if (_cascadeOpacityEnabled)
-        for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+        for (Node* child : _children)
+            child->updateDisplayedOpacity(_displayedOpacity);
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
@@ -159,7 +195,8 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
         updateDisplayedOpacity(parentOpacity);
     } else {
         _displayedOpacity = _realOpacity;
-        for (Node* child : _children) child->updateDisplayedOpacity(255);
+        for (Node* child : _children)
+            child->updateDisplayedOpacity(255);
     }
 }
 
@@ -175,7 +212,8 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
     _displayedColor.g = static_cast<uint8_t>(_realColor.g * parentColor.g / 255);
     _displayedColor.b = static_cast<uint8_t>(_realColor.b * parentColor.b / 255);
     if (_cascadeColorEnabled)
-        for (Node* child : _children) child->updateDisplayedColor(_displayedColor);
+        for (Node* child : _children)
+            child->updateDisplayedColor(_displayedColor);
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {
@@ -187,14 +225,18 @@ void Node::setCascadeColorEnabled(bool enabled) {
         updateDisplayedColor(parentColor);
     } else {
         _displayedColor = _realColor;
-        for (Node* child : _children) child->updateDisplayedColor(Color3B::WHITE);
+        for (Node* child : _children)
+            child->updateDisplayedColor(Color3B::WHITE);
     }
 }
 
-void Node::setUserObject(Ref* object) { assignRetained(_userObject, object); }
+void Node::setUserObject(Ref* object) {
+    assignRetained(_userObject, object);
+}
 
 void Node::addDestroyObserver(NodeDestroyObserver* observer) {
-    if (observer && std::find(_destroyObservers.begin(), _destroyObservers.end(), observer) == _destroyObservers.end())
+    if (observer &&
+        std::find(_destroyObservers.begin(), _destroyObservers.end(), observer) == _destroyObservers.end())
         _destroyObservers.push_back(observer);
 }
 
@@ -205,8 +247,12 @@ void Node::removeDestroyObserver(NodeDestroyObserver* observer) {
 
 // --- tree ----------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0, child ? child->_tag : INVALID_TAG); }
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->_tag : INVALID_TAG); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->_localZOrder : 0, child ? child->_tag : INVALID_TAG);
+}
+void Node::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->_tag : INVALID_TAG);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child || child->_parent || child == this) return;
@@ -302,7 +348,8 @@ Node* Node::findDescendantByName(const std::string& name) const {
 
 Scene* Node::getScene() const {
     const Node* n = this;
-    while (n->_parent) n = n->_parent;
+    while (n->_parent)
+        n = n->_parent;
     return dynamic_cast<Scene*>(const_cast<Node*>(n));
 }
 
@@ -334,37 +381,44 @@ void Node::sortAllChildren() {
 void Node::onEnter() {
     _running = true;
     Vector<Node*> children = _children;
-    for (Node* child : children) child->onEnter();
+    for (Node* child : children)
+        child->onEnter();
     resume();
 }
 
 void Node::onEnterTransitionDidFinish() {
     Vector<Node*> children = _children;
-    for (Node* child : children) child->onEnterTransitionDidFinish();
+    for (Node* child : children)
+        child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
     Vector<Node*> children = _children;
-    for (Node* child : children) child->onExitTransitionDidStart();
+    for (Node* child : children)
+        child->onExitTransitionDidStart();
 }
 
 void Node::onExit() {
     pause();
     _running = false;
     Vector<Node*> children = _children;
-    for (Node* child : children) child->onExit();
+    for (Node* child : children)
+        child->onExit();
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     Vector<Node*> children = _children;
-    for (Node* child : children) child->cleanup();
+    for (Node* child : children)
+        child->cleanup();
 }
 
 // --- timers --------------------------------------------------------------------------------
 
-Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
+Scheduler* Node::getScheduler() const {
+    return Director::getInstance()->getScheduler();
+}
 
 void Node::schedule(const std::function<void(float)>& callback, const std::string& key) {
     schedule(callback, 0.0f, kRepeatForever, 0.0f, key);
@@ -374,8 +428,8 @@ void Node::schedule(const std::function<void(float)>& callback, float interval, 
     schedule(callback, interval, kRepeatForever, 0.0f, key);
 }
 
-void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
-                    const std::string& key) {
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat,
+                    float delay, const std::string& key) {
     getScheduler()->schedule(callback, this, interval, repeat, delay, !_running, key);
 }
 
@@ -383,15 +437,23 @@ void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,
     schedule(callback, 0.0f, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }
-bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduled(key, this); }
+void Node::unschedule(const std::string& key) {
+    getScheduler()->unschedule(key, this);
+}
+bool Node::isScheduled(const std::string& key) const {
+    return getScheduler()->isScheduled(key, this);
+}
 
 void Node::scheduleUpdateWithPriority(int priority) {
     getScheduler()->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !_running);
 }
 
-void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
-void Node::unscheduleAllCallbacks() { getScheduler()->unscheduleAllForTarget(this); }
+void Node::unscheduleUpdate() {
+    getScheduler()->unscheduleUpdate(this);
+}
+void Node::unscheduleAllCallbacks() {
+    getScheduler()->unscheduleAllForTarget(this);
+}
 
 void Node::pause() {
     getScheduler()->pauseTarget(this);
@@ -418,7 +480,8 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     for (; i < children.size() && children[i]->_localZOrder < 0; ++i)
         children[i]->visit(renderer, transform, parentFlags);
     draw(renderer, transform, parentFlags);
-    for (; i < children.size(); ++i) children[i]->visit(renderer, transform, parentFlags);
+    for (; i < children.size(); ++i)
+        children[i]->visit(renderer, transform, parentFlags);
 }
 
 } // namespace engine

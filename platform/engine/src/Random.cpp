@@ -13,7 +13,8 @@ int RandomEngine::randomInt(int min, int max) {
     if (range == 1) return min;
     if (range == 0) return static_cast<int>(static_cast<int64_t>(min) + next());
     uint32_t bits = 0;
-    while (bits < 32 && (uint64_t(1) << bits) < range) ++bits;
+    while (bits < 32 && (uint64_t(1) << bits) < range)
+        ++bits;
     const uint32_t mask = bits >= 32 ? 0xFFFFFFFFu : ((1u << bits) - 1u);
     uint32_t value;
     do {

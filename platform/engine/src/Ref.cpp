@@ -29,14 +29,17 @@ AutoreleasePool* AutoreleasePool::getInstance() {
     return pool;
 }
 
-void AutoreleasePool::addObject(Ref* object) { _objects.push_back(object); }
+void AutoreleasePool::addObject(Ref* object) {
+    _objects.push_back(object);
+}
 
 void AutoreleasePool::clear() {
     // Objects released here may autorelease others; those wait for the next clear.
     std::vector<Ref*> releasing;
     releasing.swap(_objects);
     _clearing = true;
-    for (Ref* object : releasing) object->release();
+    for (Ref* object : releasing)
+        object->release();
     _clearing = false;
 }
 

@@ -120,16 +120,20 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 
 void Scheduler::unscheduleAllForTarget(void* target) {
     if (TargetEntry* entry = findTarget(target))
-        for (auto& timer : entry->timers) timer->cancelled = true;
+        for (auto& timer : entry->timers)
+            timer->cancelled = true;
     unscheduleUpdate(target);
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target), _pausedTargets.end());
+    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
+                         _pausedTargets.end());
     if (_updating == 0) purgeCancelled();
 }
 
 void Scheduler::unscheduleAll() {
     for (auto& entry : _targets)
-        for (auto& timer : entry->timers) timer->cancelled = true;
-    for (auto& u : _updates) u->cancelled = true;
+        for (auto& timer : entry->timers)
+            timer->cancelled = true;
+    for (auto& u : _updates)
+        u->cancelled = true;
     _pausedTargets.clear();
     if (_updating == 0) purgeCancelled();
 }
@@ -139,7 +143,8 @@ void Scheduler::pauseTarget(void* target) {
 }
 
 void Scheduler::resumeTarget(void* target) {
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target), _pausedTargets.end());
+    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
+                         _pausedTargets.end());
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
@@ -162,10 +167,12 @@ void Scheduler::purgeCancelled() {
         timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->cancelled; }),
                      timers.end());
     }
-    _targets.erase(std::remove_if(_targets.begin(), _targets.end(), [](const auto& e) { return e->timers.empty(); }),
-                   _targets.end());
-    _updates.erase(std::remove_if(_updates.begin(), _updates.end(), [](const auto& u) { return u->cancelled; }),
-                   _updates.end());
+    _targets.erase(
+        std::remove_if(_targets.begin(), _targets.end(), [](const auto& e) { return e->timers.empty(); }),
+        _targets.end());
+    _updates.erase(
+        std::remove_if(_updates.begin(), _updates.end(), [](const auto& u) { return u->cancelled; }),
+        _updates.end());
 }
 
 void Scheduler::update(float rawDt) {
@@ -183,7 +190,8 @@ void Scheduler::update(float rawDt) {
     // Timers, per target in the order they first scheduled.
     std::vector<void*> targets;
     targets.reserve(_targets.size());
-    for (const auto& entry : _targets) targets.push_back(entry->target);
+    for (const auto& entry : _targets)
+        targets.push_back(entry->target);
     for (void* target : targets) {
         if (isTargetPaused(target)) continue;
         TargetEntry* entry = findTarget(target);
@@ -228,7 +236,8 @@ void Scheduler::update(float rawDt) {
         std::lock_guard<std::mutex> lock(_queueMutex);
         queued.swap(_queued);
     }
-    for (auto& f : queued) f();
+    for (auto& f : queued)
+        f();
 
     --_updating;
     if (_updating == 0) purgeCancelled();

@@ -25,18 +25,32 @@ std::string formatNumber(double d) {
 } // namespace
 
 Value::Value() = default;
-Value::Value(unsigned char v) : _type(Type::BYTE) { _field.byteVal = v; }
-Value::Value(int v) : _type(Type::INTEGER) { _field.intVal = v; }
-Value::Value(float v) : _type(Type::FLOAT) { _field.floatVal = v; }
-Value::Value(double v) : _type(Type::DOUBLE) { _field.doubleVal = v; }
-Value::Value(bool v) : _type(Type::BOOLEAN) { _field.boolVal = v; }
+Value::Value(unsigned char v) : _type(Type::BYTE) {
+    _field.byteVal = v;
+}
+Value::Value(int v) : _type(Type::INTEGER) {
+    _field.intVal = v;
+}
+Value::Value(float v) : _type(Type::FLOAT) {
+    _field.floatVal = v;
+}
+Value::Value(double v) : _type(Type::DOUBLE) {
+    _field.doubleVal = v;
+}
+Value::Value(bool v) : _type(Type::BOOLEAN) {
+    _field.boolVal = v;
+}
 Value::Value(const char* v) : _type(Type::STRING), _string(v ? v : "") {}
 Value::Value(const std::string& v) : _type(Type::STRING), _string(v) {}
 Value::Value(const ValueVector& v) : _type(Type::VECTOR), _vector(new ValueVector(v)) {}
 Value::Value(const ValueMap& v) : _type(Type::MAP), _map(new ValueMap(v)) {}
 
-Value::Value(const Value& other) { *this = other; }
-Value::Value(Value&& other) noexcept { *this = std::move(other); }
+Value::Value(const Value& other) {
+    *this = other;
+}
+Value::Value(Value&& other) noexcept {
+    *this = std::move(other);
+}
 Value::~Value() = default;
 
 Value& Value::operator=(const Value& other) {
@@ -63,15 +77,24 @@ Value& Value::operator=(Value&& other) noexcept {
 bool Value::operator==(const Value& o) const {
     if (_type != o._type) return false;
     switch (_type) {
-    case Type::NONE: return true;
-    case Type::BYTE: return _field.byteVal == o._field.byteVal;
-    case Type::INTEGER: return _field.intVal == o._field.intVal;
-    case Type::FLOAT: return _field.floatVal == o._field.floatVal;
-    case Type::DOUBLE: return _field.doubleVal == o._field.doubleVal;
-    case Type::BOOLEAN: return _field.boolVal == o._field.boolVal;
-    case Type::STRING: return _string == o._string;
-    case Type::VECTOR: return *_vector == *o._vector;
-    case Type::MAP: return *_map == *o._map;
+    case Type::NONE:
+        return true;
+    case Type::BYTE:
+        return _field.byteVal == o._field.byteVal;
+    case Type::INTEGER:
+        return _field.intVal == o._field.intVal;
+    case Type::FLOAT:
+        return _field.floatVal == o._field.floatVal;
+    case Type::DOUBLE:
+        return _field.doubleVal == o._field.doubleVal;
+    case Type::BOOLEAN:
+        return _field.boolVal == o._field.boolVal;
+    case Type::STRING:
+        return _string == o._string;
+    case Type::VECTOR:
+        return *_vector == *o._vector;
+    case Type::MAP:
+        return *_map == *o._map;
     }
     return false;
 }
@@ -84,66 +107,103 @@ void Value::reset(Type type) {
     _map.reset();
 }
 
-unsigned char Value::asByte() const { return static_cast<unsigned char>(asInt()); }
+unsigned char Value::asByte() const {
+    return static_cast<unsigned char>(asInt());
+}
 
 int Value::asInt() const {
     switch (_type) {
-    case Type::BYTE: return _field.byteVal;
-    case Type::INTEGER: return _field.intVal;
-    case Type::FLOAT: return static_cast<int>(_field.floatVal);
-    case Type::DOUBLE: return static_cast<int>(_field.doubleVal);
-    case Type::BOOLEAN: return _field.boolVal ? 1 : 0;
-    case Type::STRING: return std::atoi(_string.c_str());
-    default: return 0;
+    case Type::BYTE:
+        return _field.byteVal;
+    case Type::INTEGER:
+        return _field.intVal;
+    case Type::FLOAT:
+        return static_cast<int>(_field.floatVal);
+    case Type::DOUBLE:
+        return static_cast<int>(_field.doubleVal);
+    case Type::BOOLEAN:
+        return _field.boolVal ? 1 : 0;
+    case Type::STRING:
+        return std::atoi(_string.c_str());
+    default:
+        return 0;
     }
 }
 
 float Value::asFloat() const {
     switch (_type) {
-    case Type::FLOAT: return _field.floatVal;
-    case Type::STRING: return static_cast<float>(std::atof(_string.c_str()));
-    default: return static_cast<float>(asDouble());
+    case Type::FLOAT:
+        return _field.floatVal;
+    case Type::STRING:
+        return static_cast<float>(std::atof(_string.c_str()));
+    default:
+        return static_cast<float>(asDouble());
     }
 }
 
 double Value::asDouble() const {
     switch (_type) {
-    case Type::BYTE: return _field.byteVal;
-    case Type::INTEGER: return _field.intVal;
-    case Type::FLOAT: return _field.floatVal;
-    case Type::DOUBLE: return _field.doubleVal;
-    case Type::BOOLEAN: return _field.boolVal ? 1.0 : 0.0;
-    case Type::STRING: return std::atof(_string.c_str());
-    default: return 0.0;
+    case Type::BYTE:
+        return _field.byteVal;
+    case Type::INTEGER:
+        return _field.intVal;
+    case Type::FLOAT:
+        return _field.floatVal;
+    case Type::DOUBLE:
+        return _field.doubleVal;
+    case Type::BOOLEAN:
+        return _field.boolVal ? 1.0 : 0.0;
+    case Type::STRING:
+        return std::atof(_string.c_str());
+    default:
+        return 0.0;
     }
 }
 
 bool Value::asBool() const {
     switch (_type) {
-    case Type::BYTE: return _field.byteVal != 0;
-    case Type::INTEGER: return _field.intVal != 0;
-    case Type::FLOAT: return _field.floatVal != 0;
-    case Type::DOUBLE: return _field.doubleVal != 0;
-    case Type::BOOLEAN: return _field.boolVal;
-    case Type::STRING: return !(_string.empty() || _string == "0" || _string == "false");
-    default: return false;
+    case Type::BYTE:
+        return _field.byteVal != 0;
+    case Type::INTEGER:
+        return _field.intVal != 0;
+    case Type::FLOAT:
+        return _field.floatVal != 0;
+    case Type::DOUBLE:
+        return _field.doubleVal != 0;
+    case Type::BOOLEAN:
+        return _field.boolVal;
+    case Type::STRING:
+        return !(_string.empty() || _string == "0" || _string == "false");
+    default:
+        return false;
     }
 }
 
 std::string Value::asString() const {
     switch (_type) {
-    case Type::BYTE: return std::to_string(_field.byteVal);
-    case Type::INTEGER: return std::to_string(_field.intVal);
-    case Type::FLOAT: return formatNumber(_field.floatVal);
-    case Type::DOUBLE: return formatNumber(_field.doubleVal);
-    case Type::BOOLEAN: return _field.boolVal ? "true" : "false";
-    case Type::STRING: return _string;
-    default: return "";
+    case Type::BYTE:
+        return std::to_string(_field.byteVal);
+    case Type::INTEGER:
+        return std::to_string(_field.intVal);
+    case Type::FLOAT:
+        return formatNumber(_field.floatVal);
+    case Type::DOUBLE:
+        return formatNumber(_field.doubleVal);
+    case Type::BOOLEAN:
+        return _field.boolVal ? "true" : "false";
+    case Type::STRING:
+        return _string;
+    default:
+        return "";
     }
 }
 
-const ValueVector& Value::asValueVector() const { return _type == Type::VECTOR ? *_vector : kEmptyVector; }
-const ValueMap& Value::asValueMap() const { return _type == Type::MAP ? *_map : kEmptyMap; }
+const ValueVector& Value::asValueVector() const {
+    return _type == Type::VECTOR ? *_vector : kEmptyVector;
+}
+const ValueMap& Value::asValueMap() const {
+    return _type == Type::MAP ? *_map : kEmptyMap;
+}
 
 ValueVector& Value::asValueVector() {
     if (_type != Type::VECTOR) {

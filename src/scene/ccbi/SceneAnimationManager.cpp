@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "app/EngineConfig.h"
+#include "base/EngineConfig.h"
 #include "engine/ActionManager.h"
 #include "engine/AudioEngine.h"
 #include "engine/DelayTime.h"

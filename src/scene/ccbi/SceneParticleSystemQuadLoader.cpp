@@ -1,6 +1,6 @@
 #include "scene/ccbi/SceneParticleSystemQuadLoader.h"
 
-#include "app/EngineConfig.h"
+#include "base/EngineConfig.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/SpriteFrame.h"
 

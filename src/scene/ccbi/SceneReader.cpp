@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "app/EngineConfig.h"
+#include "base/EngineConfig.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrame.h"

@@ -1,6 +1,6 @@
 #include "scene/ccbi/VktParticleSystemQuadLoader.h"
 
-#include "app/VktParticleSystemQuad.h"
+#include "base/VktParticleSystemQuad.h"
 #include "engine/Log.h"
 #include "scene/ParticleSettingsLoading.h"
 

@@ -51,11 +51,13 @@ TEST_F(EngineTest, UnschedulingAKeyInsideItsOwnCallbackIsSafe) {
     auto* scene = Scene::create();
     director->runWithScene(scene);
     int calls = 0, other = 0;
-    scene->schedule([&](float) {
-        ++calls;
-        scene->unschedule("self");
-        scene->unschedule("other");
-    }, "self");
+    scene->schedule(
+        [&](float) {
+            ++calls;
+            scene->unschedule("self");
+            scene->unschedule("other");
+        },
+        "self");
     scene->schedule([&](float) { ++other; }, "other");
     steps(5);
     EXPECT_EQ(calls, 1);
@@ -69,7 +71,8 @@ TEST_F(EngineTest, IntervalRepeatAndDelayFireAtTheirTimes) {
     std::vector<double> times;
     const double start = director->getTotalTime();
     // Delay 0.5, then every 1 s, two repeats: fires at 0.5, 1.5, 2.5.
-    scene->schedule([&](float) { times.push_back(director->getTotalTime() + kFrame - start); }, 1.0f, 2, 0.5f, "r");
+    scene->schedule([&](float) { times.push_back(director->getTotalTime() + kFrame - start); }, 1.0f, 2, 0.5f,
+                    "r");
     steps(4 * 60, 0.5f / 30); // 4 s in steps of 1/60
     ASSERT_EQ(times.size(), 3u);
     EXPECT_NEAR(times[0], 0.5, 1e-3);
@@ -211,7 +214,7 @@ TEST_F(EngineTest, TransformsFollowPositionAnchorScaleAndClockwiseRotation) {
     EXPECT_FLOAT_EQ(world.y, 200);
     EXPECT_NEAR(child->convertToNodeSpace(world).x, 5, 1e-4);
 
-    child->setRotation(90); // clockwise: +x turns to -y
+    child->setRotation(90);                              // clockwise: +x turns to -y
     Vec2 tip = child->convertToWorldSpace(Vec2(15, 10)); // 10 right of the anchor
     EXPECT_NEAR(tip.x, 120, 1e-3);
     EXPECT_NEAR(tip.y, 180, 1e-3);

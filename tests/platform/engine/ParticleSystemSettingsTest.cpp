@@ -14,7 +14,8 @@ class FilledParticles : public ParticleSystemQuad {
 public:
     static FilledParticles* create() { return createWithInit<FilledParticles>(); }
     void fill(int count) {
-        for (int i = 0; i < count; ++i) _particleData.timeToLive[i] = 10; // alive through the frame
+        for (int i = 0; i < count; ++i)
+            _particleData.timeToLive[i] = 10; // alive through the frame
         _particleCount = count;
     }
 };

@@ -43,7 +43,8 @@ TEST(RandomEngine, SameSeedSameSequenceAndMatchesMt19937) {
     RandomEngine& r = RandomEngine::shared();
     r.seed(1234);
     std::mt19937 reference(1234);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(r.next(), reference());
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(r.next(), reference());
 }
 
 TEST(RandomEngine, IntegerDrawTakesLowBitsAndRedrawsOutOfRange) {
@@ -59,7 +60,8 @@ TEST(RandomEngine, IntegerDrawTakesLowBitsAndRedrawsOutOfRange) {
     }
     r.seed(7);
     reference.seed(7);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(r.randomInt(0, 1), static_cast<int>(reference() & 1u));
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(r.randomInt(0, 1), static_cast<int>(reference() & 1u));
     EXPECT_EQ(r.randomInt(5, 5), 5);
 }
 

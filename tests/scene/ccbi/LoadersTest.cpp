@@ -1,6 +1,6 @@
 // The game's registry of ".ccbi" loaders: the engine's defaults with the game's particle-quad
 // loader, and the five added classes.
-#include "app/VktParticleSystemQuad.h"
+#include "base/VktParticleSystemQuad.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Texture2D.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "SceneTool.h"
-#include "app/EngineConfig.h"
+#include "base/EngineConfig.h"
 #include "scene/SceneAssets.h"
 
 namespace scenetest {

@@ -193,7 +193,7 @@ public:
     void unscheduleUpdate();
     void unscheduleAllCallbacks();
     virtual void update(float) {}
-    virtual void pause();  // timers, actions and event listeners of this node
+    virtual void pause(); // timers, actions and event listeners of this node
     virtual void resume();
 
     // --- actions -------------------------------------------------------------------------

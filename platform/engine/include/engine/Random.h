@@ -32,11 +32,23 @@ private:
     std::mt19937 _engine{5489u};
 };
 
-inline int random(int min, int max) { return RandomEngine::shared().randomInt(min, max); }
-inline float random(float min, float max) { return RandomEngine::shared().randomFloat(min, max); }
-inline double random(double min, double max) { return RandomEngine::shared().randomDouble(min, max); }
-inline float rand_0_1() { return RandomEngine::shared().randomFloat(0.0f, 1.0f); }
-inline float rand_minus1_1() { return RandomEngine::shared().randomFloat(-1.0f, 1.0f); }
-inline void seedRandom(uint32_t value) { RandomEngine::shared().seed(value); }
+inline int random(int min, int max) {
+    return RandomEngine::shared().randomInt(min, max);
+}
+inline float random(float min, float max) {
+    return RandomEngine::shared().randomFloat(min, max);
+}
+inline double random(double min, double max) {
+    return RandomEngine::shared().randomDouble(min, max);
+}
+inline float rand_0_1() {
+    return RandomEngine::shared().randomFloat(0.0f, 1.0f);
+}
+inline float rand_minus1_1() {
+    return RandomEngine::shared().randomFloat(-1.0f, 1.0f);
+}
+inline void seedRandom(uint32_t value) {
+    RandomEngine::shared().seed(value);
+}
 
 } // namespace engine

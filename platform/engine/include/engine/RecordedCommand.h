@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 #include "engine/RecordedText.h"
 #include "engine/RenderTypes.h"
+#include "engine/Texture2D.h"
 #include "engine/UniformValue.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ struct RecordedDraw {
     std::vector<V3F_C4B_T2F> vertices; // world space
     uint32_t textureId = 0;
     std::string textureName;
+    Texture2D::TexParams texParams; // how the texture was sampled
     std::string programName;
     std::map<std::string, UniformValue> uniforms;
     BlendFunc blend;
@@ -46,6 +48,7 @@ struct RecordedCommand {
     // Material. textureId 0 means no texture; textureName is the texture's cache key (its path).
     uint32_t textureId = 0;
     std::string textureName;
+    Texture2D::TexParams texParams; // how the texture was sampled
     std::string programName;
     std::map<std::string, UniformValue> uniforms;
     BlendFunc blend;

@@ -23,7 +23,8 @@ protected:
     void TearDown() override { director->reset(); }
 
     void steps(int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) director->step(dt);
+        for (int i = 0; i < n; ++i)
+            director->step(dt);
     }
 
     engine::Director* director = nullptr;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/EngineConfig.h"
+#include "base/EngineConfig.h"
 #include "platform/ccb/support/CcbFixture.h"
 #include "scene/ccbi/SceneAnimationManager.h"
 #include "scene/ccbi/SceneNodeLoaderLibrary.h"

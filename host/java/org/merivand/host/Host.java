@@ -1,6 +1,8 @@
 package org.merivand.host;
 
+import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.Locale;
 
 import org.merivand.engine.EngineBridge;
 
@@ -21,7 +23,9 @@ public final class Host {
         /** The window was closed. */
         WINDOW_CLOSED(0),
         /** A command could not be carried out. */
-        FAILED(1);
+        FAILED(1),
+        /** The game showed nothing: it could not start. */
+        NOT_STARTED(1);
 
         public final int exitCode;
 
@@ -32,25 +36,45 @@ public final class Host {
 
     public static final int TOUCH_ID = 0;
 
+    /** Wall time between two lines that say a long stretch of frames is still running. */
+    public static final double PROGRESS_EVERY_SECONDS = 10;
+
     private final float dt;
     private final long frameLimit; // Long.MAX_VALUE: none
     private long ticks;
     private long framesDrawn;
     private boolean inBackground;
+    private boolean sceneRequired;
+    private String failure;
+    private Outcome stopped; // null while the run goes on
+    private long progressEveryNanos = (long) (PROGRESS_EVERY_SECONDS * 1e9);
 
     // Frames a person can see (all off unless asked for).
     private boolean drawing;
     private Path shotsDir;
     private int shotEvery = 1;
     private boolean window;
-    private boolean windowClosed;
-    private boolean shotFailed;
     private long realStart = -1;
 
     /** secondsLimit: the game time after which the run ends; 0 or less for none. */
     public Host(float dt, double secondsLimit) {
         this.dt = dt;
         this.frameLimit = secondsLimit > 0 ? Math.round(secondsLimit / dt) : Long.MAX_VALUE;
+    }
+
+    /** The first frame drawn must have a running scene, or the game could not start. */
+    public void requireRunningScene() {
+        sceneRequired = true;
+    }
+
+    /** For tests: how often (in wall time) a long stretch of frames says it is still running. */
+    void setProgressEvery(double seconds) {
+        progressEveryNanos = (long) (seconds * 1e9);
+    }
+
+    /** Why the run could not go on; null while it can. */
+    public String failure() {
+        return failure;
     }
 
     public void start(int width, int height) {
@@ -67,8 +91,8 @@ public final class Host {
 
     /**
      * Frames are drawn (the engine's drawing has been started): shots may be taken; with a
-     * directory every Nth frame is written there as frame-000123.png; with the window every
-     * frame is shown in it and the steps keep to real time.
+     * folder every Nth frame is written there as frame-000123.png; with the window every frame
+     * is shown in it and the steps keep to real time.
      */
     public void drawFrames(Path shots, int every, boolean inWindow) {
         drawing = true;
@@ -77,91 +101,71 @@ public final class Host {
         window = inWindow;
     }
 
-    /** Runs frames for that much game time; false when the time limit (or the window) stopped it. */
+    /**
+     * Runs frames for that much game time; false when the time limit, a failure or the closed
+     * window stopped it.
+     */
     public boolean advance(double seconds) {
-        long frames = Math.round(seconds / dt);
+        return advance(Math.round(seconds / dt), null);
+    }
+
+    /**
+     * Runs that many frames; a long stretch says every so often (in wall time) that it is still
+     * running, and what it is ("line 3: wait 500").
+     */
+    private boolean advance(long frames, String what) {
+        long lastWord = System.nanoTime();
         for (long i = 0; i < frames; i++) {
-            if (ticks >= frameLimit || windowClosed || shotFailed) return false;
+            if (ticks >= frameLimit || stopped != null) return false;
             ticks++;
+            // Lines logged during this frame carry its time and number.
+            long millis = Math.round(time() * 1000);
+            Out.setClock(millis, ticks);
+            EngineProbe.nativeSetLogClock(millis, ticks);
             if (!inBackground) {
                 // Pictures decode at the pace of frames, not of the machine: a run is the same
                 // on every computer.
                 EngineProbe.nativeSettleAsyncLoads();
                 EngineBridge.nativeRender(dt);
                 framesDrawn++;
-                afterFrame();
+                if (framesDrawn == 1) checkStarted();
+                if (stopped == null) afterFrame();
+            }
+            long now = System.nanoTime();
+            if (now - lastWord >= progressEveryNanos && i + 1 < frames) {
+                lastWord = now;
+                Out.host(String.format(Locale.ROOT, "still running%s: %.3f of %.3f s of game time done",
+                        what == null ? "" : " (" + what + ")", (i + 1) * (double) dt, frames * (double) dt));
             }
         }
-        return !windowClosed && !shotFailed;
+        return stopped == null;
+    }
+
+    private void checkStarted() {
+        if (!sceneRequired || !EngineProbe.nativeDumpTree().isEmpty()) return;
+        stop(Outcome.NOT_STARTED,
+                "the game could not start: it shows no loading screen (the engine's log above says why)");
+        Out.host(failure);
+    }
+
+    private void stop(Outcome outcome, String why) {
+        stopped = outcome;
+        failure = why;
     }
 
     /** Runs until the time limit (or the window is closed). */
     public Outcome runToLimit() {
-        while (ticks < frameLimit && advance(dt)) {
-            // frames
+        if (frameLimit == Long.MAX_VALUE) {
+            while (advance(dt)) {}
+        } else {
+            advance(frameLimit - ticks, "--seconds " + format(frameLimit * (double) dt));
         }
-        if (shotFailed) return Outcome.FAILED;
-        return windowClosed ? Outcome.WINDOW_CLOSED : Outcome.TIME_UP;
+        return stopped != null ? stopped : Outcome.TIME_UP;
     }
 
-    // --- frames a person can see ---------------------------------------------------------------
-
-    private void afterFrame() {
-        if (shotsDir != null && framesDrawn % shotEvery == 0) {
-            Path file = shotsDir.resolve(String.format("frame-%06d.png", framesDrawn));
-            if (!Frames.nativeWriteShot(file.toString())) {
-                Out.host("cannot write " + file);
-                shotFailed = true;
-            }
-        }
-        if (window) showInWindow();
-    }
-
-    private void showInWindow() {
-        float[] events = Frames.nativeShowInWindow();
-        for (int i = 0; events != null && i + 2 < events.length; i += 3) {
-            float x = events[i + 1];
-            float y = events[i + 2];
-            switch ((int) events[i]) {
-                case Frames.TOUCH_DOWN: EngineBridge.nativeTouchesBegin(TOUCH_ID, x, y); break;
-                case Frames.TOUCH_MOVE:
-                    EngineBridge.nativeTouchesMove(new int[] {TOUCH_ID}, new float[] {x}, new float[] {y});
-                    break;
-                case Frames.TOUCH_UP: EngineBridge.nativeTouchesEnd(TOUCH_ID, x, y); break;
-                case Frames.BACK:
-                    EngineBridge.nativeKeyEvent(EngineBridge.KEYCODE_BACK, true);
-                    EngineBridge.nativeKeyEvent(EngineBridge.KEYCODE_BACK, false);
-                    break;
-                case Frames.CLOSED: windowClosed = true; break;
-                default: break;
-            }
-        }
-        // The game clock follows real time at the fixed frame time.
-        long now = System.nanoTime();
-        if (realStart < 0) realStart = now - (long) (ticks * (double) dt * 1e9);
-        long due = realStart + (long) (ticks * (double) dt * 1e9);
-        if (due > now) {
-            try {
-                Thread.sleep((due - now) / 1_000_000L, (int) ((due - now) % 1_000_000L));
-            } catch (InterruptedException e) {
-                Thread.currentThread().interrupt();
-            }
-        }
-    }
-
-    /** The last frame drawn as a PNG file. */
-    public boolean shot(String file) {
-        if (!drawing) {
-            Out.host("shot: frames are not being drawn");
-            return false;
-        }
-        Path path = Path.of(file).toAbsolutePath().normalize();
-        if (!Frames.nativeWriteShot(path.toString())) {
-            Out.host("shot: cannot write " + path);
-            return false;
-        }
-        Out.host("shot " + path);
-        return true;
+    private static String format(double seconds) {
+        String text = String.format(Locale.ROOT, "%.3f", seconds);
+        return text.replaceAll("\\.?0+$", "");
     }
 
     public Outcome run(Script script) {
@@ -171,20 +175,30 @@ public final class Host {
                 return Outcome.TIME_UP;
             }
             switch (command.kind) {
-                case WAIT:
-                    if (!advance(command.number)) {
-                        if (shotFailed) return Outcome.FAILED;
-                        if (windowClosed) return Outcome.WINDOW_CLOSED;
+                case WAIT: {
+                    String what = "line " + command.line + ": wait " + format(command.number);
+                    if (!advance(Math.round(command.number / dt), what)) {
+                        if (stopped != null) return stopped;
                         Out.host("time limit reached during line " + command.line);
                         return Outcome.TIME_UP;
                     }
                     break;
+                }
                 case TAP:
-                    if (!tap(command.text)) return Outcome.FAILED;
+                    if (!tap(command.text)) {
+                        failure = "line " + command.line + " could not be carried out: no visible node "
+                                + "named \"" + command.text + "\" in the running scene";
+                        return Outcome.FAILED;
+                    }
                     break;
-                case SHOT:
-                    if (!shot(command.text)) return Outcome.FAILED;
+                case SHOT: {
+                    String why = shot(command.text);
+                    if (why != null) {
+                        failure = "line " + command.line + " could not be carried out: " + why;
+                        return Outcome.FAILED;
+                    }
                     break;
+                }
                 case TOUCH_DOWN:
                     EngineBridge.nativeTouchesBegin(TOUCH_ID, command.x, command.y);
                     break;
@@ -216,6 +230,76 @@ public final class Host {
             }
         }
         return Outcome.SCRIPT_ENDED;
+    }
+
+    // --- frames a person can see ---------------------------------------------------------------
+
+    private void afterFrame() {
+        if (shotsDir != null && framesDrawn % shotEvery == 0) {
+            Path file = shotsDir.resolve(String.format(Locale.ROOT, "frame-%06d.png", framesDrawn));
+            if (!Frames.nativeWriteShot(file.toString())) {
+                stop(Outcome.FAILED, "frame " + framesDrawn + " could not be written as " + file
+                        + " (the engine's log above says why)");
+                return;
+            }
+        }
+        if (window) showInWindow();
+    }
+
+    private void showInWindow() {
+        float[] events = Frames.nativeShowInWindow();
+        for (int i = 0; events != null && i + 2 < events.length; i += 3) {
+            float x = events[i + 1];
+            float y = events[i + 2];
+            switch ((int) events[i]) {
+                case Frames.TOUCH_DOWN: EngineBridge.nativeTouchesBegin(TOUCH_ID, x, y); break;
+                case Frames.TOUCH_MOVE:
+                    EngineBridge.nativeTouchesMove(new int[] {TOUCH_ID}, new float[] {x}, new float[] {y});
+                    break;
+                case Frames.TOUCH_UP: EngineBridge.nativeTouchesEnd(TOUCH_ID, x, y); break;
+                case Frames.BACK:
+                    EngineBridge.nativeKeyEvent(EngineBridge.KEYCODE_BACK, true);
+                    EngineBridge.nativeKeyEvent(EngineBridge.KEYCODE_BACK, false);
+                    break;
+                case Frames.CLOSED:
+                    Out.host("the window was closed");
+                    stopped = Outcome.WINDOW_CLOSED;
+                    break;
+                default: break;
+            }
+        }
+        // The game clock follows real time at the fixed frame time.
+        long now = System.nanoTime();
+        if (realStart < 0) realStart = now - (long) (ticks * (double) dt * 1e9);
+        long due = realStart + (long) (ticks * (double) dt * 1e9);
+        if (due > now) {
+            try {
+                Thread.sleep((due - now) / 1_000_000L, (int) ((due - now) % 1_000_000L));
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+            }
+        }
+    }
+
+    /** The last frame drawn as a PNG file; null when written, else why not. */
+    public String shot(String file) {
+        Path path = Path.of(file).toAbsolutePath().normalize();
+        String why = null;
+        if (!drawing) {
+            why = "frames are not being drawn";
+        } else if (framesDrawn == 0) {
+            why = "no frame has been drawn yet";
+        } else if (path.getParent() != null && !Files.isDirectory(path.getParent())) {
+            why = "there is no folder " + path.getParent();
+        } else if (!Frames.nativeWriteShot(path.toString())) {
+            why = "the engine's log above says why";
+        }
+        if (why != null) {
+            Out.host("shot: cannot write " + path + ": " + why);
+            return "cannot write the shot " + path + ": " + why;
+        }
+        Out.host("shot " + path);
+        return null;
     }
 
     /** Down and up at the centre of the front-most visible node of that name. */

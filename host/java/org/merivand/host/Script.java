@@ -22,7 +22,9 @@ import java.util.List;
  * </pre>
  */
 public final class Script {
-    public enum Kind { WAIT, TAP, TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, BACKGROUND, FOREGROUND, BACK, DUMP, SHOT, QUIT }
+    public enum Kind {
+        WAIT, TAP, TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, BACKGROUND, FOREGROUND, BACK, DUMP, SHOT, QUIT
+    }
 
     public static final class Command {
         public final int line;

@@ -1,6 +1,0 @@
-#include "app/QXSQLiteManager.h"
-
-QXSQLiteManager* QXSQLiteManager::getInstance() {
-    static QXSQLiteManager* instance = new QXSQLiteManager(); // lives as long as the process
-    return instance;
-}
