@@ -69,17 +69,18 @@ void ortho(float width, float height, float out[16]) {
 struct Material {
     uint32_t textureId = 0;
     const std::string* textureName = nullptr;
+    const Texture2D::TexParams* texParams = nullptr;
     const std::string* programName = nullptr;
     const std::map<std::string, UniformValue>* uniforms = nullptr;
     BlendFunc blend;
 };
 
 Material materialOf(const RecordedCommand& c) {
-    return {c.textureId, &c.textureName, &c.programName, &c.uniforms, c.blend};
+    return {c.textureId, &c.textureName, &c.texParams, &c.programName, &c.uniforms, c.blend};
 }
 
 Material materialOf(const RecordedDraw& d) {
-    return {d.textureId, &d.textureName, &d.programName, &d.uniforms, d.blend};
+    return {d.textureId, &d.textureName, &d.texParams, &d.programName, &d.uniforms, d.blend};
 }
 
 // Where a glyph's box goes in its cell: scaled down (never up past its natural size) to fit
@@ -576,7 +577,7 @@ void FrameDrawer::State::drawMaterial(const Material& m, GLenum mode, const V3F_
                                       size_t count, const uint16_t* indices, size_t indexCount) {
     GLuint texture = 0;
     if (m.textureId) {
-        texture = textures.forTexture(m.textureId);
+        texture = textures.forTexture(m.textureId, m.texParams);
         if (!texture) {
             if (reportedTextures.insert(m.textureId).second)
                 log("draw: texture %u \"%s\" has no pixels; drawn as a flat magenta quad", m.textureId,

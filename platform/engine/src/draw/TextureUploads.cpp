@@ -1,18 +1,37 @@
 #include "draw/TextureUploads.h"
 
-#include "engine/Texture2D.h"
-
 namespace engine {
 namespace draw {
 
 namespace {
-void setFilter(bool antiAlias) {
-    const GLint filter = antiAlias ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    // Pictures of any size: no mipmaps, edges clamped (what ES 2 allows without powers of two).
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+// Filters and wraps GL knows; anything else samples linear and clamped. The copies have no
+// mipmaps, so a mipmapped minifying filter samples the picture itself, as its base does.
+GLint filterOf(uint32_t value) {
+    switch (value) {
+    case GL_NEAREST:
+    case GL_NEAREST_MIPMAP_NEAREST:
+    case GL_NEAREST_MIPMAP_LINEAR:
+        return GL_NEAREST;
+    default:
+        return GL_LINEAR;
+    }
+}
+
+GLint wrapOf(uint32_t value) {
+    return value == GL_REPEAT || value == GL_MIRRORED_REPEAT ? static_cast<GLint>(value) : GL_CLAMP_TO_EDGE;
+}
+
+void setSampling(const Texture2D::TexParams& p) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filterOf(p.minFilter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filterOf(p.magFilter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapOf(p.wrapS));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapOf(p.wrapT));
+}
+
+Texture2D::TexParams nearestClamped() {
+    Texture2D::TexParams p;
+    p.minFilter = p.magFilter = GL_NEAREST;
+    return p;
 }
 } // namespace
 
@@ -23,15 +42,16 @@ TextureUploads::~TextureUploads() {
     if (_magenta) glDeleteTextures(1, &_magenta);
 }
 
-GLuint TextureUploads::forTexture(uint32_t textureId) {
+GLuint TextureUploads::forTexture(uint32_t textureId, const Texture2D::TexParams* sampling) {
     const Texture2D* texture = textureId ? Texture2D::findByName(textureId) : nullptr;
     if (!texture || texture->getPixels().empty()) return 0;
+    const Texture2D::TexParams& wanted = sampling ? *sampling : texture->getTexParameters();
     Upload& upload = _uploads[textureId];
     if (upload.name && upload.version == texture->getPixelsVersion()) {
-        if (upload.antiAlias != texture->isAntiAlias()) {
+        if (upload.sampling != wanted) {
             glBindTexture(GL_TEXTURE_2D, upload.name);
-            setFilter(texture->isAntiAlias());
-            upload.antiAlias = texture->isAntiAlias();
+            setSampling(wanted);
+            upload.sampling = wanted;
         }
         return upload.name;
     }
@@ -41,9 +61,9 @@ GLuint TextureUploads::forTexture(uint32_t textureId) {
     // Rows from the top, as the picture holds them: texture coordinate v 0 is the top row.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->getPixelsWide(), texture->getPixelsHigh(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture->getPixels().data());
-    setFilter(texture->isAntiAlias());
+    setSampling(wanted);
     upload.version = texture->getPixelsVersion();
-    upload.antiAlias = texture->isAntiAlias();
+    upload.sampling = wanted;
     return upload.name;
 }
 
@@ -53,7 +73,7 @@ GLuint TextureUploads::onePixel(GLuint& slot, const uint8_t rgba[4]) {
     glBindTexture(GL_TEXTURE_2D, slot);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    setFilter(false);
+    setSampling(nearestClamped());
     return slot;
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/Texture2D.h"
+
 namespace engine {
 namespace draw {
 
@@ -18,9 +20,10 @@ public:
     TextureUploads(const TextureUploads&) = delete;
     TextureUploads& operator=(const TextureUploads&) = delete;
 
-    // The GL texture for an engine texture id; 0 when there is no such texture or it has no
-    // pixels (the caller draws it as a flat magenta quad).
-    GLuint forTexture(uint32_t textureId);
+    // The GL texture for an engine texture id, sampled as recorded (or, without a record, as the
+    // texture is set now); 0 when there is no such texture or it has no pixels (the caller draws
+    // it as a flat magenta quad).
+    GLuint forTexture(uint32_t textureId, const Texture2D::TexParams* sampling = nullptr);
     // One opaque white pixel, for untextured geometry drawn with a program that samples.
     GLuint white();
     // One magenta pixel, for texture uniforms whose texture has no pixels.
@@ -33,7 +36,7 @@ private:
     struct Upload {
         GLuint name = 0;
         uint32_t version = 0;
-        bool antiAlias = true;
+        Texture2D::TexParams sampling;
     };
     GLuint onePixel(GLuint& slot, const uint8_t rgba[4]);
 

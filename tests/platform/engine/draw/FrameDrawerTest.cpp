@@ -16,27 +16,42 @@ namespace {
 
 const Color4B kBlack(0, 0, 0, 255);
 
-// A node whose custom command reports one triangle strip covering a rectangle.
+// A node whose custom command reports one triangle strip covering a rectangle: a plain 30 x 10
+// one, or a 40 x 10 one with a picture twice across (u from 0 to 2).
 class StripNode : public Node {
 public:
     static StripNode* create() { return createWithInit<StripNode>(); }
+    static StripNode* twiceAcross(Texture2D* texture) {
+        auto* node = createWithInit<StripNode>();
+        node->_texture = texture;
+        texture->retain();
+        return node;
+    }
+    ~StripNode() override {
+        if (_texture) _texture->release();
+    }
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override {
         _command.init(_globalZOrder, transform, flags);
         _command.func = [this, renderer, transform] {
+            const float width = _texture ? 40 : 30;
             V3F_C4B_T2F strip[4];
             for (int i = 0; i < 4; ++i) {
-                strip[i].vertices = Vec3(float(i % 2) * 30, float(i / 2) * 10, 0);
-                strip[i].colors = Color4B(20, 200, 120, 255);
+                strip[i].vertices = Vec3(float(i % 2) * width, float(i / 2) * 10, 0);
+                strip[i].colors = _texture ? Color4B(255, 255, 255, 255) : Color4B(20, 200, 120, 255);
+                strip[i].texCoords = Tex2F(float(i % 2) * 2, float(i / 2));
             }
-            renderer->recordDraw(
-                PrimitiveType::TRIANGLE_STRIP, strip, 4, transform, nullptr,
-                GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_COLOR_NO_MVP),
-                BlendFunc::ALPHA_NON_PREMULTIPLIED);
+            const char* program = _texture ? GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP
+                                           : GLProgram::SHADER_NAME_POSITION_COLOR_NO_MVP;
+            renderer->recordDraw(PrimitiveType::TRIANGLE_STRIP, strip, 4, transform, _texture,
+                                 GLProgramState::getOrCreateWithGLProgramName(program),
+                                 _texture ? BlendFunc::ALPHA_PREMULTIPLIED
+                                          : BlendFunc::ALPHA_NON_PREMULTIPLIED);
         };
         renderer->addCommand(&_command);
     }
 
 private:
+    Texture2D* _texture = nullptr;
     CustomCommand _command;
 };
 
@@ -355,4 +370,52 @@ TEST_F(DrawTest, NothingIsDrawnUntilAskedFor) {
     EXPECT_EQ(drawer->getFramesDrawn(), before);
     EXPECT_FALSE(director->getRenderer()->isRecordingText());
     ASSERT_FALSE(director->getRenderer()->getRecordedCommands().empty());
+}
+
+TEST_F(DrawTest, TexturesAreSampledWithTheFiltersAndWrapsTheFrameRecorded) {
+    // A picture of two texels, black then white, over 40 pixels twice: 10 pixels a texel. The
+    // grey at a pixel follows from u at its centre, 2 (column + 0.5) / 40, and the texel
+    // centres at u 0.25 and 0.75 (and, repeated, 1.25 and 1.75).
+    std::vector<uint8_t> rgba = {0, 0, 0, 255, 255, 255, 255, 255};
+    auto* picture = new Texture2D();
+    picture->initWithData(rgba.data(), rgba.size(), 2, 1, true);
+    picture->autorelease();
+    auto* strip = StripNode::twiceAcross(picture);
+    strip->setPosition(40, 100);
+    scene->addChild(strip);
+
+    struct Sample {
+        int column;
+        int grey;
+    };
+    struct Row {
+        const char* name;
+        uint32_t filter, wrap;
+        std::vector<Sample> samples;
+    } rows[] = {
+        // Nearest: whole texels; clamped, everything right of u 1 is the white edge texel.
+        {"nearest, clamped", gl::NEAREST, gl::CLAMP_TO_EDGE, {{5, 0}, {10, 255}, {25, 255}, {35, 255}}},
+        {"nearest, repeated", gl::NEAREST, gl::REPEAT, {{5, 0}, {15, 255}, {25, 0}, {35, 255}}},
+        // Linear: column 10 is at texel position 2 u - 0.5 = 0.55, 55 % of the way to white;
+        // column 1 (at -0.35) is black clamped, 35 % of the wrapped-round white repeated.
+        {"linear, clamped", gl::LINEAR, gl::CLAMP_TO_EDGE, {{1, 0}, {10, 140}, {25, 255}}},
+        {"linear, repeated", gl::LINEAR, gl::REPEAT, {{1, 89}, {10, 140}, {25, 13}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Texture2D::TexParams params;
+        params.minFilter = params.magFilter = row.filter;
+        params.wrapS = params.wrapT = row.wrap;
+        picture->setTexParameters(params);
+        drawOneFrame();
+        for (const Sample& s : row.samples)
+            EXPECT_TRUE(near(at(float(40 + s.column), 105), Color4B(s.grey, s.grey, s.grey, 255), 4))
+                << "column " << s.column;
+    }
+    EXPECT_TRUE(near(at(30, 105), kBlack, 0)) << "nothing left of the strip";
+
+    // The frame holds how the picture was sampled when it was drawn, not how it is set later.
+    picture->setAliasTexParameters();
+    drawer->drawFrame(director->getRenderer()->getRecordedCommands());
+    EXPECT_TRUE(near(at(50, 105), Color4B(140, 140, 140, 255), 4)) << "still linear";
 }
