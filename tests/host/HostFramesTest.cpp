@@ -122,7 +122,7 @@ TEST_F(HostFramesTest, ShotsAndTheWindowRefuseWhatTheyCannotDo) {
         std::vector<std::string> prefix;
         std::vector<std::string> args;
         int exitCode;
-        const char* says;
+        std::string says;
     } rows[] = {
         {"every Nth without shots", {}, {"--shot-every", "3"}, 2, "--shot-every needs --shots DIR"},
         {"every 0th", {}, {"--shots", dir.file("s"), "--shot-every", "0"}, 2, "--shot-every takes 1 to"},
@@ -135,7 +135,19 @@ TEST_F(HostFramesTest, ShotsAndTheWindowRefuseWhatTheyCannotDo) {
          {},
          {"--script", script("wait 0.1\nshot " + dir.file("no/such/dir/a.png") + "\n")},
          1,
-         "shot: cannot write"},
+         "merivand-host: line 2 could not be carried out: cannot write the shot " +
+             dir.file("no/such/dir/a.png") + ": there is no folder " + dir.file("no/such/dir")},
+        {"a shot before any frame",
+         {},
+         {"--script", script("shot " + dir.file("a.png") + "\n")},
+         1,
+         "merivand-host: line 1 could not be carried out: cannot write the shot " + dir.file("a.png") +
+             ": no frame has been drawn yet"},
+        {"no OpenGL ES context",
+         {"env", "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json"},
+         {"--shots", dir.file("s"), "--seconds", "0.1"},
+         1,
+         "merivand-host: frames cannot be drawn: no OpenGL ES 2 context: EGL offers no display"},
         {"a window without a display",
          {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"},
          {"--window"},
@@ -149,6 +161,10 @@ TEST_F(HostFramesTest, ShotsAndTheWindowRefuseWhatTheyCannotDo) {
         HostOutput run = runHostUnder(row.prefix, args);
         EXPECT_EQ(run.exitCode, row.exitCode) << run.output;
         EXPECT_TRUE(run.has(row.says)) << run.output;
+        // A run that could not go as asked says why in its last line.
+        if (row.exitCode == 1) {
+            EXPECT_NE(run.lastLine().find(row.says), std::string::npos) << run.output;
+        }
     }
     // Without a display the window says so in one line, and nothing else runs.
     HostOutput run = runHostUnder({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"},

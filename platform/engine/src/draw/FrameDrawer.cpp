@@ -174,9 +174,13 @@ FrameDrawer* FrameDrawer::getInstance() {
 FrameDrawer::FrameDrawer() = default;
 FrameDrawer::~FrameDrawer() = default;
 
-bool FrameDrawer::start() {
-    draw::HeadlessGL* gl = draw::HeadlessGL::get();
-    if (!gl || !gl->makeCurrent()) return false;
+bool FrameDrawer::start(std::string* whyNot) {
+    draw::HeadlessGL* gl = draw::HeadlessGL::get(whyNot);
+    if (!gl) return false;
+    if (!gl->makeCurrent()) {
+        if (whyNot) *whyNot = "its context cannot be made current";
+        return false;
+    }
     if (!_state) _state = std::make_unique<State>(gl);
     if (!_hooked) {
         _hooked = true;

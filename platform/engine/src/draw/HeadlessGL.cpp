@@ -22,9 +22,25 @@ bool listHas(const char* list, const char* name) {
     return false;
 }
 
+// EGL's error, by its name where it has one.
 std::string eglErrorText() {
+    static const struct {
+        EGLint code;
+        const char* name;
+    } kNames[] = {{EGL_NOT_INITIALIZED, "EGL_NOT_INITIALIZED"},
+                  {EGL_BAD_ACCESS, "EGL_BAD_ACCESS"},
+                  {EGL_BAD_ALLOC, "EGL_BAD_ALLOC"},
+                  {EGL_BAD_ATTRIBUTE, "EGL_BAD_ATTRIBUTE"},
+                  {EGL_BAD_CONFIG, "EGL_BAD_CONFIG"},
+                  {EGL_BAD_CONTEXT, "EGL_BAD_CONTEXT"},
+                  {EGL_BAD_DISPLAY, "EGL_BAD_DISPLAY"},
+                  {EGL_BAD_MATCH, "EGL_BAD_MATCH"},
+                  {EGL_BAD_PARAMETER, "EGL_BAD_PARAMETER"}};
+    const EGLint code = eglGetError();
+    for (const auto& n : kNames)
+        if (n.code == code) return n.name;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "EGL error 0x%04x", static_cast<unsigned>(eglGetError()));
+    std::snprintf(buf, sizeof buf, "EGL error 0x%04x", static_cast<unsigned>(code));
     return buf;
 }
 
@@ -49,10 +65,10 @@ EGLDisplay openDisplay() {
 
 } // namespace
 
-HeadlessGL* HeadlessGL::get() {
+HeadlessGL* HeadlessGL::get(std::string* whyNot) {
+    static std::string error;
     static HeadlessGL* gl = [] {
         auto* made = new HeadlessGL(); // lives with the process, as the driver does
-        std::string error;
         if (!made->create(error)) {
             log("draw: no OpenGL ES 2 context: %s", error.c_str());
             delete made;
@@ -60,13 +76,16 @@ HeadlessGL* HeadlessGL::get() {
         }
         return made;
     }();
+    if (!gl && whyNot) *whyNot = error;
     return gl;
 }
 
 bool HeadlessGL::create(std::string& error) {
     EGLDisplay display = openDisplay();
     if (display == EGL_NO_DISPLAY) {
-        error = "EGL has neither a surfaceless nor a device display";
+        error = "EGL offers no display without a screen (neither Mesa's surfaceless platform nor a "
+                "device); Mesa's EGL (libegl-mesa0) and its software renderer (libgl1-mesa-dri) are "
+                "needed";
         return false;
     }
     EGLint major = 0, minor = 0;

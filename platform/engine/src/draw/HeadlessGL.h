@@ -12,8 +12,9 @@ namespace draw {
 
 class HeadlessGL {
 public:
-    // The process's context, made on first use; none (logged once) when EGL cannot give one.
-    static HeadlessGL* get();
+    // The process's context, made on first use; none (logged once) when EGL cannot give one,
+    // and then whyNot (when given) says why.
+    static HeadlessGL* get(std::string* whyNot = nullptr);
 
     bool makeCurrent();
     bool hasExtension(const std::string& name) const;

@@ -14,8 +14,10 @@ using namespace engine;
 
 extern "C" {
 
-JNIEXPORT jboolean JNICALL Java_org_merivand_host_Frames_nativeStartDrawing(JNIEnv*, jclass) {
-    return FrameDrawer::getInstance()->start() ? JNI_TRUE : JNI_FALSE;
+JNIEXPORT jstring JNICALL Java_org_merivand_host_Frames_nativeStartDrawing(JNIEnv* env, jclass) {
+    std::string why;
+    if (FrameDrawer::getInstance()->start(&why)) return nullptr;
+    return JniHelper::toJString(env, why.empty() ? std::string("no reason given") : why);
 }
 
 JNIEXPORT jboolean JNICALL Java_org_merivand_host_Frames_nativeWriteShot(JNIEnv* env, jclass, jstring path) {

@@ -15,8 +15,8 @@ public final class Frames {
     public static final int BACK = 3;
     public static final int CLOSED = 4;
 
-    /** Draws every frame from now on; false when no GL context can be had (the engine logs why). */
-    public static native boolean nativeStartDrawing();
+    /** Draws every frame from now on; null when it does, else why no GL context can be had. */
+    public static native String nativeStartDrawing();
 
     /** Writes the last frame drawn as a PNG; false (logged) when it cannot. */
     public static native boolean nativeWriteShot(String path);

@@ -15,8 +15,9 @@ import org.merivand.engine.EngineHelper;
 /**
  * The desktop host: plays the app's Java side for the engine's library on a headless surface.
  * Exit codes: 0 when the run ended as asked; 1 when the game could not start or could not save
- * at all, or a script command could not be carried out (the last line says why); 2 for a bad
- * command line or script.
+ * at all, frames asked for could not be drawn or written, or a script command could not be
+ * carried out (the last line says why); 2 for a bad command line or script, or a window asked
+ * for without a display.
  */
 public final class Main {
     private Main() {}
@@ -96,7 +97,8 @@ public final class Main {
                 if (!(dt > 0 && dt <= 1)) throw new UsageError("--dt takes a time above 0 and up to 1 s");
                 o.dt = (float) dt;
             }),
-            new Option("--seconds", "S", "stop after S seconds of game time (default 10 without a script)",
+            new Option("--seconds", "S",
+                    "stop after S seconds of game time\n(default 10 without a script or a window)",
                     (o, v) -> {
                         double s = decimal(v, "--seconds");
                         if (!(s > 0)) throw new UsageError("--seconds takes a time above 0");
@@ -148,8 +150,9 @@ public final class Main {
         }
         lines.add("Every log line starts with the game time and frame number: [ 12.350 s #741].");
         lines.add("Exit codes: 0 the run ended as asked; 1 the game could not start or could not save,");
-        lines.add("or a script command could not be carried out (the last line says why); 2 a bad");
-        lines.add("command line or script.");
+        lines.add("frames could not be drawn or written, or a script command could not be carried out");
+        lines.add("(the last line says why); 2 a bad command line or script, or --window without a");
+        lines.add("display.");
         return String.join("\n", lines);
     }
 
@@ -274,8 +277,8 @@ public final class Main {
                 return failed("the shots folder " + shots + " cannot be made: " + Reasons.of(e));
             }
         }
-        if (!Frames.nativeStartDrawing())
-            return failed("frames cannot be drawn: no OpenGL ES context (the engine's log above says why)");
+        String noDrawing = Frames.nativeStartDrawing();
+        if (noDrawing != null) return failed("frames cannot be drawn: no OpenGL ES 2 context: " + noDrawing);
         if (options.window) {
             String why = Frames.nativeOpenWindow("Merivand", options.width, options.height);
             if (why != null) {

@@ -37,8 +37,9 @@ public:
     static FrameDrawer* getInstance();
 
     // Draws every frame the director finishes from now on (and turns on the labels' text for
-    // the recorder). False, with a log line, when no GL context can be had.
-    bool start();
+    // the recorder). False, with a log line, when no GL context can be had; whyNot (when given)
+    // then says why.
+    bool start(std::string* whyNot = nullptr);
     void stop();
     bool isDrawing() const { return _drawing; }
 
