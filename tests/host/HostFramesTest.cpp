@@ -117,6 +117,8 @@ TEST_F(HostFramesTest, ShotsOfEveryNthFrameAreNumberedByFrame) {
 }
 
 TEST_F(HostFramesTest, ShotsAndTheWindowRefuseWhatTheyCannotDo) {
+    const std::string aFile = dir.file("a-file");
+    std::ofstream(aFile) << "not a folder";
     struct Row {
         const char* name;
         std::vector<std::string> prefix;
@@ -143,6 +145,11 @@ TEST_F(HostFramesTest, ShotsAndTheWindowRefuseWhatTheyCannotDo) {
          1,
          "merivand-host: line 1 could not be carried out: cannot write the shot " + dir.file("a.png") +
              ": no frame has been drawn yet"},
+        {"shots into a file",
+         {},
+         {"--shots", aFile, "--seconds", "0.1"},
+         1,
+         "merivand-host: the shots folder " + aFile + " cannot be made: a file of that name is in the way"},
         {"no OpenGL ES context",
          {"env", "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json"},
          {"--shots", dir.file("s"), "--seconds", "0.1"},
@@ -170,6 +177,22 @@ TEST_F(HostFramesTest, ShotsAndTheWindowRefuseWhatTheyCannotDo) {
     HostOutput run = runHostUnder({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"},
                                   {"--writable", writable.path(), "--window"});
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+}
+
+TEST_F(HostFramesTest, AShotsFolderThatCannotBeWrittenStopsTheRunAtTheFirstFrameAndSaysWhy) {
+    const std::string shots = dir.file("read-only");
+    std::filesystem::create_directory(shots);
+    std::filesystem::permissions(shots,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    HostOutput run = hosttest::runHostWithoutOverride(
+        {"--writable", writable.path(), "--quiet", "--shots", shots, "--seconds", "1"});
+    std::filesystem::permissions(shots, std::filesystem::perms::owner_all);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.lastLine().find("merivand-host: frame 1 could not be written as " + shots +
+                                  "/frame-000001.png: permission denied"),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(run.has("run ended (failed) after 0.017 s of game time, 1 frames drawn")) << run.output;
 }
 
 TEST_F(HostFramesTest, TheWindowShowsTheFramesUnderAVirtualDisplay) {

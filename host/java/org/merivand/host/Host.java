@@ -237,9 +237,9 @@ public final class Host {
     private void afterFrame() {
         if (shotsDir != null && framesDrawn % shotEvery == 0) {
             Path file = shotsDir.resolve(String.format(Locale.ROOT, "frame-%06d.png", framesDrawn));
-            if (!Frames.nativeWriteShot(file.toString())) {
-                stop(Outcome.FAILED, "frame " + framesDrawn + " could not be written as " + file
-                        + " (the engine's log above says why)");
+            String why = writeShot(file);
+            if (why != null) {
+                stop(Outcome.FAILED, "frame " + framesDrawn + " could not be written as " + file + ": " + why);
                 return;
             }
         }
@@ -289,16 +289,24 @@ public final class Host {
             why = "frames are not being drawn";
         } else if (framesDrawn == 0) {
             why = "no frame has been drawn yet";
-        } else if (path.getParent() != null && !Files.isDirectory(path.getParent())) {
-            why = "there is no folder " + path.getParent();
-        } else if (!Frames.nativeWriteShot(path.toString())) {
-            why = "the engine's log above says why";
+        } else {
+            why = writeShot(path);
         }
         if (why != null) {
             Out.host("shot: cannot write " + path + ": " + why);
             return "cannot write the shot " + path + ": " + why;
         }
         Out.host("shot " + path);
+        return null;
+    }
+
+    /** Writes the last frame drawn; null when written, else why not, in plain words. */
+    private static String writeShot(Path path) {
+        Path folder = path.getParent();
+        if (folder != null && !Files.isDirectory(folder)) return "there is no folder " + folder;
+        if (Files.isDirectory(path)) return "a folder of that name is in the way";
+        if (folder != null && !Files.isWritable(folder)) return "permission denied";
+        if (!Frames.nativeWriteShot(path.toString())) return "the engine's log above says why";
         return null;
     }
 
