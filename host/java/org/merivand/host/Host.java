@@ -239,7 +239,8 @@ public final class Host {
             Path file = shotsDir.resolve(String.format(Locale.ROOT, "frame-%06d.png", framesDrawn));
             String why = writeShot(file);
             if (why != null) {
-                stop(Outcome.FAILED, "frame " + framesDrawn + " could not be written as " + file + ": " + why);
+                stop(Outcome.FAILED,
+                        "frame " + framesDrawn + " could not be written as " + file + ": " + why);
                 return;
             }
         }
