@@ -331,16 +331,22 @@ TEST_F(DrawTest, CustomCommandsDrawWhatTheyReport) {
     EXPECT_TRUE(near(at(55, 35), kBlack, 0));
 }
 
+namespace {
+std::string contentShader(const char* name) {
+    std::ifstream file(std::string(MERIVAND_SOURCE_DIR) + "/content/assets/" + name);
+    EXPECT_TRUE(file.good()) << name;
+    std::stringstream source;
+    source << file.rdbuf();
+    return source.str();
+}
+} // namespace
+
 TEST_F(DrawTest, TheBlurSpritesProgramDrawsWithItsUniformsAndTextures) {
     // The game's own fragment shader, with the engine's vertex shader, as the blur sprite
     // builds it: no blur, and the tint shows where the mask is opaque.
-    std::ifstream file(std::string(MERIVAND_SOURCE_DIR) + "/content/assets/shader_light.fsh");
-    ASSERT_TRUE(file.good());
-    std::stringstream source;
-    source << file.rdbuf();
     LogCapture log;
-    GLProgram* program =
-        GLProgram::createWithByteArrays(shaders::POSITION_TEXTURE_COLOR_NO_MVP_VERT, source.str());
+    GLProgram* program = GLProgram::createWithByteArrays(shaders::POSITION_TEXTURE_COLOR_NO_MVP_VERT,
+                                                         contentShader("shader_light.fsh"));
     ASSERT_NE(program, nullptr);
     GLProgramState* state = GLProgramState::create(program);
     const Color4B base(200, 100, 50, 255), tint(0, 0, 255, 255);
@@ -357,9 +363,35 @@ TEST_F(DrawTest, TheBlurSpritesProgramDrawsWithItsUniformsAndTextures) {
     scene->addChild(sprite);
     drawOneFrame();
 
-    EXPECT_FALSE(log.contains("does not compile")) << ::testing::PrintToString(log.lines());
+    EXPECT_FALSE(log.contains("does not compile"));
     EXPECT_TRUE(near(at(70, 160), base, 2)) << "no mask: the sprite";
     EXPECT_TRUE(near(at(90, 160), tint, 2)) << "opaque mask: the tint";
+}
+
+TEST_F(DrawTest, TheLasersProgramsDrawTheBeamWithItsTrailAndFadeAboveItsTop) {
+    // Both of the laser's own shaders: the beam's picture plus the trail (times the noise, here
+    // full), faded out over the 40 units above maxPosY; world y reaches the fragment shader
+    // through the model-view matrix.
+    LogCapture log;
+    GLProgram* program =
+        GLProgram::createWithByteArrays(contentShader("shader_laser.vsh"), contentShader("shader_laser.fsh"));
+    ASSERT_NE(program, nullptr);
+    GLProgramState* state = GLProgramState::create(program);
+    state->setUniformTexture("u_texture1", drawtest::solidTexture(8, 8, Color4B(100, 100, 100, 255)));
+    state->setUniformTexture("u_texture2", drawtest::solidTexture(8, 8, Color4B(255, 255, 255, 255)));
+    state->setUniformFloat("time", 0);
+    state->setUniformFloat("maxPosY", 160);
+    auto* beam = Sprite::createWithTexture(drawtest::solidTexture(40, 40, Color4B(100, 50, 20, 255)));
+    beam->setGLProgramState(state);
+    beam->setPosition(80, 160); // 140 to 180 high
+    scene->addChild(beam);
+    drawOneFrame();
+
+    EXPECT_FALSE(log.contains("does not compile")) << ::testing::PrintToString(log.lines());
+    EXPECT_TRUE(near(at(80, 150), Color4B(200, 150, 120, 255), 2))
+        << "below the top: the whole beam" << ::testing::PrintToString(log.lines());
+    // At 179.5, (160 - 179.5) / 40 + 1 = 0.5125 of it is left.
+    EXPECT_TRUE(near(at(80, 179), Color4B(103, 77, 62, 255), 3)) << "near the end of the fade";
 }
 
 TEST_F(DrawTest, NothingIsDrawnUntilAskedFor) {
