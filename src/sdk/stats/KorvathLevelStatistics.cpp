@@ -1,0 +1,6 @@
+#include "sdk/stats/KorvathLevelStatistics.h"
+
+KorvathLevelStatistics* KorvathLevelStatistics::getInstance() {
+    static KorvathLevelStatistics* instance = new KorvathLevelStatistics(); // lives as long as the process
+    return instance;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Level start, finish, fail, quit and replay reporting. Here: the second at which the running
+// level was entered, which other SDK parts read.
+
+class KorvathRelaunch;
+
+class KorvathLevelStatistics {
+public:
+    // Created on the first call, never freed.
+    static KorvathLevelStatistics* getInstance();
+
+    // -1 while no level runs.
+    int getCurEnterLevelTimeSec() const { return _curEnterLevelTimeSec; }
+    void setCurEnterLevelTimeSec(int second) { _curEnterLevelTimeSec = second; }
+
+private:
+    friend class KorvathRelaunch;
+    KorvathLevelStatistics() = default;
+
+    int _curEnterLevelTimeSec = -1;
+};
