@@ -2,18 +2,25 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
+#include "engine/network/HttpClient.h"
 #include "sdk/Tool/KorvathScramble.h"
 #include "sdk/Tool/KorvathTool.h"
+#include "sdk/core/KorvathResend.h"
 #include "sdk/core/KorvathSystem.h"
+#include "sdk/core/NetAct.h"
 
 namespace {
+
 constexpr const char* kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr const char* kNetworkFail = "NETWORK_FAIL";
+
 } // namespace
 
-GameToolNet::GameToolNet() {
+GameToolNet::GameToolNet() : _downloads(false, [this] { return randomString(5); }) {
     seed();
 }
 
@@ -78,4 +85,119 @@ int gzDecompress(const char* source, size_t sourceLength, char* destination, siz
     rc = inflate(&stream, Z_FINISH);
     inflateEnd(&stream);
     return rc;
+}
+
+std::string GameToolNet::getUrl(int act) {
+    return netActUrl(act, NetActRoute::Transport::GameToolNet);
+}
+
+bool GameToolNet::checkResponeDataStatus(int act, const std::string& text) {
+    return netActReplyPasses(act, NetActRoute::Transport::GameToolNet, text);
+}
+
+void GameToolNet::sendHttp(int act, const std::string& data, const Callback& callback, int retries,
+                           int delaySeconds) {
+    auto* request = new engine::HttpRequest();
+    request->setUserData(netActRetriesWord(retries));
+    request->setUrl(getUrl(act) + data);
+    KorvathTool::AdLog("sendHttp_url:%s", request->getUrl().c_str());
+    request->setRequestType(engine::HttpRequest::Type::GET);
+    request->setResponseCallback(
+        [this, act, data, callback, delaySeconds](engine::HttpClient*, engine::HttpResponse* response) {
+            onReply(act, data, callback, delaySeconds, response);
+        });
+    engine::HttpClient::getInstance()->send(request);
+    request->release();
+}
+
+void GameToolNet::sendHttpDyTime(int act, const std::string& data, const Callback& callback, int retries,
+                                 int delaySeconds) {
+    KorvathResend::after(
+        this, act, delaySeconds, [this] { return randomString(5); },
+        [this, act, data, callback, retries, delaySeconds] {
+            sendHttp(act, data, callback, retries, delaySeconds);
+        });
+}
+
+void GameToolNet::onReply(int act, const std::string& data, const Callback& callback, int delaySeconds,
+                          engine::HttpResponse* response) {
+    if (!response) {
+        if (!callback) return;
+        KorvathTool::AdLog("sendHttp_url:网络发送失败:%s", data.c_str());
+        callback(kNetworkFail);
+        return;
+    }
+    const int retriesLeft = netActRetriesOf(response->getHttpRequest()->getUserData());
+    if (response->getResponseCode() == 200 && response->isSucceed()) {
+        const NetActRoute* route = netActRoute(act);
+        const std::vector<char>& body = response->getResponseData();
+        std::string text;
+        if (route && route->gzipReply) {
+            text = inflateReply(body);
+            KorvathTool::AdLog("sendHttp_url:网络发送返回: %s", text.c_str());
+        } else {
+            text.assign(body.begin(), body.end());
+        }
+        if (checkResponeDataStatus(act, text)) {
+            if (!callback) return;
+            KorvathTool::AdLog("sendHttp_url:网络发送成功: %s", text.c_str());
+            callback(text);
+        } else if (retriesLeft > 0) {
+            KorvathTool::AdLog("sendHttp_url:网络发送失败(自己协议通信数据格式错误)重发");
+            sendHttpDyTime(act, data, callback, retriesLeft - 1, delaySeconds);
+        } else if (callback) {
+            KorvathTool::AdLog("sendHttp_url:网络发送失败:%s", (getUrl(act) + data).c_str());
+            callback(kNetworkFail);
+        }
+        return;
+    }
+    if (retriesLeft > 0) {
+        KorvathTool::AdLog("sendHttp_url:网络发送失败(基本http通信不成功)重发: %s : %s",
+                           response->getErrorBuffer().c_str(), (getUrl(act) + data).c_str());
+        sendHttpDyTime(act, data, callback, retriesLeft - 1, delaySeconds);
+        return;
+    }
+    if (!callback) return;
+    KorvathTool::AdLog("sendHttp_url:网络发送失败:%s", data.c_str());
+    callback(kNetworkFail);
+}
+
+void GameToolNet::downloadFile(const std::string& url, const std::string& storagePath,
+                               const Callback& callback, const std::string&) {
+    _downloads.downloadFile(url, storagePath, callback);
+}
+
+std::string GameToolNet::inflateReply(const std::vector<char>& body) {
+    if (body.empty()) return std::string();
+    z_stream stream;
+    std::memset(&stream, 0, sizeof stream);
+    // Window bits 31: gzip streams only.
+    if (inflateInit2(&stream, 31) != Z_OK) return std::string();
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
+    stream.avail_in = static_cast<uInt>(std::min<size_t>(body.size(), std::numeric_limits<uInt>::max()));
+    std::string out;
+    char chunk[16384];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        rc = inflate(&stream, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) break;
+        out.append(chunk, sizeof chunk - stream.avail_out);
+        if (out.size() > kMaxReplyBytes) {
+            rc = Z_BUF_ERROR;
+            break;
+        }
+        if (rc == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) {
+            rc = Z_BUF_ERROR; // the stream stops short of its end
+            break;
+        }
+    }
+    inflateEnd(&stream);
+    if (rc != Z_STREAM_END) {
+        KorvathTool::AdLog("GameToolNet: the reply is no whole gzip stream of at most %zu bytes",
+                           static_cast<size_t>(kMaxReplyBytes));
+        return std::string();
+    }
+    return std::string(out.c_str());
 }
