@@ -16,9 +16,18 @@ bool KorvathDownloads::isInsideWritableFolder(const std::string& path) {
     namespace fs = std::filesystem;
     const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
     if (writable.empty() || path.empty()) return false;
-    const fs::path folder = fs::path(writable).lexically_normal();
-    const fs::path target = fs::path(path).lexically_normal();
-    if (!target.is_absolute() || !folder.is_absolute()) return false;
+    if (!fs::path(path).is_absolute() || !fs::path(writable).is_absolute()) return false;
+    // Links already on disk are followed, so none inside the folder can lead out of it.
+    std::error_code error;
+    auto resolved = [&error](const std::string& name) {
+        fs::path plain = fs::weakly_canonical(name, error).lexically_normal();
+        if (!plain.has_filename() && plain != plain.root_path()) plain = plain.parent_path();
+        return plain;
+    };
+    const fs::path folder = resolved(writable);
+    if (error) return false;
+    const fs::path target = resolved(path);
+    if (error) return false;
     const fs::path inside = target.lexically_relative(folder);
     return !inside.empty() && *inside.begin() != ".." && inside != ".";
 }

@@ -21,7 +21,8 @@ public:
 
     void downloadFile(const std::string& url, const std::string& storagePath, const Callback& callback);
 
-    // Whether the path, made plain, lies inside the engine's writable folder.
+    // Whether the path, made plain and with the links on disk followed, lies inside the
+    // engine's writable folder.
     static bool isInsideWritableFolder(const std::string& path);
 
 private:
