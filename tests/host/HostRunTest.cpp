@@ -88,6 +88,20 @@ TEST_F(HostRunTest, DumpSettingsPrintsTheEnginesStore) {
     EXPECT_TRUE(run.has("host: quit at line 2")) << run.output;
 }
 
+TEST_F(HostRunTest, GatewayAddressesGoIntoTheWritableFolderForTheSdk) {
+    hosttest::TempDir settings;
+    const std::string addresses = "{\"statistics\": \"http://127.0.0.1:9\"}";
+    writeFile(settings.file("gateways.json"), addresses);
+    HostOutput run = runHost(withDirs({"--gateways", settings.file("gateways.json"), "--seconds", "0.1"}));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream copied(writable.file("KorvathGateways.json"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copied), {}), addresses);
+
+    run = runHost(withDirs({"--gateways", settings.file("missing.json"), "--seconds", "0.1"}));
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("cannot copy the gateway addresses"), std::string::npos) << run.output;
+}
+
 TEST_F(HostRunTest, TheWritableDirectoryIsKeptBetweenRunsAndFreshEmptiesIt) {
     hosttest::TempDir outside;
     writeFile(outside.file("precious"), "keep");

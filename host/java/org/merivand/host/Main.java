@@ -4,6 +4,7 @@ import java.io.File;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Locale;
@@ -29,6 +30,9 @@ public final class Main {
     /** How the engine's log is printed (HostProbe::kLogProperty). */
     static final String LOG_PROPERTY = "merivand.log";
 
+    /** The SDK reads its gateway addresses from this file of the writable folder first. */
+    static final String GATEWAYS_FILE = "KorvathGateways.json";
+
     static final String DEFAULT_WRITABLE = System.getProperty("merivand.writable", "writable");
 
     static final class Options {
@@ -50,6 +54,7 @@ public final class Main {
         String shots;
         Integer shotEvery;
         boolean window;
+        String gateways;
         boolean quiet;
         boolean help;
     }
@@ -171,6 +176,10 @@ public final class Main {
                             + "the run goes on until the window is closed, unless --seconds or a\n"
                             + "script ends it",
                     (o, v) -> o.window = true),
+            new Option("--gateways", "FILE",
+                    "the SDK's gateway addresses (a JSON object of service to\nhttp(s) address), "
+                            + "copied into the writable folder as " + GATEWAYS_FILE,
+                    (o, v) -> o.gateways = v),
             new Option("--library", "FILE", "the engine library to load", (o, v) -> o.library = v),
             new Option("--quiet", null, "print only the host's own lines and errors, not the engine's log",
                     (o, v) -> o.quiet = true),
@@ -234,6 +243,16 @@ public final class Main {
         String noSaving = Folders.prepareWritable(writable, options.fresh);
         if (noSaving != null)
             return failed("the game could not save at all: the writable folder " + noSaving);
+
+        if (options.gateways != null) {
+            try {
+                Files.copy(Path.of(options.gateways), writable.resolve(GATEWAYS_FILE),
+                        StandardCopyOption.REPLACE_EXISTING);
+            } catch (IOException e) {
+                Out.usage("cannot copy the gateway addresses " + options.gateways + ": " + Reasons.of(e));
+                return EXIT_USAGE;
+            }
+        }
 
         // The Java side's state first: the library's entry may already ask for it.
         platform.reset();
