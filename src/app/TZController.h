@@ -11,7 +11,9 @@ public:
     static constexpr int kPopupZOrder = 999;
     static constexpr int kRevivePopupZOrder = 998;
 
-    TZController() = default;
+    // Fills in the screens' routes to this switcher; the destructor empties them.
+    TZController();
+    ~TZController() override;
 
     // The tab bar on its map page; with six integers the reward popup flies in above it.
     void runMapView();

@@ -112,9 +112,7 @@ TEST_F(TZControllerTest, AMissingTransitionStartsTheBattleAtOnceForTheEnergySpen
 }
 
 TEST_F(TZControllerTest, TheRewardPopupIsOnTheTabBarBeforeTheMapIsShown) {
-    engine::LogCapture log;
     ctrl->runMapView(1, 2, 3, 4, 5, 6);
-    EXPECT_TRUE(log.contains("RewardView::setInfo 1 2 3 4 5 6"));
     frame();
     auto* bar = runningScreen<DownBarView>();
     ASSERT_NE(bar, nullptr);
@@ -123,6 +121,11 @@ TEST_F(TZControllerTest, TheRewardPopupIsOnTheTabBarBeforeTheMapIsShown) {
         if (auto* r = dynamic_cast<RewardView*>(child)) reward = r;
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->getLocalZOrder(), TZController::kPopupZOrder);
+    EXPECT_EQ(reward->getCoins(), 1);
+    EXPECT_EQ(reward->getGems(), 2);
+    EXPECT_EQ(reward->getDesignType(1), 3);
+    EXPECT_EQ(reward->getDesignType(2), 4);
+    EXPECT_EQ(reward->getDesignType(3), 5);
 }
 
 TEST_F(TZControllerTest, ShopAndHangarShowTheTabBar) {
