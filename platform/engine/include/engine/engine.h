@@ -1,9 +1,11 @@
 #pragma once
 // Everything the system uses of the engine.
 
+#include "engine/AABB.h"
 #include "engine/Action.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
+#include "engine/Animation.h"
 #include "engine/ActionInterval.h"
 #include "engine/ActionManager.h"
 #include "engine/AppearanceActions.h"
