@@ -13,6 +13,18 @@ AdUtils::AdUtils() : interstitial(AdUtilsInterstitial::create()) {
     if (interstitial) interstitial->retain();
 }
 
+void AdUtils::init() {
+    engine::log("ad::AdUtils::init");
+}
+
+void AdUtils::onPause() {
+    engine::log("ad::AdUtils::onPause");
+}
+
+void AdUtils::onResume() {
+    engine::log("ad::AdUtils::onResume");
+}
+
 void AdUtils::setOnResumePage(const std::string& page) {
     _onResumePage = page;
     engine::log("AdUtils::setOnResumePage %s", page.c_str());

@@ -16,6 +16,9 @@ public:
 
     void show(const std::string& page, const std::function<void()>& callback);
 
+    // Never: no ad network is behind it.
+    bool isShowing() const { return false; }
+
     // Pages asked for, in order.
     const std::vector<std::string>& getShownPages() const { return _shownPages; }
 

@@ -1,10 +1,17 @@
 #include "sdk/core/KorvathRelaunch.h"
 
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "sdk/Tool/KorvathTool.h"
 #include "sdk/ads/AdConditionGameResume.h"
 #include "sdk/core/GameToolNet.h"
+#include "sdk/core/IDFATool.h"
+#include "sdk/core/KorvathAppConfig.h"
 #include "sdk/core/KorvathFile.h"
+#include "sdk/core/KorvathLanguage.h"
+#include "sdk/core/KorvathServerConfig.h"
 #include "sdk/core/KorvathUserData.h"
+#include "sdk/core/ServerSendController.h"
 #include "sdk/stats/KorvathLevelStatistics.h"
 #include "sdk/stats/KorvathRetained.h"
 
@@ -23,4 +30,18 @@ void KorvathRelaunch::simulateNewProcess() {
     ad::AdConditionGameResume* resume = ad::AdConditionGameResume::shared();
     resume->_isUserPause = true;
     resume->_onPauseState = false;
+
+    KorvathLanguage::forget();
+    KorvathAppConfig* config = KorvathAppConfig::getInstance();
+    config->_googleS2SToken.clear();
+    config->_googleS2SLinkId.clear();
+    config->_adSourceStartAppVersion = -1;
+    config->init();
+
+    IDFATool* idfa = IDFATool::getInstance();
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(idfa);
+    idfa->_pending.clear();
+    idfa->_pollCount = 0;
+    ServerSendController::forget();
+    KorvathServerConfig::forget();
 }

@@ -4,6 +4,8 @@
 // records what it was given and writes a log line, so the launch and the lifecycle can be
 // followed and checked.
 
+#include <string>
+
 class KorvathDelegate;
 
 class KorvathSdk {
@@ -21,6 +23,12 @@ public:
 
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
+
+    // Asks the ad-account gateway for a newer ad configuration; a reply with "ad" is stored
+    // for the next launch, its parameters take effect now, its ad version is kept.
+    void requestConfigDataFromServer();
+    // The gateway's final text (the body, or "NETWORK_FAIL").
+    void onConfigDataReply(const std::string& text);
 
     // What init was given (none and 0 before it ran).
     KorvathDelegate* getDelegate() const { return _delegate; }

@@ -9,6 +9,9 @@ public:
     // Created on the first call, never freed.
     static KorvathLevelStatistics* getInstance();
 
+    // A level starts. Until the reports are built, only logged.
+    void levelStart_statistics(int levelType, int level);
+
     // -1 while no level runs.
     int getCurEnterLevelTimeSec() const { return _curEnterLevelTimeSec; }
     void setCurEnterLevelTimeSec(int second) { _curEnterLevelTimeSec = second; }
