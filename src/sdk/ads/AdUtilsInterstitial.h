@@ -16,8 +16,10 @@ public:
 
     void show(const std::string& page, const std::function<void()>& callback);
 
-    // Never: no ad network is behind it.
-    bool isShowing() const { return false; }
+    // Whether an interstitial is on screen; the ad network's shown and closed reports set it
+    // (none is behind it yet, so nothing does but tests).
+    bool isShowing() const { return _showing; }
+    void setShowing(bool showing) { _showing = showing; }
 
     // Pages asked for, in order.
     const std::vector<std::string>& getShownPages() const { return _shownPages; }
@@ -25,6 +27,7 @@ public:
 private:
     AdUtilsInterstitial() = default;
     std::vector<std::string> _shownPages;
+    bool _showing = false;
 };
 
 } // namespace ad

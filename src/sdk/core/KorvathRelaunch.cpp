@@ -2,6 +2,22 @@
 
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "sdk/AdSource/AdSourceUtils.h"
+#include "sdk/AdSource/UnityEventManager.h"
+#include "sdk/ads/AdTimeCountUtils.h"
+#include "sdk/ads/AdUtils.h"
+#include "sdk/ads/AdUtilsBanner.h"
+#include "sdk/core/KorvathSdk.h"
+#include "sdk/stats/GTUser.h"
+#include "sdk/stats/GameTimeDataMonitor.h"
+#include "sdk/stats/LevelActionStatistics.h"
+#include "sdk/stats/QorGoogleAnalytics.h"
+#include "sdk/stats/UserBehaviorData.h"
+#include "sdk/worth/AdWorthDataUtils.h"
+#include "sdk/worth/AdWorthEventDataUtils.h"
+#include "sdk/worth/AdWorthEventUtils.h"
+#include "sdk/worth/AdWorthLogSender.h"
+#include "sdk/worth/AdWorthUtils.h"
 #include "sdk/Tool/KorvathTool.h"
 #include "sdk/ads/AdConditionGameResume.h"
 #include "sdk/core/GameToolNet.h"
@@ -44,4 +60,21 @@ void KorvathRelaunch::simulateNewProcess() {
     idfa->_pollCount = 0;
     ServerSendController::forget();
     KorvathServerConfig::forget();
+
+    *KorvathSdk::getInstance() = KorvathSdk();
+    if (ad::AdUtils::shared()->interstitial) ad::AdUtils::shared()->interstitial->setShowing(false);
+    GameTimeDataMonitor::forget();
+    gtuser2::GTUser::forget();
+    LevelActionStatistics::forget();
+    qorAnalytics::QorGoogleAnalytics::forget();
+    UserBehaviorData::forget();
+    ad::AdTimeCountUtils::forget();
+    ad::AdUtilsBanner::forget();
+    ad::AdWorthUtils::forget();
+    ad::AdWorthDataUtils::forget();
+    ad::AdWorthEventDataUtils::forget();
+    ad::AdWorthEventUtils::forget();
+    ad::AdWorthLogSender::forget();
+    adsource::AdSourceUtils::forget();
+    UnityEventManager::forget();
 }
