@@ -5,6 +5,7 @@
 #include "sdk/AdSource/AdSourceUtils.h"
 #include "sdk/AdSource/UnityEventManager.h"
 #include "sdk/ads/AdTimeCountUtils.h"
+#include "sdk/ads/KorvathAdController.h"
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/AdUtilsBanner.h"
 #include "sdk/core/KorvathSdk.h"
@@ -25,6 +26,7 @@
 #include "sdk/core/KorvathAppConfig.h"
 #include "sdk/core/KorvathFile.h"
 #include "sdk/core/KorvathLanguage.h"
+#include "sdk/core/KorvathNatives.h"
 #include "sdk/core/KorvathServerConfig.h"
 #include "sdk/core/KorvathUserData.h"
 #include "sdk/core/ServerSendController.h"
@@ -77,4 +79,7 @@ void KorvathRelaunch::simulateNewProcess() {
     ad::AdWorthLogSender::forget();
     adsource::AdSourceUtils::forget();
     UnityEventManager::forget();
+    KorvathAdController::forget();
+    KorvathNatives::reset();
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(KorvathSdk::getInstance());
 }

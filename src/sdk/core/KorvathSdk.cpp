@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 #include "engine/Math.h"
 #include "engine/UserDefault.h"
 #include "sdk/AdSource/AdSourceUtils.h"
@@ -16,6 +18,7 @@
 #include "sdk/core/IDFATool.h"
 #include "sdk/core/KorvathAppConfig.h"
 #include "sdk/core/KorvathLanguage.h"
+#include "sdk/core/KorvathNatives.h"
 #include "sdk/core/KorvathSystem.h"
 #include "sdk/core/KorvathUserData.h"
 #include "sdk/core/ServerSendController.h"
@@ -46,6 +49,7 @@ constexpr const char* kGameTotalTime = "GameTotalTime";
 constexpr const char* kLevelTotalTime = "LevelTotalTime";
 constexpr const char* kCurShootTime = "CurShootTime";
 constexpr const char* kInstallTimeKey = "UnityEventsSaveKey_InstallTime";
+constexpr const char* kPublishKey = "KorvathSdk_publishForJava";
 
 bool hasMember(const json11::Json& value, const std::string& key) {
     return value.is_object() && value.object_items().count(key) > 0;
@@ -78,6 +82,7 @@ void KorvathSdk::init(KorvathDelegate* delegate, int levelType, int usrGroup) {
     engine::log("KorvathSdk::init level type %d, group %d", levelType, usrGroup);
     _inBackground = false;
     _delegate = delegate;
+    publishForJava();
     _levelType = levelType;
     _usrGroup = usrGroup;
     ad::AdTimeCountUtils::getInstance();
@@ -116,6 +121,16 @@ void KorvathSdk::init(KorvathDelegate* delegate, int levelType, int usrGroup) {
     announceSession();
     UnityEventManager::GetUnityEventManager()->scanUnityEventRevenue();
     ad::AdWorthEventUtils::getInstance()->sendTotalWorthForEventByGame();
+}
+
+void KorvathSdk::publishForJava() {
+    engine::Director* director = engine::Director::getInstance();
+    KorvathNatives::publishGLView(director->getOpenGLView() != nullptr);
+    KorvathNatives::publishDeviceId(!KorvathFile::getInstance()->getDeviceId().empty());
+    // The Java side's threads read the engine's state only as published here, every frame.
+    director->getScheduler()->schedule(
+        [director](float) { KorvathNatives::publishGLView(director->getOpenGLView() != nullptr); }, this,
+        0.0f, false, kPublishKey);
 }
 
 void KorvathSdk::announceSession() {

@@ -62,6 +62,8 @@ private:
     friend class KorvathRelaunch;
     KorvathSdk() = default;
     void announceSession();
+    // What the native entry points answer the Java side from (see KorvathNatives).
+    void publishForJava();
     // Seconds on "GameTotalTime", at most kMaxBankedSeconds; banked into the play totals.
     static int gameSeconds();
     static void bankGameTime(int seconds);
