@@ -9,6 +9,7 @@ namespace engine {
 
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR = "ShaderPositionTextureColor";
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP = "ShaderPositionTextureColor_noMVP";
+const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MV = "ShaderPositionTextureColor_noMV";
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST = "ShaderPositionTextureColorAlphaTest";
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV =
     "ShaderPositionTextureColorAlphaTest_NoMV";

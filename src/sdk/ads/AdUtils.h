@@ -1,11 +1,13 @@
 #pragma once
-// The game-facing ad facade. It is created with its interstitial part; until the mediation
-// exists, no ad is ever ready, so a show only logs and goes on with the caller's callback.
+// The game-facing ad facade. It is created with its interstitial and rewarded-video parts;
+// until the mediation exists, no interstitial is ever ready (a show only logs and goes on with
+// the caller's callback) and the videos come from a scripted source (AdUtilsVideo).
 
 #include <string>
 
 #include "sdk/ads/AdUtilsBanner.h"
 #include "sdk/ads/AdUtilsInterstitial.h"
+#include "sdk/ads/AdUtilsVideo.h"
 
 namespace ad {
 
@@ -26,9 +28,10 @@ public:
 
     // Whether an interstitial, or a rewarded video, is showing now.
     bool getAdShowing() const { return interstitial && interstitial->isShowing(); }
-    bool getAdShowingVideo() const { return false; } // no video part yet
+    bool getAdShowingVideo() const { return video && video->isShowing(); }
 
     AdUtilsInterstitial* interstitial = nullptr; // one reference, held for the process
+    AdUtilsVideo* video = nullptr;               // likewise
 
 private:
     AdUtils();

@@ -9,7 +9,8 @@ public:
     // Created on the first call, never freed.
     static KorvathLevelStatistics* getInstance();
 
-    // A level starts. Until the reports are built, only logged.
+    // A level starts: the level type and the stage level id. The SDK's level report is not
+    // made here yet (the call is only logged); the call is the battle's way in.
     void levelStart_statistics(int levelType, int level);
 
     // -1 while no level runs.

@@ -216,6 +216,26 @@ TEST_F(KorvathSdkTest, AnAdOnScreenKeepsTheAnalyticsAndTheThrottleAsTheyAre) {
     ad::AdUtils::shared()->interstitial->setShowing(false);
 }
 
+TEST_F(KorvathSdkTest, ARewardedVideoOnScreenLogsNeitherThePauseNorTheReturn) {
+    sdk()->init(&delegate, 1, 1);
+    ad::AdUtilsVideo* video = ad::AdUtils::shared()->video;
+    ASSERT_NE(video, nullptr);
+    video->setPageReady("buyEnergy", true);
+    video->setNextOutcome(ad::AdUtilsVideo::Outcome::Defer);
+    video->showVideo(
+        "buyEnergy", [] {}, [] {});
+    ASSERT_TRUE(ad::AdUtils::shared()->getAdShowingVideo());
+    log->clear();
+    sdk()->applicationDidEnterBackground();
+    sdk()->applicationWillEnterForeground();
+    EXPECT_TRUE(log->contains("ad::AdUtils::onResume"));
+    EXPECT_FALSE(log->contains("qorAnalytics::QorGoogleAnalytics::onAppPause"));
+    EXPECT_FALSE(log->contains("qorAnalytics::QorGoogleAnalytics::onAppResume"));
+    video->deliverClose();
+    director->step(0.0f);
+    EXPECT_FALSE(ad::AdUtils::shared()->getAdShowingVideo());
+}
+
 TEST_F(KorvathSdkTest, PlayTimeIsBankedAtMostTenHoursAtATime) {
     sdk()->init(&delegate, 1, 1);
     advance(20 * 3600);

@@ -16,6 +16,8 @@ public:
     // The engine's built-in programs, by cache key.
     static const char* const SHADER_NAME_POSITION_TEXTURE_COLOR;
     static const char* const SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP;
+    // Positions already in world space: only the projection applies.
+    static const char* const SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MV;
     static const char* const SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST;
     static const char* const SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV;
     static const char* const SHADER_NAME_POSITION_COLOR;

@@ -25,6 +25,11 @@ struct RecordedDraw {
     std::string programName;
     std::map<std::string, UniformValue> uniforms;
     BlendFunc blend;
+    // Indexed draws straight from a vertex buffer: the bytes between vertices, how many floats
+    // of each position were read (2 or 3) and the 32-bit index list. Stride 0: not indexed.
+    size_t stride = 0;
+    int positionSize = 3;
+    std::vector<uint32_t> indices32;
 };
 
 struct RecordedCommand {

@@ -150,11 +150,19 @@ public final class Host {
                 }
                 case TAP:
                     if (!tap(command.text)) {
-                        failure = "line " + command.line + " could not be carried out: no visible node "
-                                + "named \"" + command.text + "\" in the running scene";
+                        failure = "line " + command.line + " could not be carried out: "
+                                + whyNotFound(command.text);
                         return Outcome.FAILED;
                     }
                     break;
+                case GAME: {
+                    String why = game(command.words);
+                    if (why != null) {
+                        failure = "line " + command.line + " could not be carried out: " + why;
+                        return Outcome.FAILED;
+                    }
+                    break;
+                }
                 case TOUCH_DOWN:
                     EngineBridge.nativeTouchesBegin(TOUCH_ID, command.x, command.y);
                     break;
@@ -188,11 +196,37 @@ public final class Host {
         return Outcome.SCRIPT_ENDED;
     }
 
-    /** Down and up at the centre of the front-most visible node of that name. */
+    private static String whyNotFound(String path) {
+        String why = EngineProbe.nativeWhyNotFound(path);
+        return why != null ? why : "no visible node named \"" + path + "\" in the running scene";
+    }
+
+    /**
+     * A command the game carries out; a dump's text is printed as it is, anything else as a
+     * host line. Null when done, else why not.
+     */
+    public static String game(String... words) {
+        return game(true, words);
+    }
+
+    /** The same, saying nothing when done unless it is a dump. */
+    public static String game(boolean say, String... words) {
+        String[] answer = EngineProbe.nativeCommand(words);
+        if (answer == null || answer.length < 2) return "the game did not answer " + String.join(" ", words);
+        if (!"ok".equals(answer[0])) return answer[1];
+        if (words[0].equals("dump")) {
+            Out.line(answer[1]);
+        } else if (say) {
+            Out.host(String.join(" ", words) + ": " + answer[1]);
+        }
+        return null;
+    }
+
+    /** Down and up at the centre of the node a path names (a plain name: the front-most of it). */
     public boolean tap(String name) {
         float[] at = EngineProbe.nativeFindNode(name);
         if (at == null || at.length < 2) {
-            Out.host("tap: no visible node named \"" + name + "\" in the running scene");
+            Out.host("tap: " + whyNotFound(name));
             return false;
         }
         Out.host("tap \"" + name + "\" at (" + at[0] + ", " + at[1] + ")");

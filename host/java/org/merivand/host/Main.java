@@ -49,6 +49,8 @@ public final class Main {
         String packageName = EngineHelper.DEFAULT_PACKAGE_NAME;
         String script;
         String gateways;
+        Long clock;
+        String zone = "UTC";
         boolean quiet;
         boolean help;
     }
@@ -123,13 +125,41 @@ public final class Main {
                 o.packageName = v;
             }),
             new Option("--script", "FILE",
-                    "commands to run: wait S, tap NAME, touch down|move|up X Y,\n"
-                            + "background, foreground, back, dump settings|tree|package, quit",
+                    "commands to run: wait S, tap PATH (NAME, a/b, NAME#k),\n"
+                            + "touch down|move|up X Y, background, foreground, back, show FILE,\n"
+                            + "set KEY VALUE, clock +S | at EPOCH, ad PAGE ready|none,\n"
+                            + "ad next reward|close|reward-close|refuse|defer,\n"
+                            + "ad deliver reward|close, dump settings|tree|package|sounds|\n"
+                            + "analytics, dump table NAME, quit",
                     (o, v) -> o.script = v),
             new Option("--gateways", "FILE",
                     "the SDK's gateway addresses (a JSON object of service to\nhttp(s) address), "
                             + "copied into the writable folder as " + GATEWAYS_FILE,
                     (o, v) -> o.gateways = v),
+            new Option("--clock", "EPOCH",
+                    "the wall clock the game reads starts at EPOCH (seconds since\n"
+                            + "1970) and runs with the game time of the frames run",
+                    (o, v) -> {
+                        long epoch = integer(v, "--clock");
+                        if (epoch < 0 || epoch > 253402300799L)
+                            throw new UsageError("--clock takes seconds since 1970, 0 to 253402300799");
+                        o.clock = epoch;
+                    }),
+            new Option("--tz", "ZONE", "the time zone of the game's local dates (default UTC)", (o, v) -> {
+                // A zone the JDK knows by region name; its name is handed to the C library.
+                if (!v.matches("[A-Za-z][A-Za-z0-9_+\\-]*(/[A-Za-z0-9_+\\-]+)*"))
+                    throw new UsageError("--tz takes a zone name such as UTC or Europe/Paris");
+                boolean known;
+                try {
+                    // An offset such as GMT+2 comes back renamed, and the C library reads its
+                    // sign the other way round: only region names are taken.
+                    known = java.time.ZoneId.of(v).getId().equals(v);
+                } catch (java.time.DateTimeException e) {
+                    known = false;
+                }
+                if (!known) throw new UsageError("--tz: no time zone named '" + v + "'");
+                o.zone = v;
+            }),
             new Option("--library", "FILE", "the engine library to load", (o, v) -> o.library = v),
             new Option("--quiet", null, "print only the host's own lines and errors, not the engine's log",
                     (o, v) -> o.quiet = true),
@@ -221,6 +251,11 @@ public final class Main {
         Out.host("engine loaded from " + NativeLibrary.getSource());
         EngineBridge.nativeSetPaths(assets.toString() + "/", writable.toString() + "/");
         if (options.seed != null) EngineProbe.nativeSeedRandom((int) options.seed.longValue());
+        // Before the launch: it reads dates already.
+        String noClock = Host.game(false, "clock", "zone", options.zone);
+        if (noClock == null && options.clock != null)
+            noClock = Host.game(false, "clock", "fixed", Long.toString(options.clock));
+        if (noClock != null) return failed("the game could not start: its clock cannot be set: " + noClock);
 
         double limit = options.seconds != null ? options.seconds : (script == null ? 10.0 : 0.0);
         Host host = new Host(options.dt, limit);
