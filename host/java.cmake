@@ -99,3 +99,9 @@ if(MERIVAND_TESTS)
   # Tests that run the host itself need it built.
   add_dependencies(host_support host_test_classes host_lacking_classes host)
 endif()
+
+# The desktop library carries the engine's drawing back end for the host's shots and window
+# (its JNI entry points are found by name, like the others').
+# One option, so that CMake does not fold it into the library's other whole-archive pair.
+target_link_options(merivand PRIVATE "-Wl,--whole-archive,$<TARGET_FILE:engine_draw>,--no-whole-archive")
+target_link_libraries(merivand PRIVATE engine_draw)

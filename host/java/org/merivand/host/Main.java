@@ -16,8 +16,9 @@ import org.merivand.engine.EngineHelper;
 /**
  * The desktop host: plays the app's Java side for the engine's library on a headless surface.
  * Exit codes: 0 when the run ended as asked; 1 when the game could not start or could not save
- * at all, or a script command could not be carried out (the last line says why); 2 for a bad
- * command line or script.
+ * at all, frames asked for could not be drawn or written, or a script command could not be
+ * carried out (the last line says why); 2 for a bad command line or script, or a window asked
+ * for without a display.
  */
 public final class Main {
     private Main() {}
@@ -48,9 +49,12 @@ public final class Main {
         int height = 1280;
         String packageName = EngineHelper.DEFAULT_PACKAGE_NAME;
         String script;
-        String gateways;
         Long clock;
         String zone = "UTC";
+        String shots;
+        Integer shotEvery;
+        boolean window;
+        String gateways;
         boolean quiet;
         boolean help;
     }
@@ -109,7 +113,8 @@ public final class Main {
                 if (!(dt > 0 && dt <= 1)) throw new UsageError("--dt takes a time above 0 and up to 1 s");
                 o.dt = (float) dt;
             }),
-            new Option("--seconds", "S", "stop after S seconds of game time (default 10 without a script)",
+            new Option("--seconds", "S",
+                    "stop after S seconds of game time\n(default 10 without a script or a window)",
                     (o, v) -> {
                         double s = decimal(v, "--seconds");
                         if (!(s > 0)) throw new UsageError("--seconds takes a time above 0");
@@ -130,12 +135,9 @@ public final class Main {
                             + "set KEY VALUE, clock +S | at EPOCH, ad PAGE ready|none,\n"
                             + "ad next reward|close|reward-close|refuse|defer,\n"
                             + "ad deliver reward|close, dump settings|tree|package|sounds|\n"
-                            + "analytics, dump table NAME, quit",
+                            + "analytics, dump table NAME, shot FILE (the current frame as a\n"
+                            + "PNG), quit",
                     (o, v) -> o.script = v),
-            new Option("--gateways", "FILE",
-                    "the SDK's gateway addresses (a JSON object of service to\nhttp(s) address), "
-                            + "copied into the writable folder as " + GATEWAYS_FILE,
-                    (o, v) -> o.gateways = v),
             new Option("--clock", "EPOCH",
                     "the wall clock the game reads starts at EPOCH (seconds since\n"
                             + "1970) and runs with the game time of the frames run",
@@ -160,6 +162,24 @@ public final class Main {
                 if (!known) throw new UsageError("--tz: no time zone named '" + v + "'");
                 o.zone = v;
             }),
+            new Option("--shots", "DIR", "draw the frames and write each as DIR/frame-000123.png",
+                    (o, v) -> o.shots = v),
+            new Option("--shot-every", "N", "with --shots, write only every Nth frame", (o, v) -> {
+                long every = integer(v, "--shot-every");
+                if (every < 1 || every > 1_000_000)
+                    throw new UsageError("--shot-every takes 1 to 1000000 frames");
+                o.shotEvery = (int) every;
+            }),
+            new Option("--window", null,
+                    "show the frames in a window (needs a display): the mouse is the\n"
+                            + "finger, Escape the back key, and the game clock keeps to real time;\n"
+                            + "the run goes on until the window is closed, unless --seconds or a\n"
+                            + "script ends it",
+                    (o, v) -> o.window = true),
+            new Option("--gateways", "FILE",
+                    "the SDK's gateway addresses (a JSON object of service to\nhttp(s) address), "
+                            + "copied into the writable folder as " + GATEWAYS_FILE,
+                    (o, v) -> o.gateways = v),
             new Option("--library", "FILE", "the engine library to load", (o, v) -> o.library = v),
             new Option("--quiet", null, "print only the host's own lines and errors, not the engine's log",
                     (o, v) -> o.quiet = true),
@@ -178,8 +198,9 @@ public final class Main {
         }
         lines.add("Every log line starts with the game time and frame number: [ 12.350 s #741].");
         lines.add("Exit codes: 0 the run ended as asked; 1 the game could not start or could not save,");
-        lines.add("or a script command could not be carried out (the last line says why); 2 a bad");
-        lines.add("command line or script.");
+        lines.add("frames could not be drawn or written, or a script command could not be carried out");
+        lines.add("(the last line says why); 2 a bad command line or script, or --window without a");
+        lines.add("display.");
         return String.join("\n", lines);
     }
 
@@ -208,6 +229,10 @@ public final class Main {
             return EXIT_USAGE;
         } catch (IOException e) {
             Out.usage("cannot read the script " + options.script + ": " + Reasons.of(e));
+            return EXIT_USAGE;
+        }
+        if (options.window && !hasDisplay()) {
+            Out.usage("--window needs a display, and there is none (DISPLAY and WAYLAND_DISPLAY are unset)");
             return EXIT_USAGE;
         }
 
@@ -257,11 +282,16 @@ public final class Main {
             noClock = Host.game(false, "clock", "fixed", Long.toString(options.clock));
         if (noClock != null) return failed("the game could not start: its clock cannot be set: " + noClock);
 
-        double limit = options.seconds != null ? options.seconds : (script == null ? 10.0 : 0.0);
+        // A window runs until it is closed, unless told otherwise.
+        double limit = options.seconds != null ? options.seconds
+                                               : (script == null && !options.window ? 10.0 : 0.0);
         Host host = new Host(options.dt, limit);
         host.requireRunningScene();
+        int framesSetUp = setUpFrames(options, script, host);
+        if (framesSetUp != EXIT_OK) return framesSetUp;
         host.start(options.width, options.height);
         Host.Outcome outcome = script == null ? host.runToLimit() : host.run(script);
+        if (options.window) Frames.nativeCloseWindow();
         Out.host(String.format(Locale.ROOT, "run ended (%s) after %.3f s of game time, %d frames drawn",
                 outcome.name().toLowerCase().replace('_', ' '), host.time(), host.framesDrawn()));
         if (host.failure() != null) return failed(host.failure());
@@ -287,7 +317,46 @@ public final class Main {
             }
             option.setter.set(o, value);
         }
+        if (o.shotEvery != null && o.shots == null) throw new UsageError("--shot-every needs --shots DIR");
         return o;
+    }
+
+    // --- frames a person can see (drawing, shots, the window) -----------------------------------
+
+    private static boolean hasDisplay() {
+        String x = System.getenv("DISPLAY");
+        String wayland = System.getenv("WAYLAND_DISPLAY");
+        return (x != null && !x.isEmpty()) || (wayland != null && !wayland.isEmpty());
+    }
+
+    /** Starts drawing when shots or the window ask for frames; an exit code when that fails. */
+    private static int setUpFrames(Options options, Script script, Host host) {
+        boolean shotsInScript = script != null && script.hasShots();
+        if (options.shots == null && !options.window && !shotsInScript) return EXIT_OK;
+        Path shots = null;
+        if (options.shots != null) {
+            shots = Path.of(options.shots).toAbsolutePath().normalize();
+            try {
+                Files.createDirectories(shots);
+            } catch (IOException e) {
+                return failed("the shots folder " + shots + " cannot be made: " + Reasons.of(e));
+            }
+        }
+        String noDrawing = Frames.nativeStartDrawing();
+        if (noDrawing != null) return failed("frames cannot be drawn: no OpenGL ES 2 context: " + noDrawing);
+        if (options.window) {
+            String why = Frames.nativeOpenWindow("Merivand", options.width, options.height);
+            if (why != null) {
+                Out.error("--window needs a display: " + why);
+                return EXIT_USAGE;
+            }
+        }
+        int every = options.shotEvery != null ? options.shotEvery : 1;
+        host.drawFrames(shots, every, options.window);
+        if (shots != null)
+            Out.host("frames written to " + shots + (every == 1 ? "" : ", one in every " + every));
+        if (options.window) Out.host("frames shown in a window; the game clock keeps to real time");
+        return EXIT_OK;
     }
 
     private static int versionCode(String text, String option) throws UsageError {

@@ -28,12 +28,13 @@ import java.util.List;
  *   dump settings|tree|package the settings store, the running scene's tree, the package name
  *   dump table NAME|sounds|analytics   a player table, the sound events posted, the analytics
  *                              events sent
+ *   shot FILE                  the last frame drawn, as a PNG (relative to the working directory)
  *   quit                       ends the run
  * </pre>
  */
 public final class Script {
     public enum Kind {
-        WAIT, TAP, TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, BACKGROUND, FOREGROUND, BACK, DUMP, QUIT,
+        WAIT, TAP, TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, BACKGROUND, FOREGROUND, BACK, DUMP, SHOT, QUIT,
         /** Carried out by the game: its words, the verb first. */
         GAME
     }
@@ -41,7 +42,7 @@ public final class Script {
     public static final class Command {
         public final int line;
         public final Kind kind;
-        public final String text; // the node name, or what to dump
+        public final String text; // the node name, what to dump, or the shot's file
         public final double number; // seconds
         public final float x;
         public final float y;
@@ -75,6 +76,7 @@ public final class Script {
                 case TOUCH_UP: return "touch up " + x + " " + y;
                 case DUMP: return "dump " + text;
                 case GAME: return String.join(" ", words);
+                case SHOT: return "shot " + text;
                 default: return kind.name().toLowerCase();
             }
         }
@@ -93,6 +95,13 @@ public final class Script {
 
     private Script(List<Command> commands) {
         this.commands = commands;
+    }
+
+    /** Whether a command asks for a frame, so frames must be drawn. */
+    public boolean hasShots() {
+        for (Command c : commands)
+            if (c.kind == Kind.SHOT) return true;
+        return false;
     }
 
     public static Script read(Path file) throws IOException, SyntaxError {
@@ -186,6 +195,11 @@ public final class Script {
                 }
                 if (!ok) throw new SyntaxError(source, n, "expected: " + usage);
                 return Command.game(n, words);
+            }
+            case "shot": {
+                String file = line.substring(verb.length()).strip();
+                if (file.isEmpty()) throw new SyntaxError(source, n, "shot needs a file name");
+                return new Command(n, Kind.SHOT, file, 0, 0, 0);
             }
             case "background":
             case "foreground":
