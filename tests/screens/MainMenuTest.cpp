@@ -11,6 +11,7 @@
 #include "analytics/AnalyticsKit.h"
 #include "app/GameClassLoaders.h"
 #include "base/DataManager.h"
+#include "base/GameDefine.h"
 #include "base/PlaneConfig.h"
 #include "base/QXSQLiteManager.h"
 #include "battle/DropManager.h"
@@ -24,6 +25,7 @@
 #include "screens/RewardView.h"
 #include "screens/ShopView.h"
 #include "screens/TZMap.h"
+#include "screens/TalentManager.h"
 #include "screens/TZMapScrollView.h"
 #include "screens/TopBarView.h"
 #include "support/BuiltContentTest.h"
@@ -387,6 +389,59 @@ TEST_F(MainMenuTest, TheNewItemBadgeStaysUntilTheHangarHasBeenOpenThreeSeconds) 
     const char* badges[] = {nullptr, "sprite_new", "sprite_equipped", "sprite_levelUp", "sprite_merge"};
     for (int state = 1; state <= 4; ++state)
         EXPECT_EQ(bar->getNode(badges[state])->isVisible(), state == now) << badges[state];
+}
+
+TEST_F(MainMenuTest, TheHangarBadgeAsksEquipBeforeLevelUpBeforeMerge) {
+    struct Row {
+        const char* name;
+        const char* items;
+        bool rich; // coins and designs for every level-up
+        int state;
+        const char* badge;
+    } rows[] = {
+        {"nothing to do", "(1,101,1,1,1)", false, DownBarView::kNoticeNone, nullptr},
+        {"three great of one id", "(1,101,1,2,1),(2,101,5,2,0),(3,101,1,2,0)", false,
+         DownBarView::kNoticeMerge, "sprite_merge"},
+        {"and a level-up", "(1,101,1,2,1),(2,101,5,2,0),(3,101,1,2,0)", true, DownBarView::kNoticeLevelUp,
+         "sprite_levelUp"},
+        {"and a wing gun for its free slot", "(1,101,1,2,1),(2,101,5,2,0),(3,101,1,2,0),(4,201,1,1,0)", true,
+         DownBarView::kNoticeEquip, "sprite_equipped"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_EQ(
+            QXSQLiteManager::getInstance()->updateData(
+                std::string("DELETE FROM UsrEquipData; INSERT INTO UsrEquipData VALUES") + r.items + ";"),
+            0);
+        engine::UserDefault::getInstance()->setIntegerForKey("qx_a1", r.rich ? 1000000 : 0);
+        for (WeaponType type : {WeaponType::MainGun, WeaponType::WingGun})
+            data()->setDesignNum(type, r.rich ? 100000 : 0);
+        EXPECT_EQ(DownBarView::equipStateNow(), r.state);
+        DownBarView::equipNoticeState = DownBarView::kNoticeNone;
+        DownBarView* bar = openBar(8);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(DownBarView::equipNoticeState, r.state);
+        for (const char* badge : {"sprite_new", "sprite_equipped", "sprite_levelUp", "sprite_merge"})
+            EXPECT_EQ(bar->getNode(badge)->isVisible(), r.badge && std::string(badge) == r.badge) << badge;
+        bar->removeFromParent();
+    }
+}
+
+TEST_F(MainMenuTest, TheTalentCellFollowsTheTalentEventsOnceTheTalentsAreUnlocked) {
+    data()->setTalentUnlock(true);
+    engine::UserDefault::getInstance()->setIntegerForKey("qx_a1", 0);
+    DownBarView* bar = openBar(8);
+    ASSERT_NE(bar, nullptr);
+    engine::Node* notice = bar->getNode("sprite_talent_notice");
+    EXPECT_FALSE(notice->isVisible());
+    data()->addCoinNum(1000000); // raises "updateTalentNotice"
+    EXPECT_TRUE(TalentManager::getInstance()->isTalentCanUnlock());
+    EXPECT_TRUE(notice->isVisible());
+    bar->onShowTalentView(nullptr, 0);
+    EXPECT_TRUE(bar->getWqCoreLayer("ccb_active")->getNode("sprite_levelUp")->isVisible());
+    data()->reduceCoinNum(1000000);
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_FALSE(bar->getWqCoreLayer("ccb_active")->getNode("sprite_levelUp")->isVisible());
 }
 
 TEST_F(MainMenuTest, TheShopBadgeWaitsForTheShopAndItsUnlockScreen) {
