@@ -285,6 +285,9 @@ void DownBarView::showTab(int index) {
 }
 
 void DownBarView::putPointer(const std::string& cellName) {
+    // One pointer at a time: two masks would each swallow the touches in the other's hole and
+    // leave nothing to tap. The talent's goes first; its page then points at the shop.
+    if (getChildByName("cnm")) return;
     engine::Node* cell = getNode(cellName);
     if (!cell) return;
     const engine::Size size = cell->getContentSize();

@@ -501,6 +501,31 @@ TEST_F(MainMenuTest, APendingTutorialPointsAtItsCellAndTheCellsPressTakesThePoin
     EXPECT_EQ(bar->getChildByName("ccb_mut"), nullptr);
 }
 
+TEST_F(MainMenuTest, WithTheTalentAndShopTutorialsPendingOnePointerLeadsToTheOtherAndTheCellStaysTappable) {
+    data()->setUsrTech_Talent(true);
+    data()->setUsrTech_Shop(true);
+    data()->setTalentUnlock(true);
+    DownBarView* bar = openBar(8);
+    ASSERT_NE(bar, nullptr);
+    int masks = 0;
+    for (engine::Node* child : bar->getChildren())
+        masks += child->getName() == "cnm";
+    EXPECT_EQ(masks, 1);
+    auto* mask = dynamic_cast<ClippingNodeManager*>(bar->getChildByName("cnm"));
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->getHoleRect().origin.x, bar->getNode("node_cell5")->getPositionX())
+        << "the talent's first";
+
+    // A real tap in the hole reaches the talent cell's button.
+    const engine::Vec2 at = bar->getNode("node_cell5")->convertToWorldSpace(engine::Vec2(64, 55));
+    engine::TouchInput::deliver(engine::TouchPhase::Began, {engine::TouchPoint{1, at}});
+    engine::TouchInput::deliver(engine::TouchPhase::Ended, {engine::TouchPoint{1, at}});
+    EXPECT_EQ(bar->getCurrentTab(), DownBarView::kTabTalent);
+    mask = dynamic_cast<ClippingNodeManager*>(bar->getChildByName("cnm"));
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->getHoleRect().origin.x, bar->getNode("node_cell1")->getPositionX()) << "then the shop's";
+}
+
 // --- reward popup --------------------------------------------------------------------------
 
 TEST_F(MainMenuTest, TheRewardPopupShowsWhatWasCreditedAndCreditsNothingItself) {
