@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "scene/RefPtr.h"
+#include "scene/QORAnimationManager.h"
 #include "screens/ClippingNodeManager.h"
 #include "screens/EquipManager.h"
 #include "screens/EquipView.h"
@@ -432,8 +433,12 @@ void DownBarView::updateDownbarActive() {
         hideActiveBadges();
         if (equipNoticeState == kNoticeNew) {
             showActiveBadge("sprite_new");
-            if (WqCoreLayer* badge = _active ? _active->getWqCoreLayer("sprite_new") : nullptr)
-                badge->playAnimation("normal");
+            // Asked every frame: a running "normal" is left to play on rather than restarted.
+            if (WqCoreLayer* badge = _active ? _active->getWqCoreLayer("sprite_new") : nullptr) {
+                QORAnimationManager* player = badge->getAnimationManager();
+                const char* running = player ? player->getRunningSequenceName() : nullptr;
+                if (!running || std::strcmp(running, "normal") != 0) badge->playAnimation("normal");
+            }
             if (!isScheduled("delayNew"))
                 scheduleOnce(
                     [this](float) {

@@ -379,7 +379,13 @@ TEST_F(MainMenuTest, TheNewItemBadgeStaysUntilTheHangarHasBeenOpenThreeSeconds) 
     bar->onShowHangarView(nullptr, 0);
     WqCoreLayer* active = bar->getWqCoreLayer("ccb_active");
     EXPECT_TRUE(active->getNode("sprite_new")->isVisible());
-    frames(170); // 2.83 s
+    // The frames' refreshes let the badge's timeline play on.
+    auto* badge = active->getWqCoreLayer("sprite_new");
+    ASSERT_NE(badge->getAnimationManager(), nullptr);
+    frames(10);
+    EXPECT_EQ(playing(badge), "normal");
+    EXPECT_GT(badge->getChildren().at(0)->getScale(), 1.05f) << "a sixth of its swell, not restarted";
+    frames(160); // 2.83 s
     EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNew);
     EXPECT_TRUE(bar->getNode("sprite_new")->isVisible());
     frames(15);
