@@ -135,12 +135,13 @@ void TZController::runMapView(int a, int b, int c, int d, int e, int f) {
     bar->showMapView();
 }
 
-void TZController::runShopView() {
+ShopView* TZController::runShopView() {
     engine::log("【界面】商店界面");
     DownBarView* bar = tabBar();
-    if (!bar) return;
+    if (!bar) return nullptr;
     runInNewScene(bar);
     bar->showShopView();
+    return bar->getShopView();
 }
 
 void TZController::runHangarView() {

@@ -18,6 +18,7 @@
 #include "engine/engine.h"
 #include "screens/DownBarView.h"
 #include "screens/RewardView.h"
+#include "screens/ShopView.h"
 #include "screens/UnLockView.h"
 #include "support/BuiltContentTest.h"
 
@@ -126,6 +127,18 @@ TEST_F(TZControllerTest, TheRewardPopupIsOnTheTabBarBeforeTheMapIsShown) {
     EXPECT_EQ(reward->getDesignType(1), 3);
     EXPECT_EQ(reward->getDesignType(2), 4);
     EXPECT_EQ(reward->getDesignType(3), 5);
+}
+
+TEST_F(TZControllerTest, TheShopSwitchHandsBackTheShopPage) {
+    DataManager::getInstance()->setUsrTech_Shop(false);
+    ShopView* shop = ctrl->runShopView();
+    ASSERT_NE(shop, nullptr);
+    frame();
+    auto* bar = runningScreen<DownBarView>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getShopView(), shop);
+    EXPECT_EQ(bar->getCurrentTab(), DownBarView::kTabShop);
+    EXPECT_TRUE(shop->isVisible());
 }
 
 TEST_F(TZControllerTest, ShopAndHangarShowTheTabBar) {
