@@ -41,6 +41,7 @@ public final class Host {
     private boolean sceneRequired;
     private String failure;
     private long progressEveryNanos = (long) (PROGRESS_EVERY_SECONDS * 1e9);
+    private Runnable onFirstFrame;
 
     /** secondsLimit: the game time after which the run ends; 0 or less for none. */
     public Host(float dt, double secondsLimit) {
@@ -51,6 +52,11 @@ public final class Host {
     /** The first frame drawn must have a running scene, or the game could not start. */
     public void requireRunningScene() {
         sceneRequired = true;
+    }
+
+    /** Called once, right after the first frame is drawn. */
+    public void onFirstFrame(Runnable action) {
+        onFirstFrame = action;
     }
 
     /** For tests: how often (in wall time) a long stretch of frames says it is still running. */
@@ -99,7 +105,10 @@ public final class Host {
                 EngineProbe.nativeSettleAsyncLoads();
                 EngineBridge.nativeRender(dt);
                 framesDrawn++;
-                if (framesDrawn == 1) checkStarted();
+                if (framesDrawn == 1) {
+                    if (onFirstFrame != null) onFirstFrame.run();
+                    checkStarted();
+                }
             }
             long now = System.nanoTime();
             if (now - lastWord >= progressEveryNanos && i + 1 < frames) {

@@ -44,6 +44,7 @@ public final class Main {
         String packageName = EngineHelper.DEFAULT_PACKAGE_NAME;
         String script;
         boolean quiet;
+        boolean timings;
         boolean help;
     }
 
@@ -123,6 +124,11 @@ public final class Main {
             new Option("--library", "FILE", "the engine library to load", (o, v) -> o.library = v),
             new Option("--quiet", null, "print only the host's own lines and errors, not the engine's log",
                     (o, v) -> o.quiet = true),
+            new Option("--timings", null,
+                    "after the first frame, one line of how long the launch took: the\n"
+                            + "library's entry after the process start, then the library loaded\n"
+                            + "and the first frame drawn after the library's entry",
+                    (o, v) -> o.timings = true),
             new Option("--help", null, "this text (also -h)", (o, v) -> o.help = true));
 
     static final String USAGE = usage();
@@ -190,6 +196,7 @@ public final class Main {
         String library = Path.of(options.library).toAbsolutePath().toString();
         // Read by the library as it loads, so that its first line carries the clock already.
         System.setProperty(LOG_PROPERTY, options.quiet ? "host-quiet" : "host");
+        LaunchTimings timings = options.timings ? LaunchTimings.atLibraryEntry() : null;
         try {
             NativeLibrary.load(library);
         } catch (UnsatisfiedLinkError e) {
@@ -198,6 +205,7 @@ public final class Main {
             return failed("the game could not start: the engine library " + library + " cannot be loaded: "
                     + e.getMessage());
         }
+        if (timings != null) timings.libraryLoaded();
         Out.host("engine loaded from " + NativeLibrary.getSource());
         EngineBridge.nativeSetPaths(assets.toString() + "/", writable.toString() + "/");
         if (options.seed != null) EngineProbe.nativeSeedRandom((int) options.seed.longValue());
@@ -205,6 +213,7 @@ public final class Main {
         double limit = options.seconds != null ? options.seconds : (script == null ? 10.0 : 0.0);
         Host host = new Host(options.dt, limit);
         host.requireRunningScene();
+        if (timings != null) host.onFirstFrame(() -> Out.host(timings.firstFrame()));
         host.start(options.width, options.height);
         Host.Outcome outcome = script == null ? host.runToLimit() : host.run(script);
         Out.host(String.format(Locale.ROOT, "run ended (%s) after %.3f s of game time, %d frames drawn",
