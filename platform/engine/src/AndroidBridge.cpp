@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/TouchInput.h"
+#include "engine/UserDefault.h"
 
 namespace engine {
 
@@ -145,6 +146,8 @@ JNIEXPORT void JNICALL Java_org_merivand_engine_EngineBridge_nativeOnPause(JNIEn
     JniHelper::guardEntry("nativeOnPause", [&] {
         Application* app = Application::getInstance();
         if (launched() && app) app->applicationDidEnterBackground();
+        // The app may be killed in the background without another word: settings to the disk now.
+        UserDefault::getInstance()->syncToDisk();
     });
 }
 
