@@ -1,7 +1,7 @@
 // One setter of the engine's settings store holding 100 keys, followed by the flush the saved
 // progress calls after every setter, in a folder beside the host's writable folder (the same file
-// system). The reference, interleaved with it, writes the same store text straight to a temporary
-// file and renames it over another (the least a whole-store write can cost, no sync).
+// system). The reference, interleaved with it, formats the same store and writes its text to a
+// new file that it then removes: the least a whole-store write can cost (no replace, no sync).
 // "us_per_setter" is the setter with its flush; "ratio_to_raw_write" divides it by the reference;
 // "ratio_to_goal" divides it by 100 microseconds.
 
@@ -40,11 +40,11 @@ void fillStore(engine::UserDefault* store) {
     store->setStringForKey("Ostravane", json);
 }
 
-bool rawWrite(const std::string& text, const std::string& temp, const std::string& path) {
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+bool rawWrite(const std::string& text, const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    return ::close(fd) == 0 && ok && std::rename(temp.c_str(), path.c_str()) == 0;
+    return ::close(fd) == 0 && ok && ::unlink(path.c_str()) == 0;
 }
 
 void BM_SettingsSetterWithFlush(benchmark::State& state) {
@@ -61,7 +61,8 @@ void BM_SettingsSetterWithFlush(benchmark::State& state) {
         state.SkipWithError("the settings store could not be written");
         return;
     }
-    const std::string rawTemp = folder + "raw.txt.tmp", rawPath = folder + "raw.txt";
+    const std::string rawPath = folder + "raw.txt";
+    files->removeFile(rawPath);
 
     using Clock = std::chrono::steady_clock;
     double setterNs = 0, rawNs = 0;
@@ -81,7 +82,7 @@ void BM_SettingsSetterWithFlush(benchmark::State& state) {
         auto runRaw = [&] {
             const auto start = Clock::now();
             const std::string text = engine::UserDefault::formatText(store->entries());
-            benchmark::DoNotOptimize(rawWrite(text, rawTemp, rawPath));
+            benchmark::DoNotOptimize(rawWrite(text, rawPath));
             rawNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
         };
         double ns;

@@ -26,28 +26,18 @@ namespace {
 const char kHeader[] = "MerivandSettings 1";
 const char kFileName[] = "UserDefault.txt";
 
-std::string escape(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
+// Appends s to out with backslash, tab, line feed and carriage return escaped.
+void appendEscaped(std::string& out, const std::string& s) {
+    size_t from = 0;
+    for (;;) {
+        const size_t at = s.find_first_of("\\\t\n\r", from);
+        out.append(s, from, at == std::string::npos ? std::string::npos : at - from);
+        if (at == std::string::npos) return;
+        out += '\\';
+        const char c = s[at];
+        out += c == '\\' ? '\\' : c == '\t' ? 't' : c == '\n' ? 'n' : 'r';
+        from = at + 1;
     }
-    return out;
 }
 
 bool unescape(const std::string& s, std::string& out) {
@@ -195,10 +185,12 @@ public:
             syncStore(path);
             return;
         }
+        // The thread waits for a first change, then for its second to pass or an urgent request.
+        const bool wake = _pending.empty() || (urgent && !_urgent);
         if (std::find(_pending.begin(), _pending.end(), path) == _pending.end()) _pending.push_back(path);
         _urgent = _urgent || urgent;
         ++_requested;
-        _wake.notify_all();
+        if (wake) _wake.notify_all();
     }
 
     // Returns once everything asked for so far is synced.
@@ -298,14 +290,19 @@ std::string UserDefault::getFilePath() const {
 }
 
 std::string UserDefault::formatText(const Entries& entries) {
-    std::string text = kHeader;
+    size_t size = sizeof kHeader + 32;
+    for (const auto& kv : entries)
+        size += kv.first.size() + kv.second.text.size() + 8;
+    std::string text;
+    text.reserve(size);
+    text += kHeader;
     text += '\n';
     for (const auto& kv : entries) {
         text += kv.second.type;
         text += '\t';
-        text += escape(kv.first);
+        appendEscaped(text, kv.first);
         text += '\t';
-        text += escape(kv.second.text);
+        appendEscaped(text, kv.second.text);
         text += '\n';
     }
     const std::string crc = crcHex(text);
