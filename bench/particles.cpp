@@ -1,9 +1,9 @@
-// One frame update of a full forked particle system (gravity mode, free position type: emission
-// check, ageing, removal, movement, colour, size and spin, quad building and the buffer upload)
-// at 1,000 and 20,000 particles, against an honest loop over the same store: it reads and writes
-// every array the update touches (21 of them), writes the same quads (every vertex's position,
-// colour and texture coordinates) and copies them into a vertex buffer, with plain arithmetic in
-// place of the update's square roots, divisions, sines and cosines, written to be cheap (passes
+// One frame update of a full particle system, the game's fork and the engine's own (gravity mode,
+// free position type: emission check, ageing, removal, movement, colour, size and spin, quad
+// building and, for the fork, the buffer upload) at 1,000 and 20,000 particles, against an honest loop over
+// the same store: it reads and writes every array the update touches (21 of them), writes the same quads
+// (every vertex's position, colour and texture coordinates) and copies them into a vertex buffer, with plain
+// arithmetic in place of the update's square roots, divisions, sines and cosines, written to be cheap (passes
 // over restrict pointers that the compiler vectorises).
 //
 // The two are interleaved frame by frame, in alternating order so neither always finds the
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -23,9 +24,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A full system whose particles never expire, so every update does the same work.
-class BenchSystem : public VktParticleSystemQuad {
+// A full system whose particles never expire, so every update does the same work: the game's
+// fork (which also uploads its quads into a vertex buffer) or the engine's own system.
+template <class System> class BenchSystem : public System {
 public:
+    static constexpr bool kUploads = std::is_base_of_v<VktParticleSystemQuad, System>;
+
     static BenchSystem* make(int particles) {
         auto* system = new BenchSystem();
         if (!system->initWithTotalParticles(particles)) {
@@ -36,34 +40,39 @@ public:
         return system;
     }
     // What the honest loop touches.
-    VktParticleData& store() { return _particleData; }
-    engine::V3F_C4B_T2F_Quad* quads() { return _quads; }
-    const engine::Tex2F* corners() const { return _frame.cornerTexCoords; }
+    engine::ParticleData& store() { return this->_particleData; }
+    engine::V3F_C4B_T2F_Quad* quads() {
+        if constexpr (kUploads)
+            return this->_quads;
+        else
+            return this->_quads.data();
+    }
+    const engine::Tex2F* corners() const { return this->_frame.cornerTexCoords; }
 
 private:
     void fill(int particles) {
-        setLife(1e9f);
-        setLifeVar(0);
-        setSpeed(120);
-        setSpeedVar(40);
-        setAngle(90);
-        setAngleVar(30);
-        setGravity(engine::Vec2(0, -200));
-        setRadialAccel(15);
-        setTangentialAccel(10);
-        setPosVar(engine::Vec2(20, 20));
-        setStartSize(12);
-        setStartSizeVar(4);
-        setEndSize(4);
-        setStartSpin(0);
-        setEndSpin(360);
-        setStartColor(engine::Color4F(1, 0.8f, 0.2f, 1));
-        setEndColor(engine::Color4F(1, 0, 0, 0));
-        setTexture(texture());
-        setEmissionRate(static_cast<float>(particles));
-        setEmitFirstFrameEnabled(true);
-        update(kFrame); // one second owed at once: the store fills
-        setEmissionRate(0);
+        this->setLife(1e9f);
+        this->setLifeVar(0);
+        this->setSpeed(120);
+        this->setSpeedVar(40);
+        this->setAngle(90);
+        this->setAngleVar(30);
+        this->setGravity(engine::Vec2(0, -200));
+        this->setRadialAccel(15);
+        this->setTangentialAccel(10);
+        this->setPosVar(engine::Vec2(20, 20));
+        this->setStartSize(12);
+        this->setStartSizeVar(4);
+        this->setEndSize(4);
+        this->setStartSpin(0);
+        this->setEndSpin(360);
+        this->setStartColor(engine::Color4F(1, 0.8f, 0.2f, 1));
+        this->setEndColor(engine::Color4F(1, 0, 0, 0));
+        this->setTexture(texture());
+        this->setEmissionRate(static_cast<float>(particles));
+        this->setEmitFirstFrameEnabled(true);
+        this->update(kFrame); // one second owed at once: the store fills
+        this->setEmissionRate(0);
     }
     static engine::Texture2D* texture() {
         static engine::Texture2D* t = [] {
@@ -121,10 +130,10 @@ void writeQuads(int n, const float* __restrict posx, const float* __restrict pos
     }
 }
 
-// Every array the update reads or writes, read and written once; the same quads written and
-// copied to the vertex buffer.
-void honestLoop(VktParticleData& p, engine::V3F_C4B_T2F_Quad* quads, const engine::Tex2F* tex, int n,
-                float dt, std::vector<engine::V3F_C4B_T2F_Quad>& uploaded) {
+// Every array the update reads or writes, read and written once; the same quads written and,
+// for a system that uploads them, copied to a vertex buffer.
+void honestLoop(engine::ParticleData& p, engine::V3F_C4B_T2F_Quad* quads, const engine::Tex2F* tex, int n,
+                float dt, std::vector<engine::V3F_C4B_T2F_Quad>* uploaded) {
     for (int i = 0; i < n; ++i)
         p.timeToLive[i] -= dt;
     stepMotion(n, dt, p.posx, p.posy, p.modeA.dirX, p.modeA.dirY, p.modeA.radialAccel,
@@ -137,12 +146,13 @@ void honestLoop(VktParticleData& p, engine::V3F_C4B_T2F_Quad* quads, const engin
     step(n, dt, p.rotation, p.deltaRotation);
     writeQuads(n, p.posx, p.posy, p.startPosX, p.startPosY, p.size, p.colorR, p.colorG, p.colorB, p.colorA,
                tex, quads);
-    std::memcpy(static_cast<void*>(uploaded.data()), quads, static_cast<size_t>(n) * sizeof(*quads));
+    if (uploaded)
+        std::memcpy(static_cast<void*>(uploaded->data()), quads, static_cast<size_t>(n) * sizeof(*quads));
 }
 
-void BM_ParticleUpdate(benchmark::State& state) {
+template <class System> void BM_ParticleUpdate(benchmark::State& state) {
     const int particles = static_cast<int>(state.range(0));
-    BenchSystem* system = BenchSystem::make(particles);
+    auto* system = BenchSystem<System>::make(particles);
     if (!system) {
         state.SkipWithError("the particle system could not be created");
         return;
@@ -153,7 +163,8 @@ void BM_ParticleUpdate(benchmark::State& state) {
         return;
     }
     std::vector<engine::V3F_C4B_T2F_Quad> uploaded(static_cast<size_t>(particles));
-    VktParticleData& store = system->store();
+    std::vector<engine::V3F_C4B_T2F_Quad>* upload = BenchSystem<System>::kUploads ? &uploaded : nullptr;
+    engine::ParticleData& store = system->store();
     using Clock = std::chrono::steady_clock;
     double updateNs = 0, honestNs = 0;
     bool updateFirst = true;
@@ -169,7 +180,7 @@ void BM_ParticleUpdate(benchmark::State& state) {
         };
         auto runHonest = [&] {
             const auto start = Clock::now();
-            honestLoop(store, system->quads(), system->corners(), particles, kFrame, uploaded);
+            honestLoop(store, system->quads(), system->corners(), particles, kFrame, upload);
             benchmark::DoNotOptimize(uploaded.data());
             benchmark::ClobberMemory();
             honestNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
@@ -192,7 +203,13 @@ void BM_ParticleUpdate(benchmark::State& state) {
     state.counters["ratio_to_honest_loop"] = honestNs > 0 ? updateNs / honestNs : 0.0;
     system->release();
 }
-BENCHMARK(BM_ParticleUpdate)
+BENCHMARK_TEMPLATE(BM_ParticleUpdate, VktParticleSystemQuad)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_ParticleUpdate, engine::ParticleSystemQuad)
     ->Arg(1000)
     ->Arg(20000)
     ->UseManualTime()
