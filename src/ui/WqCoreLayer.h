@@ -98,6 +98,7 @@ public:
     virtual void setWqLableStr(const std::string& name, const std::string& text);
 
     QORAnimationManager* getAnimationManager() const { return animationManager; }
+    const std::map<std::string, lumivex::RefPtr<engine::Node>>& getMemberNodes() const { return memberNodes; }
     int getPressState() const { return pressState; }
     bool getIsPressed() const { return isPressed; }
     bool getIsClickable() const { return isClickable; }
@@ -116,7 +117,7 @@ protected:
     }
 
     bool isClickable = true;
-    QORAnimationManager* animationManager = nullptr;  // the user object holds it
+    QORAnimationManager* animationManager = nullptr; // the user object holds it
     // Retained: a member taken out of the tree by the screen's own code stays valid until the
     // layer goes; released with the layer.
     std::map<std::string, lumivex::RefPtr<engine::Node>> memberNodes;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/DataManager.h"
+#include "base/GameDefine.h"
 #include "app/GameDBMigration.h"
 #include "base/QXSQLiteManager.h"
 #include "engine/FileUtils.h"
@@ -19,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "host_support/JavaSide.h"
+#include "sdk/core/KorvathRelaunch.h"
 #include "support/ResourceRootTest.h"
 
 namespace {
@@ -103,11 +105,13 @@ protected:
         engine::UserDefault::getInstance()->reload();
     }
 
-    // The version code recorded at the first launch and the current one, on the Java side.
+    // The version code recorded at the first launch and the current one, on the Java side, as
+    // a new process finds them (the SDK caches the first one).
     static void setVersions(int first, int current) {
         hostsupport::JavaSide::get().setStaticInt("common/platform", "appVersion", current);
         engine::JniHelper::callStaticVoidMethod("common/platform", "setIntForKey", "(Ljava/lang/String;I)V",
                                                 std::string("StatisticsFirstVersionCode"), first);
+        KorvathRelaunch::simulateNewProcess();
     }
     // A player of the previous version who has played.
     void oldPlayerUpdated() {
@@ -312,6 +316,28 @@ TEST_F(GameDBMigrationTest, AKilledMigrationLeavesTheOldOrTheNewDatabaseWhole) {
         EXPECT_EQ(version(), "2\n");
         EXPECT_EQ(liveRows(kEquipQuery), kMigratedEquip);
         EXPECT_EQ(liveRows(kOffersQuery), newOffers);
+    }
+}
+
+TEST_F(GameDBMigrationTest, TheLaunchFinishesAnInterruptedEconomyStepBeforeMigrating) {
+    // A step whose rows committed and whose settings flush never happened, on both roads.
+    for (bool updated : {true, false}) {
+        SCOPED_TRACE(updated ? "with a migration" : "without one");
+        QXSQLiteManager::getInstance()->closeDB();
+        fs::remove(live);
+        ASSERT_TRUE(run(live, kOldDatabase));
+        ASSERT_TRUE(run(live, "CREATE TABLE UsrEconomyJournal(key string,isBool integer,value integer);"
+                              "INSERT INTO UsrEconomyJournal VALUES('qx_a1',0,4321),('qx_Design_2',0,6)"));
+        DataManager::getInstance()->setIsOldPhone(true);
+        setVersions(1, updated ? 2 : 1);
+        GameDBMigration::openGameDB();
+        engine::UserDefault::getInstance()->reload();
+        EXPECT_EQ(DataManager::getInstance()->getCoinNum(), 4321);
+        EXPECT_EQ(DataManager::getInstance()->getDesignNum(WeaponType::WingGun), 6);
+        EXPECT_EQ(version(), updated ? "2\n" : "1\n");
+        EXPECT_EQ(liveRows(kEquipQuery), updated ? kMigratedEquip : kOldEquip);
+        const std::string journal = liveRows("SELECT COUNT(*) FROM UsrEconomyJournal");
+        EXPECT_TRUE(journal == "<error>" || journal == "0\n") << journal;
     }
 }
 

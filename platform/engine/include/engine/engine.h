@@ -1,6 +1,7 @@
 #pragma once
 // Everything the system uses of the engine.
 
+#include "engine/AABB.h"
 #include "engine/Action.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
@@ -38,6 +39,7 @@
 #include "engine/LayerGradient.h"
 #include "engine/LineToPolygon.h"
 #include "engine/LinesCommand.h"
+#include "engine/Material.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Menu.h"
@@ -81,6 +83,7 @@
 #include "engine/TableViewDelegate.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "engine/TextureProtocol.h"
 #include "engine/Touch.h"
 #include "engine/TouchInput.h"
 #include "engine/TransformActions.h"
