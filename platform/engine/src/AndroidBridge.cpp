@@ -64,6 +64,7 @@ extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     return JniHelper::guardEntry("JNI_OnLoad", static_cast<jint>(JNI_ERR), [&]() -> jint {
+        HostProbe::markLibraryEntry();
         JniHelper::initialize(vm);
         seedRandomFromDevice();
         JNIEnv* env = JniHelper::getEnv();

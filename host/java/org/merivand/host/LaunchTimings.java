@@ -5,22 +5,23 @@ import java.util.Locale;
 import java.util.Optional;
 
 /**
- * How long a launch takes, for --timings: the library's entry (the moment the host asks for the
- * library) after the process start, then the library loaded and the first frame drawn, both
- * after the library's entry. The process start is the system's (whole milliseconds, as the
- * process table gives it); the rest is the monotonic clock.
+ * How long a launch takes, for --timings. Four moments: the process start (the system's, whole
+ * milliseconds as the process table gives it), the host asking for the library, the library's
+ * entry (its load entry begins, after the system has loaded it and what it links), the library
+ * loaded (its load entry done), and the first frame drawn. Apart from the process start they
+ * are read on the monotonic clock, which the library's entry is stamped with as well.
  */
 final class LaunchTimings {
-    private final long entryNanos;
-    private final long entryWallMillis;
+    private final long askedNanos;
+    private final long askedWallMillis;
     private long loadedNanos;
 
-    private LaunchTimings(long entryNanos, long entryWallMillis) {
-        this.entryNanos = entryNanos;
-        this.entryWallMillis = entryWallMillis;
+    private LaunchTimings(long askedNanos, long askedWallMillis) {
+        this.askedNanos = askedNanos;
+        this.askedWallMillis = askedWallMillis;
     }
 
-    static LaunchTimings atLibraryEntry() {
+    static LaunchTimings atLibraryRequest() {
         return new LaunchTimings(System.nanoTime(), System.currentTimeMillis());
     }
 
@@ -31,12 +32,15 @@ final class LaunchTimings {
     /** The line, at the first frame. */
     String firstFrame() {
         long frameNanos = System.nanoTime();
+        long entryNanos = EngineProbe.nativeLibraryEntryNanos();
+        if (entryNanos <= 0) entryNanos = askedNanos; // an engine that does not stamp it
         Optional<Instant> start = ProcessHandle.current().info().startInstant();
-        String sinceStart = start.map(s -> String.format(Locale.ROOT, "%d ms", entryWallMillis - s.toEpochMilli()))
-                .orElse("unknown");
+        String sinceStart = start.map(s -> String.format(Locale.ROOT, "%d ms", askedWallMillis - s.toEpochMilli()))
+                .orElse("an unknown time");
         return String.format(Locale.ROOT,
-                "timings: library entry %s after the process start; library loaded %.1f ms, "
-                        + "first frame %.1f ms after the library's entry",
-                sinceStart, (loadedNanos - entryNanos) / 1e6, (frameNanos - entryNanos) / 1e6);
+                "timings: library asked for %s after the process start; its entry %.1f ms and loaded %.1f ms "
+                        + "after that; first frame %.1f ms after the library's entry",
+                sinceStart, (entryNanos - askedNanos) / 1e6, (loadedNanos - askedNanos) / 1e6,
+                (frameNanos - entryNanos) / 1e6);
     }
 }

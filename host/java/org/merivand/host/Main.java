@@ -186,8 +186,8 @@ public final class Main {
                     (o, v) -> o.quiet = true),
             new Option("--timings", null,
                     "after the first frame, one line of how long the launch took: the\n"
-                            + "library's entry after the process start, then the library loaded\n"
-                            + "and the first frame drawn after the library's entry",
+                            + "library asked for after the process start, its entry and its\n"
+                            + "load after that, and the first frame after the library's entry",
                     (o, v) -> o.timings = true),
             new Option("--help", null, "this text (also -h)", (o, v) -> o.help = true));
 
@@ -271,7 +271,7 @@ public final class Main {
         String library = Path.of(options.library).toAbsolutePath().toString();
         // Read by the library as it loads, so that its first line carries the clock already.
         System.setProperty(LOG_PROPERTY, options.quiet ? "host-quiet" : "host");
-        LaunchTimings timings = options.timings ? LaunchTimings.atLibraryEntry() : null;
+        LaunchTimings timings = options.timings ? LaunchTimings.atLibraryRequest() : null;
         try {
             NativeLibrary.load(library);
         } catch (UnsatisfiedLinkError e) {
