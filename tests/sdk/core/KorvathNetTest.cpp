@@ -320,7 +320,7 @@ TEST_F(KorvathNetTest, AFailedDownloadSaysSoAndFreesItsUrl) {
 TEST_F(KorvathNetTest, AStoragePathOutsideTheWritableFolderFailsTheDownload) {
     const std::string url = peer->base() + "/creatives/ad.zip";
     for (const std::string& path : {directory + "/ad.zip", writable + "../ad.zip", std::string("ad.zip"),
-                                   writable + "sub/../../outside.zip", writable}) {
+                                    writable + "sub/../../outside.zip", writable}) {
         texts.clear();
         net()->downloadFile(url, path, keep());
         ASSERT_TRUE(peertest::pumpUntil([this] { return !texts.empty(); })) << path;
