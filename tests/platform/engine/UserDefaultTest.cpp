@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <map>
@@ -96,13 +97,16 @@ TEST_F(UserDefaultTest, EverySetterSavesTheWholeStoreAtOnceWithoutAFlush) {
 TEST_F(UserDefaultTest, ABurstOfSettersIsSyncedToTheDiskAFewTimesNotOnceASetter) {
     store->waitForSync();
     const unsigned long before = UserDefault::syncCount();
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 200; ++i)
         store->setIntegerForKey("qx_a1", i);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     store->waitForSync(); // as at exit: returns once the last value is on the disk
     const unsigned long syncs = UserDefault::syncCount() - before;
     EXPECT_GE(syncs, 1u);
-    EXPECT_LE(syncs, 3u); // at most once a second, and the last on request
-    store->syncToDisk();  // going to the background: a sync without waiting for the second
+    // At most once a second (the first at once), and the last on request.
+    EXPECT_LE(syncs, 2u + static_cast<unsigned long>(seconds));
+    store->syncToDisk(); // going to the background: a sync without waiting for the second
     store->waitForSync();
     restart();
     EXPECT_EQ(store->getIntegerForKey("qx_a1", -1), 199);
