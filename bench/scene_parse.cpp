@@ -18,6 +18,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "scene/ParsedQorFile.h"
 #include "scene/QorFileParse.h"
 
 namespace {
@@ -46,11 +47,11 @@ std::string compact(const rapidjson::Value& value) {
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-// A read as the scene reader makes it: a fresh message per file.
+// A read as the scene reader makes it: the file parsed onto an arena of its own.
 bool parseBinary(const std::string& bytes) {
-    LumivexInfo::QorFile file;
-    const bool ok = lumivex::parseQorFile(bytes.data(), bytes.size(), &file);
-    benchmark::DoNotOptimize(file.stringcache_size());
+    lumivex::ParsedQorFile parsed;
+    const bool ok = parsed.parse(bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(parsed.file());
     return ok;
 }
 
