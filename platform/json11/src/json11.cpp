@@ -686,17 +686,29 @@ struct ParseScratch {
     }
 };
 
+// The thread's scratch, or (once the thread's copy is gone, as a parse from a destructor late
+// in the thread's exit may find it) one of the parse's own.
 class ScratchUse {
 public:
-    ScratchUse() : scratch(threadScratch()) {}
+    ScratchUse() : scratch(threadScratchGone() ? _own : threadScratch()) {}
     ~ScratchUse() { scratch.clear(); }
     ParseScratch& scratch;
 
 private:
-    static ParseScratch& threadScratch() {
-        thread_local ParseScratch shared;
-        return shared;
+    struct ThreadScratch {
+        ParseScratch scratch;
+        ~ThreadScratch() { threadScratchGone() = true; }
+    };
+    static bool& threadScratchGone() {
+        thread_local bool gone = false;
+        return gone;
     }
+    static ParseScratch& threadScratch() {
+        thread_local ThreadScratch shared;
+        return shared.scratch;
+    }
+
+    ParseScratch _own;
 };
 
 } // namespace
