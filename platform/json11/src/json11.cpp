@@ -389,12 +389,12 @@ const Json& Json::operator[](const std::string& key) const {
 // ---------------------------------------------------------------------------------------------
 // Dump
 
-// Writes into the caller's string through a raw cursor, growing it ahead of each piece, and
-// trims it to what was written at the end.
+// Writes through a raw cursor into a buffer of its own that goes to the caller's string in
+// large pieces.
 class JsonWriter {
 public:
-    explicit JsonWriter(std::string& out) : _out(out), _used(out.size()) {}
-    ~JsonWriter() { _out.resize(_used); }
+    explicit JsonWriter(std::string& out) : _out(out) {}
+    ~JsonWriter() { flush(); }
 
     void value(const Json& v) {
         switch (v._kind) {
@@ -406,7 +406,7 @@ public:
             break;
         case Json::Kind::Int: {
             char* at = room(12);
-            _used = static_cast<std::size_t>(std::to_chars(at, at + 12, v._value.i).ptr - _out.data());
+            _pos = static_cast<std::size_t>(std::to_chars(at, at + 12, v._value.i).ptr - _buffer);
             break;
         }
         case Json::Kind::Bool:
@@ -445,22 +445,27 @@ public:
     }
 
 private:
-    // Space for n more bytes at the cursor.
+    // Space for n (at most kBuffer) more bytes at the cursor.
     char* room(std::size_t n) {
-        if (_out.size() - _used < n) _out.resize(std::max(_out.size() * 2, _used + n + 256));
-        return &_out[_used];
+        if (kBuffer - _pos < n) flush();
+        return _buffer + _pos;
+    }
+
+    void flush() {
+        _out.append(_buffer, _pos);
+        _pos = 0;
     }
 
     void put(char c) {
         *room(1) = c;
-        ++_used;
+        ++_pos;
     }
 
     template <std::size_t N> void literal(const char (&text)[N]) { append(text, N - 1); }
 
     void append(const char* text, std::size_t n) {
         std::memcpy(room(n), text, n);
-        _used += n;
+        _pos += n;
     }
 
     void number(double d) {
@@ -473,7 +478,7 @@ private:
         char* at = room(kMax);
         char* end = writeDouble17Fast(at, d);
         if (!end) end = std::to_chars(at, at + kMax, d, std::chars_format::general, 17).ptr;
-        _used = static_cast<std::size_t>(end - _out.data());
+        _pos = static_cast<std::size_t>(end - _buffer);
     }
 
     void quoted(const std::string& text) {
@@ -497,7 +502,7 @@ private:
         }();
         put('"');
         // In pieces, so that room for the worst case (six bytes a byte) stays small.
-        constexpr std::size_t kPiece = 4096;
+        constexpr std::size_t kPiece = 1024;
         for (std::size_t from = 0; from < text.size(); from += kPiece) {
             const std::size_t n = std::min(kPiece, text.size() - from);
             const char* s = text.data() + from;
@@ -517,13 +522,17 @@ private:
                     p += sizeof unicode;
                 }
             }
-            _used += static_cast<std::size_t>(p - at);
+            _pos += static_cast<std::size_t>(p - at);
         }
         put('"');
     }
 
+    // Written out to the caller's string each time it fills: appends grow the string as it
+    // needs, and nothing is written twice.
+    static constexpr std::size_t kBuffer = 16384;
     std::string& _out;
-    std::size_t _used;
+    char _buffer[kBuffer];
+    std::size_t _pos = 0;
 };
 
 void Json::dump(std::string& out) const {
