@@ -189,6 +189,83 @@ char* writeDouble17Fast(char* out, double d) {
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
+// Member keys
+
+// A parsed member's key in 16 bytes (a std::string takes 32): up to 15 bytes in place, longer
+// ones on the heap. The last byte holds the length in place, or kOnHeap.
+class MemberKey {
+public:
+    MemberKey(const char* text, std::size_t n) {
+        if (n < kInPlace) {
+            std::memcpy(_bytes, text, n);
+            _bytes[kInPlace] = static_cast<char>(n);
+        } else {
+            auto* heap = new char[n];
+            std::memcpy(heap, text, n);
+            std::memcpy(_bytes, &heap, sizeof heap);
+            const auto length = static_cast<uint32_t>(n);
+            std::memcpy(_bytes + sizeof heap, &length, sizeof length);
+            _bytes[kInPlace] = kOnHeap;
+        }
+    }
+    MemberKey(MemberKey&& other) noexcept {
+        std::memcpy(_bytes, other._bytes, sizeof _bytes);
+        other._bytes[kInPlace] = 0;
+    }
+    MemberKey& operator=(MemberKey&& other) noexcept {
+        if (this != &other) {
+            free();
+            std::memcpy(_bytes, other._bytes, sizeof _bytes);
+            other._bytes[kInPlace] = 0;
+        }
+        return *this;
+    }
+    MemberKey(const MemberKey&) = delete;
+    MemberKey& operator=(const MemberKey&) = delete;
+    ~MemberKey() { free(); }
+
+    const char* data() const { return onHeap() ? heap() : _bytes; }
+    std::size_t size() const {
+        if (!onHeap()) return static_cast<unsigned char>(_bytes[kInPlace]);
+        uint32_t length;
+        std::memcpy(&length, _bytes + sizeof(char*), sizeof length);
+        return length;
+    }
+    std::string str() const { return std::string(data(), size()); }
+
+private:
+    static constexpr std::size_t kInPlace = 15;
+    static constexpr char kOnHeap = static_cast<char>(0xff);
+
+    bool onHeap() const { return _bytes[kInPlace] == kOnHeap; }
+    char* heap() const {
+        char* p;
+        std::memcpy(&p, _bytes, sizeof p);
+        return p;
+    }
+    void free() {
+        if (onHeap()) delete[] heap();
+        _bytes[kInPlace] = 0;
+    }
+
+    char _bytes[16];
+};
+
+// The order and equality of std::string, for keys of either kind.
+template <class A, class B> bool keyLess(const A& a, const B& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    const char* x = a.data();
+    const char* y = b.data();
+    for (std::size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return static_cast<unsigned char>(x[i]) < static_cast<unsigned char>(y[i]);
+    return a.size() < b.size();
+}
+
+template <class A, class B> bool keyEqual(const A& a, const B& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Counted blocks
 
 struct Json::Node {
@@ -208,7 +285,7 @@ struct Json::ArrayNode : Json::Node {
 
 // Members sorted by key with no key twice, or (when built from a map) the map itself.
 struct Json::ObjectNode : Json::Node {
-    typedef std::vector<std::pair<std::string, Json>> Members;
+    typedef std::vector<std::pair<MemberKey, Json>> Members;
 
     explicit ObjectNode(Members v) : members(std::move(v)) {}
     explicit ObjectNode(object m) : fromMap(true), map(new object(std::move(m))) {}
@@ -220,7 +297,7 @@ struct Json::ObjectNode : Json::Node {
         if (made) return *made;
         auto* built = new object();
         for (const auto& member : members)
-            built->emplace_hint(built->end(), member.first, member.second);
+            built->emplace_hint(built->end(), member.first.str(), member.second);
         if (map.compare_exchange_strong(made, built, std::memory_order_acq_rel, std::memory_order_acquire))
             return *built;
         delete built;
@@ -234,9 +311,9 @@ struct Json::ObjectNode : Json::Node {
             return found != m.end() ? &found->second : nullptr;
         }
         const auto found = std::lower_bound(members.begin(), members.end(), key,
-                                            [](const std::pair<std::string, Json>& member,
-                                               const std::string& k) { return member.first < k; });
-        return found != members.end() && found->first == key ? &found->second : nullptr;
+                                            [](const std::pair<MemberKey, Json>& member,
+                                               const std::string& k) { return keyLess(member.first, k); });
+        return found != members.end() && keyEqual(found->first, key) ? &found->second : nullptr;
     }
 
     std::size_t size() const {
@@ -417,7 +494,8 @@ public:
             }
             break;
         case Json::Kind::String:
-            quoted(static_cast<const Json::StringNode*>(v._value.node)->value);
+            quoted(static_cast<const Json::StringNode*>(v._value.node)->value.data(),
+                   static_cast<const Json::StringNode*>(v._value.node)->value.size());
             break;
         case Json::Kind::Array: {
             const Json::array& items = static_cast<const Json::ArrayNode*>(v._value.node)->items;
@@ -434,7 +512,7 @@ public:
                 put('{');
                 for (auto it = begin; it != end; ++it) {
                     if (it != begin) literal(", ");
-                    quoted(it->first);
+                    quoted(it->first.data(), it->first.size());
                     literal(": ");
                     value(it->second);
                 }
@@ -481,7 +559,7 @@ private:
         _pos = static_cast<std::size_t>(end - _buffer);
     }
 
-    void quoted(const std::string& text) {
+    void quoted(const char* text, std::size_t size) {
         static const char kHex[] = "0123456789abcdef";
         // The letter after the backslash for bytes with a two-character escape, 'u' for the other
         // control bytes, 0 for bytes written as they are.
@@ -503,9 +581,9 @@ private:
         put('"');
         // In pieces, so that room for the worst case (six bytes a byte) stays small.
         constexpr std::size_t kPiece = 1024;
-        for (std::size_t from = 0; from < text.size(); from += kPiece) {
-            const std::size_t n = std::min(kPiece, text.size() - from);
-            const char* s = text.data() + from;
+        for (std::size_t from = 0; from < size; from += kPiece) {
+            const std::size_t n = std::min(kPiece, size - from);
+            const char* s = text + from;
             char* at = room(n * 6);
             char* p = at;
             for (std::size_t i = 0; i < n; ++i) {
@@ -548,7 +626,7 @@ void Json::dump(std::string& out) const {
 // their text so that short integers become ints and everything else a double.
 class JsonBuilder {
 public:
-    JsonBuilder(std::vector<Json>& values, std::vector<std::string>& keys) : _values(values), _keys(keys) {}
+    JsonBuilder(std::vector<Json>& values, std::vector<MemberKey>& keys) : _values(values), _keys(keys) {}
 
     bool Null() { return add(Json()); }
     bool Bool(bool value) { return add(Json(value)); }
@@ -596,10 +674,10 @@ public:
         const std::size_t valuesFrom = _values.size() - count;
         bool sorted = true;
         for (std::size_t i = 0; i < count; ++i) {
-            if (i != 0 && !keyBefore(members.back().first, _keys[keysFrom + i])) sorted = false;
+            if (i != 0 && !keyLess(members.back().first, _keys[keysFrom + i])) sorted = false;
             members.emplace_back(std::move(_keys[keysFrom + i]), std::move(_values[valuesFrom + i]));
         }
-        _keys.resize(keysFrom);
+        _keys.erase(_keys.begin() + static_cast<std::ptrdiff_t>(keysFrom), _keys.end());
         _values.resize(valuesFrom);
         if (!sorted) sortMembers(members);
         return add(Json(Json::Kind::Object, new Json::ObjectNode(std::move(members))));
@@ -618,22 +696,14 @@ public:
     Json takeRoot() { return _values.empty() ? Json() : std::move(_values.back()); }
 
 private:
-    // The order of std::string's operator<, inline: keys are short and mostly differ early.
-    static bool keyBefore(const std::string& a, const std::string& b) {
-        const std::size_t n = std::min(a.size(), b.size());
-        for (std::size_t i = 0; i < n; ++i)
-            if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-        return a.size() < b.size();
-    }
-
     // In key order; a repeated key keeps its last value.
     static void sortMembers(Json::ObjectNode::Members& members) {
         std::stable_sort(members.begin(), members.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+                         [](const auto& a, const auto& b) { return keyLess(a.first, b.first); });
         auto kept = members.begin();
         for (auto it = members.begin(); it != members.end(); ++it) {
             const auto next = it + 1;
-            if (next != members.end() && next->first == it->first) continue;
+            if (next != members.end() && keyEqual(next->first, it->first)) continue;
             if (kept != it) *kept = std::move(*it);
             ++kept;
         }
@@ -655,7 +725,7 @@ private:
     }
 
     std::vector<Json>& _values;
-    std::vector<std::string>& _keys;
+    std::vector<MemberKey>& _keys;
     std::size_t _depth = 0;
     std::string _failure;
 };
@@ -683,7 +753,7 @@ struct ParseScratch {
 
     std::string text;
     std::vector<Json> values;
-    std::vector<std::string> keys;
+    std::vector<MemberKey> keys;
 
     ~ParseScratch() { clear(); }
     void clear() {
@@ -691,7 +761,7 @@ struct ParseScratch {
         keys.clear();
         if (text.capacity() > kKeptBytes) std::string().swap(text);
         if (values.capacity() * sizeof(Json) > kKeptBytes) std::vector<Json>().swap(values);
-        if (keys.capacity() * sizeof(std::string) > kKeptBytes) std::vector<std::string>().swap(keys);
+        if (keys.capacity() * sizeof(MemberKey) > kKeptBytes) std::vector<MemberKey>().swap(keys);
     }
 };
 
@@ -769,15 +839,15 @@ namespace {
 
 template <class A, class B> bool sameMembers(A a, A aEnd, B b, B bEnd) {
     for (; a != aEnd && b != bEnd; ++a, ++b)
-        if (a->first != b->first || a->second != b->second) return false;
+        if (!keyEqual(a->first, b->first) || a->second != b->second) return false;
     return a == aEnd && b == bEnd;
 }
 
 // As std::map's operator< orders its (key, value) pairs.
 template <class A, class B> bool membersBefore(A a, A aEnd, B b, B bEnd) {
     for (; a != aEnd && b != bEnd; ++a, ++b) {
-        if (a->first < b->first) return true;
-        if (b->first < a->first) return false;
+        if (keyLess(a->first, b->first)) return true;
+        if (keyLess(b->first, a->first)) return false;
         if (a->second < b->second) return true;
         if (b->second < a->second) return false;
     }
