@@ -45,6 +45,8 @@ class Texture2D;
 namespace QLP {
 
 class ParticleSystemRenderer;
+struct ParticleSystemSubEmitterData;
+struct SubEmitterEmitCommand;
 
 class QParticleSystem : public engine::Node, public engine::TextureProtocol, public IEditorNodeLoadListener {
 public:
@@ -165,9 +167,31 @@ public:
                              unsigned rateCount, float remainingSteps);
     bool GetIsDistanceEmitter() const;
 
-    // Parts of the frame that sub-emitters and bounds fill in; nothing to do yet.
+    // --- sub-emitters ---------------------------------------------------------------------------
+    // Moves the particles a parent sent (the staging store) into the main store.
     static void AddStagingBuffer(QParticleSystem& system);
+    // Lists the node's visible particle children with an enabled sub-emitter module, by type,
+    // for this frame, and makes them sub-emitters (they stop emitting by themselves).
     static void SetupSubEmitters(QParticleSystem& system, ParticleSystemState& state);
+    // One event of the parent's particle particleIndex: the child's emission for [t0, t0 + dt]
+    // of a cycle of length, emitted at once with the values the child inherits.
+    static void RecordEmit(ParticleSystemEmissionState& emissionState,
+                           const ParticleSystemSubEmitterData& data,
+                           const ParticleSystemReadOnlyState& roState, const ParticleSystemState& state,
+                           const ParticleSystemParticles& ps, int subEmitterType, int subEmitterIndex,
+                           size_t particleIndex, float t0, float dt, float length);
+    // Starts the command's particles in the child's staging store, its shape pointing along the
+    // parent particle's motion.
+    static void Emit(QParticleSystem& child, const SubEmitterEmitCommand& command);
+    // A particle's world position and world velocity (animated velocity included).
+    static void CalculatePositionAndVelocity(engine::Vec3& position, engine::Vec3& velocity,
+                                             const ParticleSystemReadOnlyState& roState,
+                                             const ParticleSystemState& state,
+                                             const ParticleSystemParticles& ps, size_t index);
+
+    // --- bounds -----------------------------------------------------------------------------------
+    // Whether the bounds may be predicted from the settings instead of the particles.
+    static bool CheckSupportsProcedural(const QParticleSystem& system);
     static void UpdateBounds(const QParticleSystem& system, const ParticleSystemParticles& ps,
                              ParticleSystemState& state);
 
@@ -203,11 +227,17 @@ public:
     UVModule& GetUVModule() { return *m_UVModule; }
     SizeBySpeedModule& GetSizeBySpeedModule() { return *m_SizeBySpeedModule; }
     ColorBySpeedModule& GetColorBySpeedModule() { return *m_ColorBySpeedModule; }
+    const InitialModule& GetInitialModule() const { return m_InitialModule; }
+    const ShapeModule& GetShapeModule() const { return m_ShapeModule; }
     const SizeModule& GetSizeModule() const { return *m_SizeModule; }
     const ColorModule& GetColorModule() const { return *m_ColorModule; }
     const UVModule& GetUVModule() const { return *m_UVModule; }
     const SizeBySpeedModule& GetSizeBySpeedModule() const { return *m_SizeBySpeedModule; }
     const ColorBySpeedModule& GetColorBySpeedModule() const { return *m_ColorBySpeedModule; }
+    const VelocityModule& GetVelocityModule() const { return *m_VelocityModule; }
+    const ForceModule& GetForceModule() const { return *m_ForceModule; }
+    const SubEmitterModule& GetSubEmitterModule() const { return *m_SubEmitterModule; }
+    const ParticleSystemRenderer& GetRenderer() const { return *m_Renderer; }
     ParticleSystemRenderer& GetRenderer() { return *m_Renderer; }
 
 private:
@@ -259,6 +289,7 @@ private:
     engine::Tex2F m_CornerTexCoords[4];
     bool m_Trimmed = false;
     engine::Mat4 m_ModelViewTransform; // the transform of the last draw, for the material path
+    bool m_LoggedBirthLimit = false;   // more than two birth sub-emitters, said once
 };
 
 } // namespace QLP
