@@ -34,10 +34,8 @@ void MagnitudeUpdatePerAxisTpl(const MinMaxCurve& cx, const MinMaxCurve& cy, con
         Vec3 v = ps.velocity[i] + ps.animatedVelocity[i];
         if (convert) v = toLimits.transformVector(v);
         const float t = NormalizedAge(ps.startLifetime[i], ps.lifetime[i]);
-        Rand random(ps.randomSeed[i] + kLimitSalt);
-        const float rx = Random01(random), ry = Random01(random), rz = Random01(random);
-        const float limits[3] = {rs * Evaluate<mode>(cx, t, rx), rs * Evaluate<mode>(cy, t, ry),
-                                 rs * Evaluate<mode>(cz, t, rz)};
+        const Vec3 limit = EvaluateAxes<mode>(cx, cy, cz, t, ps.randomSeed[i], kLimitSalt) * rs;
+        const float limits[3] = {limit.x, limit.y, limit.z};
         float* axes[3] = {&v.x, &v.y, &v.z};
         for (int a = 0; a < 3; ++a) {
             const float sign = *axes[a] < 0 ? -1.0f : 1.0f;

@@ -18,10 +18,7 @@ void UpdateTpl(const MinMaxCurve& cx, const MinMaxCurve& cy, const MinMaxCurve& 
                unsigned toIndex, float dt) {
     for (unsigned i = fromIndex; i < toIndex; ++i) {
         const float age = NormalizedAge(ps.startLifetime[i], ps.lifetime[i]);
-        Rand random(ps.randomSeed[i] + kForceSalt);
-        const float rx = Random01(random), ry = Random01(random), rz = Random01(random);
-        Vec3 f = Vec3(Evaluate<mode>(cx, age, rx), Evaluate<mode>(cy, age, ry), Evaluate<mode>(cz, age, rz)) *
-                 renderScale;
+        Vec3 f = EvaluateAxes<mode>(cx, cy, cz, age, ps.randomSeed[i], kForceSalt) * renderScale;
         if (convert) f = matrix.transformVector(f);
         ps.velocity[i] = ps.velocity[i] + f * dt;
     }

@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "particles/MinMaxCurve.h"
 #include "particles/ParticleSystemState.h"
+#include "particles/Random.h"
 
 namespace QLP {
 
@@ -56,6 +57,16 @@ template <class Body> void RunInMode(ParticleSystemCurveEvalMode mode, Body&& bo
         body(std::integral_constant<ParticleSystemCurveEvalMode, kEMSlow>());
         break;
     }
+}
+
+// Three per-axis curves at t in the mode, with the first, second and third draws of a
+// generator seeded with seed + salt as their random values.
+template <ParticleSystemCurveEvalMode mode>
+engine::Vec3 EvaluateAxes(const MinMaxCurve& x, const MinMaxCurve& y, const MinMaxCurve& z, float t,
+                          uint32_t seed, uint32_t salt) {
+    Rand random(seed + salt);
+    const float rx = Random01(random), ry = Random01(random), rz = Random01(random);
+    return engine::Vec3(Evaluate<mode>(x, t, rx), Evaluate<mode>(y, t, ry), Evaluate<mode>(z, t, rz));
 }
 
 // The by-speed modules' map from a speed to curve or gradient time: range.x (times the render

@@ -20,10 +20,7 @@ void UpdateTpl(const MinMaxCurve& cx, const MinMaxCurve& cy, const MinMaxCurve& 
                unsigned toIndex) {
     for (unsigned i = fromIndex; i < toIndex; ++i) {
         const float age = mode == kEMScalar ? 0.0f : NormalizedAge(ps.startLifetime[i], ps.lifetime[i]);
-        Rand random(ps.randomSeed[i] + kVelocitySalt);
-        const float rx = Random01(random), ry = Random01(random), rz = Random01(random);
-        Vec3 v = Vec3(Evaluate<mode>(cx, age, rx), Evaluate<mode>(cy, age, ry), Evaluate<mode>(cz, age, rz)) *
-                 renderScale;
+        Vec3 v = EvaluateAxes<mode>(cx, cy, cz, age, ps.randomSeed[i], kVelocitySalt) * renderScale;
         if (convert) v = matrix.transformVector(v);
         ps.animatedVelocity[i] = ps.animatedVelocity[i] + v;
     }
