@@ -209,14 +209,8 @@ void QParticleSystem::AddStagingBuffer(QParticleSystem& system) {
     if (n == 0) return;
     const size_t at = main.array_size();
     main.array_resize(at + n);
-    const bool accumulators =
-        main.numEmitAccumulators > 0 && staging.numEmitAccumulators >= main.numEmitAccumulators;
-    main.array_merge_preallocated(staging, static_cast<int>(at), main.usesAxisOfRotation, accumulators);
-    if (!accumulators) {
-        // Accumulators the staging store lacks start at 0, as for any new particle.
-        for (int k = 0; k < main.numEmitAccumulators; ++k)
-            std::fill(main.emitAccumulator[k].begin() + at, main.emitAccumulator[k].end(), 0.0f);
-    }
+    main.array_merge_preallocated(staging, static_cast<int>(at), main.usesAxisOfRotation,
+                                  main.numEmitAccumulators > 0);
     staging.array_resize(0);
 }
 

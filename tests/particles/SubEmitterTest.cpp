@@ -73,6 +73,26 @@ TEST_F(SubEmitters, ADeathBurstGivesItsCountPerDyingParticlePlusTheRateShare) {
     }
 }
 
+TEST_F(SubEmitters, ForgedEmissionAmountsFillTheChildToItsLimitOnly) {
+    struct Row {
+        const char* name;
+        float rate;
+        int burst;
+        size_t expected;
+    } rows[] = {{"the largest burst", 0, 65535, 1000},
+                {"an infinite rate", INFINITY, 0, 1000},
+                {"a NaN rate", std::nanf(""), 0, 0},
+                {"a negative rate", -5, 3, 150}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QParticleSystem* parent = parentOnStage(50, 0.01f);
+        QParticleSystem* child = childOf(parent, kParticleSystemSubTypeDeath, row.rate, row.burst);
+        frame();
+        EXPECT_EQ(child->GetParticleCount(), row.expected);
+        parent->removeFromParent();
+    }
+}
+
 TEST_F(SubEmitters, TwoDeathSubEmittersAreListedAndFedInChildOrder) {
     QParticleSystem* parent = parentOnStage(2, 0.01f);
     QParticleSystem* first = childOf(parent, kParticleSystemSubTypeDeath, 0, 4);
