@@ -404,6 +404,27 @@ TEST_F(VktParticleTest, AnEmbeddedPictureBeyondTheCeilingFailsBeforeItIsDecoded)
     }
 }
 
+TEST_F(VktParticleTest, AnEmbeddedPictureWithoutANameReplacesTheLastOneInTheCache) {
+    // Found by fuzzing: both pictures were cached under the empty name and the first one's
+    // reference was lost.
+    std::vector<uint8_t> rgba(4 * 4 * 4, 90), png, compressed;
+    ASSERT_TRUE(engine::Image::encodePNG(rgba.data(), 4, 4, png));
+    ASSERT_TRUE(engine::ZipUtils::deflateMemory(png.data(), png.size(), compressed));
+    engine::ValueMap list;
+    list["maxParticles"] = engine::Value(10);
+    list["particleLifespan"] = engine::Value(1.0);
+    list["textureImageData"] = engine::Value(engine::Base64::encode(compressed));
+    auto* first = VktParticleSystemQuad::create(list);
+    ASSERT_NE(first, nullptr);
+    engine::Texture2D* firstTexture = first->getTexture();
+    ASSERT_NE(firstTexture, nullptr);
+    EXPECT_EQ(firstTexture->getReferenceCount(), 2u); // the cache and the node
+    auto* second = VktParticleSystemQuad::create(list);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->getTexture(), firstTexture);
+    EXPECT_EQ(firstTexture->getReferenceCount(), 1u); // the node's only
+}
+
 TEST_F(VktParticleTest, NamedListsReadRadiiAndTurnRateAsWholeNumbers) {
     engine::ValueMap list;
     list["maxParticles"] = engine::Value(10);
