@@ -101,6 +101,34 @@ TEST_F(QParticleSystemLoaderTest, EachPropertyTypeReachesTheSettersOfItsValueTyp
     EXPECT_EQ(logText().find("Unexpected property"), std::string::npos);
 }
 
+TEST_F(QParticleSystemLoaderTest, LoopingTakesBothCheckTypes) {
+    for (const char* type : {"Check", "SeparatorCheck"}) {
+        SCOPED_TRACE(type);
+        QParticleSystem* system = read(prop("Looping", type, vBool(false)));
+        ASSERT_NE(system, nullptr);
+        EXPECT_FALSE(system->GetLoop());
+    }
+}
+
+TEST_F(QParticleSystemLoaderTest, ForgedParticleLimitsNeverSizeTheStoreBeyondTheCeiling) {
+    const std::string bursts =
+        R"({ "emissiondata": { "bursts": [ { "time": 0, "count": 65535 }, { "time": 0, "count": 65535 } ] } })";
+    struct Row {
+        int limit;
+        size_t expected;
+    } rows[] = {{2147483647, QLP::kMaxParticleCeiling}, {-5, 0}, {50, 50}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.limit);
+        QParticleSystem* system = read(prop("InitialModuleMaxNumParticles", "Integer", vInt(row.limit)) +
+                                       ", " + prop("EmissionModuleBurst", "EmissionData", bursts));
+        ASSERT_NE(system, nullptr);
+        EXPECT_LE(system->getQuadCapacity(), QLP::kMaxParticleCeiling);
+        system->Play();
+        QParticleSystem::Update1(*system, system->GetParticles(), 0.02f);
+        EXPECT_EQ(system->GetParticleCount(), row.expected);
+    }
+}
+
 TEST_F(QParticleSystemLoaderTest, AKeyInAnotherTypeIsNotAppliedAndSaysSo) {
     QParticleSystem* system = read(
         prop("VelocityModuleXCurve", "Float", vFloat(9)) + ", " + prop("Looping", "Integer", vInt(0)) + ", " +
