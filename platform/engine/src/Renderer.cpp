@@ -118,6 +118,7 @@ void Renderer::addCommand(RenderCommand* command) {
         auto* quad = static_cast<QuadCommand*>(command);
         out.type = RecordedCommand::Type::QUADS;
         copyMaterial(out, quad->getTexture(), quad->getGLProgramState(), quad->getBlendType());
+        if (_recordingText) out.text = quad->getText();
         const V3F_C4B_T2F_Quad* quads = quad->getQuads();
         for (ssize_t i = 0; quads && i < quad->getQuadCount(); ++i)
             out.quads.push_back({moved(quads[i].tl, mv), moved(quads[i].bl, mv), moved(quads[i].tr, mv),

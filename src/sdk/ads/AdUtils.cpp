@@ -9,8 +9,21 @@ AdUtils* AdUtils::shared() {
     return instance;
 }
 
-AdUtils::AdUtils() : interstitial(AdUtilsInterstitial::create()) {
+AdUtils::AdUtils() : interstitial(AdUtilsInterstitial::create()), video(AdUtilsVideo::create()) {
     if (interstitial) interstitial->retain();
+    if (video) video->retain();
+}
+
+void AdUtils::init() {
+    engine::log("ad::AdUtils::init");
+}
+
+void AdUtils::onPause() {
+    engine::log("ad::AdUtils::onPause");
+}
+
+void AdUtils::onResume() {
+    engine::log("ad::AdUtils::onResume");
 }
 
 void AdUtils::setOnResumePage(const std::string& page) {

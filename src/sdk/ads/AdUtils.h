@@ -1,10 +1,13 @@
 #pragma once
-// The game-facing ad facade. It is created with its interstitial part; until the mediation
-// exists, no ad is ever ready, so a show only logs and goes on with the caller's callback.
+// The game-facing ad facade. It is created with its interstitial and rewarded-video parts;
+// until the mediation exists, no interstitial is ever ready (a show only logs and goes on with
+// the caller's callback) and the videos come from a scripted source (AdUtilsVideo).
 
 #include <string>
 
+#include "sdk/ads/AdUtilsBanner.h"
 #include "sdk/ads/AdUtilsInterstitial.h"
+#include "sdk/ads/AdUtilsVideo.h"
 
 namespace ad {
 
@@ -13,11 +16,22 @@ public:
     // Created on the first call with its parts, never freed.
     static AdUtils* shared();
 
+    // Ad start-up and the app's transitions. Until the mediation is built, only logged.
+    void init();
+    void onPause();
+    void onResume();
+    AdUtilsBanner* getBanner() const { return AdUtilsBanner::getInstance(); }
+
     // The interstitial page offered when the application returns to the foreground.
     void setOnResumePage(const std::string& page);
     const std::string& getOnResumePage() const { return _onResumePage; }
 
+    // Whether an interstitial, or a rewarded video, is showing now.
+    bool getAdShowing() const { return interstitial && interstitial->isShowing(); }
+    bool getAdShowingVideo() const { return video && video->isShowing(); }
+
     AdUtilsInterstitial* interstitial = nullptr; // one reference, held for the process
+    AdUtilsVideo* video = nullptr;               // likewise
 
 private:
     AdUtils();

@@ -54,10 +54,13 @@ public:
     void updateUniforms() {}
     void use() {}
     uint32_t getProgram() const { return _glName; }
+    // The live program with that GL name, or none (recorded frames name uncached programs so).
+    static GLProgram* findByGLName(uint32_t glName);
     // The GL context was lost: the program gets a new GL name when it is rebuilt.
     void reset();
 
     GLProgram();
+    ~GLProgram() override;
 
 private:
     void collectUniforms(const std::string& source);

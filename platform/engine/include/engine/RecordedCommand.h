@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/RecordedText.h"
 #include "engine/RenderTypes.h"
 #include "engine/Texture2D.h"
 #include "engine/UniformValue.h"
@@ -63,6 +65,9 @@ struct RecordedCommand {
     float lineWidth = 0;
 
     std::vector<RecordedDraw> draws;
+
+    // A label's characters, only while the renderer records text (Renderer::setRecordingText).
+    std::shared_ptr<const RecordedText> text;
 
     // Clipping: how many clipping nodes enclose the command, and whether it draws into the
     // innermost one's stencil rather than its content.

@@ -81,6 +81,11 @@ public:
     void recreate();
     uint32_t getContextGeneration() const { return _contextGeneration; }
 
+    // Labels hand over their characters with their quads (RecordedCommand::text) while on: a
+    // drawing back end turns it on; recording alone does not pay for it. Kept through reset.
+    void setRecordingText(bool on) { _recordingText = on; }
+    bool isRecordingText() const { return _recordingText; }
+
     // Forgets the frame in progress, the last one and the frame count (tests).
     void reset();
 
@@ -121,6 +126,7 @@ private:
     std::vector<std::pair<int, RecreatedHook>> _recreatedHooks;
     int _nextHookId = 1;
     uint32_t _contextGeneration = 0;
+    bool _recordingText = false;
 };
 
 } // namespace engine
