@@ -4,19 +4,12 @@
 
 #include "BattleDump.h"
 #include "BattleInput.h"
-#include "analytics/AnalyticsKit.h"
-#include "app/GameClassLoaders.h"
-#include "app/GameDBMigration.h"
-#include "base/DataManager.h"
 #include "base/PlaneConfig.h"
 #include "battle/BaseEnemy.h"
 #include "battle/BasePlane.h"
 #include "battle/BulletManager.h"
 #include "battle/ItemManager.h"
-#include "engine/HostProbe.h"
 #include "engine/engine.h"
-#include "soundengine/Harness.h"
-#include "ui/WqClassLoader.h"
 
 namespace battletest {
 
@@ -30,7 +23,6 @@ bool finite(const engine::Vec2& at) {
 
 void BattleRunner::SetUp() {
     BuiltContentTest::SetUp();
-    registerNodeLoaderLibrary(gameClassLoaders());
     battleharness::BattleInput::reset();
 }
 
@@ -44,20 +36,7 @@ void BattleRunner::TearDown() {
 }
 
 void BattleRunner::startBattle(int plane, int mapLevel) {
-    engine::HostProbe::seedRandom(setup.seed);
-    auto* view = engine::GLView::create("battle");
-    view->setFrameSize(setup.width, setup.height);
-    view->setDesignResolutionSize(640, 1280, engine::ResolutionPolicy::FIXED_WIDTH);
-    engine::Director::getInstance()->setOpenGLView(view);
-    GameDBMigration::openGameDB();
-    DataManager* data = DataManager::getInstance();
-    data->setUsrGroup(setup.userGroup);
-    data->setUnlock3s1Tech(setup.tutorialSeen);
-    PlaneConfig::setPlaneSafe(setup.safe);
-    analytics::AnalyticsKit::getInstance()->reset();
-    soundengine::harness::clearPosts();
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
-    frame(setup.dt);
+    setup.apply();
     LevelManager::getInstance()->startGame(plane, mapLevel, 1);
     _frame = 0;
     _log.poll(_frame);

@@ -17,6 +17,7 @@
 
 #include "Autopilot.h"
 #include "BattleEventLog.h"
+#include "BattleSetup.h"
 #include "battle/LevelManager.h"
 #include "support/BuiltContentTest.h"
 
@@ -24,14 +25,6 @@ namespace battletest {
 
 class BattleRunner : public apptest::BuiltContentTest {
 protected:
-    struct Setup {
-        uint32_t seed = 1;
-        float dt = 1.0f / 60.0f;
-        float width = 640, height = 1280; // the window; the design width stays 640
-        int userGroup = 2;
-        bool tutorialSeen = true; // the three-choice tutorial's flag
-        bool safe = false;        // PlaneConfig's safe plane
-    };
     // Pools larger than this are a leak, not a battle.
     static constexpr size_t kPoolBound = 4096;
 
@@ -60,7 +53,7 @@ protected:
     // Why the battle broke an invariant, "" when it holds.
     static std::string invariantBroken();
 
-    Setup setup;
+    battleharness::BattleSetup setup;
 
 private:
     battleharness::BattleEventLog _log;
