@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "analytics/AnalyticsKit.h"
+#include "app/StartGame.h"
+#include "app/TZController.h"
 #include "base/QXSQLiteManager.h"
 #include "battle/BasePlane.h"
 #include "battle/LevelManager.h"
@@ -94,6 +96,7 @@ void BattleEventLog::add(int64_t frame, const std::string& kind, const json11::J
 
 void BattleEventLog::poll(int64_t frame) {
     pollScene(frame);
+    pollMapView(frame);
     pollDirector(frame);
     pollAnalytics(frame);
     pollSounds(frame);
@@ -151,6 +154,15 @@ void BattleEventLog::pollScene(int64_t frame) {
         return;
     }
     add(frame, "scene", {{"name", running->getName()}, {"children", childNames(running)}});
+}
+
+void BattleEventLog::pollMapView(int64_t frame) {
+    if (!gCtrl || gCtrl->getMapViewCount() == _mapViews) return;
+    _mapViews = gCtrl->getMapViewCount();
+    json11::Json::array args;
+    for (int value : gCtrl->getMapViewArgs())
+        args.push_back(value);
+    add(frame, "mapView", {{"args", args}, {"count", _mapViews}});
 }
 
 void BattleEventLog::watchScene(engine::Node* scene) {

@@ -1,7 +1,8 @@
 #pragma once
 // What a headless battle did, as JSON lines keyed by frame: after every frame the log looks at
 // the director, the plane, the analytics kit, the sound engine and the running scene, and
-// writes a line for each change (the battle's code logs nothing for it). At the end, the save:
+// writes a line for each change (the battle's code logs nothing for it), and one for each
+// switch to the level map with the six integers it carried. At the end, the save:
 // the settings and the player tables a battle writes.
 //
 // The same seed, frame time, content and inputs give the same bytes: objects' keys are in
@@ -50,6 +51,7 @@ private:
     void pollAnalytics(int64_t frame);
     void pollSounds(int64_t frame);
     void pollScene(int64_t frame);
+    void pollMapView(int64_t frame);
     void watchScene(engine::Node* scene);
 
     std::vector<std::string> _lines;
@@ -61,6 +63,7 @@ private:
     json11::Json _plane;
     size_t _analyticsSeen = 0;
     size_t _soundsSeen = 0;
+    int _mapViews = 0;
     engine::Node* _scene = nullptr; // watched: forgotten when freed
     bool _sceneChanged = true;
 };

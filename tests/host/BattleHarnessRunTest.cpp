@@ -18,11 +18,17 @@ using hosttest::runHost;
 class BattleHarnessRunTest : public ::testing::Test {
 protected:
     // A first-time player's run with the script, its event log in the named file.
-    HostOutput run(const std::string& name, const std::string& commands, const std::string& seed = "7") {
+    HostOutput run(const std::string& name, const std::string& commands, bool fresh = true) {
         const std::string script = dir.file(name + ".txt");
         std::ofstream(script) << commands;
-        return runHost({"--fresh", "--writable", dir.file(name + "-writable"), "--seed", seed, "--clock",
-                        "1700000000", "--events", dir.file(name + ".jsonl"), "--quiet", "--script", script});
+        std::vector<std::string> args = {"--writable", dir.file(fresh ? name + "-writable" : "player"),
+                                         "--seed",     "7",
+                                         "--clock",    "1700000000",
+                                         "--events",   dir.file(name + ".jsonl"),
+                                         "--quiet",    "--script",
+                                         script};
+        if (fresh) args.insert(args.begin(), "--fresh");
+        return runHost(args);
     }
     std::string read(const std::string& name) const {
         std::ifstream in(dir.file(name + ".jsonl"), std::ios::binary);
@@ -47,6 +53,15 @@ TEST_F(BattleHarnessRunTest, TwoProcessesWithOneSeedAndScriptWriteTheSameEventLo
     EXPECT_NE(log.find("\"kind\": \"analytics\""), std::string::npos) << log;
     EXPECT_NE(log.rfind("\"kind\": \"save\""), std::string::npos) << log;
     EXPECT_TRUE(first.has("\"stage\": 1")) << first.output;
+}
+
+TEST_F(BattleHarnessRunTest, ASwitchToTheLevelMapIsLoggedWithItsIntegers) {
+    ASSERT_EQ(run("first-time", "wait 3\n", false).exitCode, 0);
+    ASSERT_EQ(run("returning", "wait 3\n", false).exitCode, 0);
+    EXPECT_EQ(read("first-time").find("\"kind\": \"mapView\""), std::string::npos);
+    EXPECT_NE(read("returning").find("\"kind\": \"mapView\", \"args\": [0, 0, 0, 0, 0, 0], \"count\": 1"),
+              std::string::npos)
+        << read("returning");
 }
 
 TEST_F(BattleHarnessRunTest, AWaitThatRunsOutEndsTheRunNamingIt) {
