@@ -101,12 +101,16 @@ void Autopilot::slide() {
             }
         }
     }
-    if (!BattleInput::isTouching()) {
-        // Low on the screen, where no overlay of the fighting battle sits.
-        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-        const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    // The finger slides, so the plane follows its moves, not where it is: near an edge it is
+    // lifted and put down again low in the middle, where no overlay of the fighting battle sits.
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    const float x = BattleInput::touchPoint().x;
+    if (BattleInput::isTouching() &&
+        (x < origin.x + 2 * kMaxSlide || x > origin.x + visible.width - 2 * kMaxSlide))
+        BattleInput::touchUp();
+    if (!BattleInput::isTouching())
         BattleInput::touchDown(engine::Vec2(origin.x + visible.width / 2, origin.y + visible.height * 0.2f));
-    }
     if (!haveTarget) return;
     float dx = targetX - from.x;
     if (std::fabs(dx) < 1.0f) return;
