@@ -15,6 +15,7 @@
 #include "engine/Label.h"
 #include "engine/engine.h"
 #include "scene/QORAnimationManager.h"
+#include "screens/ClippingNodeManager.h"
 #include "screens/EquipInfoView.h"
 #include "screens/EquipInventoryView.h"
 #include "screens/EquipLayer.h"
@@ -395,6 +396,46 @@ TEST_F(EquipPageTest, AtTheTopLevelThePopupShowsMaxAndItsNotice) {
     ASSERT_NE(notice->getAnimationManager(), nullptr);
     const char* running = notice->getAnimationManager()->getRunningSequenceName();
     EXPECT_STREQ(running ? running : "", "notice_max");
+}
+
+TEST_F(EquipPageTest, TheTutorialPointsAtTheGridThenAtTheEquipButtonAndEndsOnEquipping) {
+    setItems("(1,101,1,1,1),(2,102,1,1,0)");
+    data()->setUsrTech_Equip(true);
+    EquipScrollView* scroll = openPage();
+    ASSERT_TRUE(scroll && scroll->getInventory());
+    scroll->addTech();
+    ASSERT_NE(page->getChildByName("cnm"), nullptr);
+    EXPECT_NE(page->getChildByName("ccb_mut"), nullptr);
+    scroll->onClick(owned(2));
+    EXPECT_EQ(events("TA_Tech_EquipEquipClick"), 1u);
+    EXPECT_EQ(page->getChildByName("cnm"), nullptr) << "the page's pointer goes once the popup opens";
+    EquipInfoView* popup = nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* found = dynamic_cast<EquipInfoView*>(child)) popup = found;
+    ASSERT_NE(popup, nullptr);
+    auto* mask = dynamic_cast<ClippingNodeManager*>(popup->getChildByName("cnm"));
+    ASSERT_NE(mask, nullptr);
+    engine::Node* button = popup->getNode("btn_equip");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FLOAT_EQ(mask->getHoleRect().size.width, button->getContentSize().width);
+    popup->onEquip(nullptr, 0);
+    EXPECT_FALSE(data()->getUsrTech_Equip());
+    run(0.8f);
+    EXPECT_EQ(scroll->getEquipped()->getEquip(WeaponType::MainGun)->id, 2);
+}
+
+TEST_F(EquipPageTest, AnEmptyGridOnAShortScreenTakesItsOwnHeight) {
+    engine::Director::getInstance()->getOpenGLView()->setFrameSize(640, 900);
+    engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(
+        640, 900, engine::ResolutionPolicy::FIXED_WIDTH);
+    setItems("(1,101,1,1,1)");
+    EquipScrollView* scroll = openPage();
+    ASSERT_TRUE(scroll && scroll->getInventory());
+    ASSERT_FLOAT_EQ(engine::Director::getInstance()->getVisibleSize().height, 900);
+    scroll->getInventory()->updateView();
+    // 105 + 32 + 120 + 80 beats 900 - 665.
+    EXPECT_FLOAT_EQ(scroll->getInventory()->getContentSize().height, 337);
+    EXPECT_FLOAT_EQ(getHeight1(0), static_cast<float>(900 - 900 * 0.65));
 }
 
 } // namespace
