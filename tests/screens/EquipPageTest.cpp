@@ -323,6 +323,10 @@ TEST_F(EquipPageTest, PopupLevelDownButtonRarityRowsAndStat) {
     ASSERT_NE(info, nullptr);
     const EquipLevelUpInfo levels = EquipManager::getInstance()->getEquipLevelUpInfo(owned(4));
     EXPECT_EQ(info->getLabel("label_currentValue")->getString(), levels.HP_view);
+    WqCoreLayer* arrow = info->getWqCoreLayer("ccb_arr");
+    ASSERT_TRUE(arrow && arrow->getAnimationManager());
+    const char* running = arrow->getAnimationManager()->getRunningSequenceName();
+    EXPECT_STREQ(running ? running : "", "hp");
 }
 
 TEST_F(EquipPageTest, ExactCostShowsLevelUpAndOneStepSpendsItAndTheCoinTextIsTwoColoured) {
