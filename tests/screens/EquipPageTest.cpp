@@ -291,6 +291,7 @@ TEST_F(EquipPageTest, UnequippingAnItemNoSlotShowsStillWritesIt) {
     ASSERT_TRUE(sql("UPDATE UsrEquipData SET isEquipped = 1 WHERE id = 1;"));
     scroll->onCancelEquip(owned(1));
     EXPECT_FALSE(owned(1)->isEquipped);
+    EXPECT_TRUE(scroll->getInventory()->getShownList().empty()) << "the grid waits for the next frame";
     frame();
     EXPECT_EQ(scroll->getInventory()->getShownList().size(), 1u);
 }
