@@ -45,3 +45,7 @@ bool Equip::initWithData(int id_, int equipId_, int level_, int rarity_, WeaponT
     levelInfo = levelInfo_;
     return true;
 }
+
+qx::AnalyticsEquip analyticsEquip(const Equip* item) {
+    return {item->equipId, item->level, item->rarity};
+}

@@ -9,6 +9,7 @@
 
 #include "base/GameDefine.h"
 #include "engine/Ref.h"
+#include "sdk/stats/QXAnalytics.h"
 
 // Rarity of an item.
 enum class EQUIPRARITY : int {
@@ -63,6 +64,10 @@ struct EquipLevelUpInfo {
     int coincost = 0; // coins and designs of the item's kind for the step to the next level
     int designcost = 0;
 };
+
+class Equip;
+// The item as the analytics events report it.
+qx::AnalyticsEquip analyticsEquip(const Equip* item);
 
 class Equip : public engine::Ref {
 public:

@@ -15,3 +15,9 @@ RarityInfoLayerLoader::~RarityInfoLayerLoader() = default;
 engine::Node* RarityInfoLayerLoader::createNode(engine::Node*, QORReader*) {
     return RarityInfoLayer::create();
 }
+
+void RarityInfoLayer::setInfo(int itemRarity, int rowRarity, const std::string& text) {
+    _info = text;
+    _rowRarity = rowRarity;
+    _itemRarity = itemRarity;
+}

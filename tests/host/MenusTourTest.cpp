@@ -64,4 +64,19 @@ TEST(MenusTour, VisitsEachTabComesBackToTheMapAndStartsTheSelectedLevel) {
     EXPECT_TRUE(run.has("\"qx_a2\": \"81\"")) << run.output;
 }
 
+TEST(MenusTour, InTheHangarUnequipsTheStarterGunEquipsItFromTheInventoryAndLevelsItUp) {
+    hosttest::TempDir writable;
+    HostOutput run =
+        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
+                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t grid = run.at("tap \"node_cellList/btn_touch\"");
+    ASSERT_NE(grid, std::string::npos) << "the unequipped gun shows in the inventory\n" << run.output;
+    EXPECT_NE(run.output.find("tap \"btn_equip\"", grid), std::string::npos) << run.output;
+    // Equipped again, one level up.
+    EXPECT_TRUE(run.has("id|equipId|level|rarity|isEquipped\n1|101|2|1|1\n")) << run.output;
+    EXPECT_TRUE(run.has("\nequip_Unequip_btn\n")) << run.output;
+    EXPECT_TRUE(run.has("\nequip_equip_btn\n")) << run.output;
+}
+
 } // namespace
