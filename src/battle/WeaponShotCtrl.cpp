@@ -1,0 +1,5 @@
+#include "battle/WeaponShotCtrl.h"
+
+WeaponShotCtrl* WeaponShotCtrl::create() {
+    return engine::createWithInit<WeaponShotCtrl>();
+}
