@@ -206,15 +206,19 @@ void WeaponShotCtrl::handleRotaChangeWithTime(float& angle, int wayIndex) {
     angle += wayIndex == 1 ? -s : s;
 }
 
+void WeaponShotCtrl::postShotSound() {
+    char event[32];
+    std::snprintf(event, sizeof event, "weapon_%d_shot", _weapon->getWeaponId());
+    QorWise::getInstance()->postEvent(event, true, nullptr);
+}
+
 void WeaponShotCtrl::shotBullet(const std::string&, const engine::Vec2&, float, float, float) {
     // The draws every bullet makes, in their order: size, start angle, turn.
     jitter(_settings.bullet_sizeRange);
     jitter(_settings.bullet_startAngle);
     jitter(_settings.bullet_angleRange);
     if (!_weapon) return;
-    char event[32];
-    std::snprintf(event, sizeof event, "weapon_%d_shot", _weapon->getWeaponId());
-    QorWise::getInstance()->postEvent(event, true, nullptr);
+    postShotSound();
 }
 
 void WeaponShotCtrl::shotLazerBullet(const std::string&, const engine::Vec2& offset, float) {
@@ -229,7 +233,5 @@ void WeaponShotCtrl::shotLazerBullet(const std::string&, const engine::Vec2& off
             return;
         }
     }
-    char event[32];
-    std::snprintf(event, sizeof event, "weapon_%d_shot", _weapon->getWeaponId());
-    QorWise::getInstance()->postEvent(event, true, nullptr);
+    postShotSound();
 }

@@ -122,6 +122,8 @@ public:
     int getShotIndex() const { return _shotIndex; }
 
 private:
+    // One a bullet: "weapon_<id>_shot".
+    void postShotSound();
     void shotWays(const std::map<int, shotWayInfo>& ways, int count, const std::string& bullet);
 
     CommonWeapon* _weapon = nullptr; // the parent

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "battle/CommonWeapon.h"
@@ -142,11 +145,19 @@ TEST_F(SkillManagerTest, TheSampleTablesHoldEveryWeaponAndSkillThePlaneAsksFor) 
         weapons.insert(id);
     for (const std::string& id : column("SELECT DISTINCT 武器增加id FROM 技能表 WHERE 武器增加id > 0"))
         weapons.insert(std::stoi(id));
+    const std::filesystem::path assets = std::filesystem::path(MERIVAND_SOURCE_DIR) / "content" / "assets";
     for (int id : weapons) {
+        const std::string file = "weapon_" + std::to_string(id) + ".json";
+        std::ifstream in(assets / file);
+        put(file, std::string(std::istreambuf_iterator<char>(in), {}));
+        engine::LogCapture logs;
         CommonWeapon* weapon = skills()->getWeaponFromDB(id);
         ASSERT_NE(weapon, nullptr) << id;
         EXPECT_NE(weapon->getWeaponType(), WeaponType::None) << id;
-        EXPECT_FALSE(weapon->getFileName().empty()) << id;
+        EXPECT_EQ(weapon->getFileName(), file) << id;
+        // Its shot file reads whole.
+        EXPECT_GT(weapon->getInterval(), 0.0f) << id;
+        EXPECT_EQ(logs.count("WeaponShotCtrl"), 0u) << id;
     }
     // 类型 agrees with weaponType.
     EXPECT_EQ(
