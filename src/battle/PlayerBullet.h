@@ -1,6 +1,12 @@
 #pragma once
-// A bullet of the player's weapons. Taken from and given back to the bullet lists by name.
-// Its flight, damage and beams are not built yet: a new bullet is a plain battle object.
+// A bullet of the player's weapons, taken from and given back to the bullet lists by name: it
+// flies at its speed along its angle (0 up, clockwise), turning, accelerating and growing by
+// step, until its life ends or it leaves the screen; a destroyed bullet plays "die", hides and
+// is free for reuse.
+//
+// Not built yet: beams, beam segments, homing, hits and the trail particle.
+
+#include <string>
 
 #include "battle/QX_Object.h"
 
@@ -9,4 +15,61 @@ public:
     static PlayerBullet* create();
     using QX_Object::init;
     bool init() override { return QX_Object::init(); }
+
+    void Shot(int bulletType, int poolId, const std::string& name, const engine::Vec2& position, float angle,
+              float speed, float acceleration, float turnRate, float scaleX, float scaleY, float sizeStep,
+              float life, float spinAngle, float spinStep);
+    void setPenetrateInfo(bool on, int count);
+    void setDamageInfo(bool multiHit, float damage, float damageStep, float pierceDecay, float tickInterval,
+                       float criticalRate, float criticalBonus);
+    void setEjectionInfo(bool on, int bounces, int bulletsPerBounce, float distance);
+    void setExplodeInfo(bool on, const std::string& sceneName, float radius, float damage, float delay);
+    void setSegment(bool segment) { _segment = segment; }
+    void setSplit(bool split) { _split = split; }
+
+    virtual void updateData(float dt);
+    virtual void updateUI(float dt);
+    void updateMove(float dt);
+    void updateDamage(float dt);
+    void destroy() override;
+    // Shown again with every value as a new bullet has it.
+    void reset();
+
+    float getAge() const { return _age; }
+    float getSpeed() const { return _speed; }
+    float getAngle() const { return _objRotation; }
+    float getDamage() const { return _damage; }
+    int getBulletType() const { return _bulletType; }
+
+private:
+    float _speed = 100;
+    float _acceleration = 0;
+    float _turnRate = 0;
+    float _spinAngle = 0;
+    float _spinStep = 0;
+    float _sizeStep = 0;
+    float _life = -1;
+    bool _segment = false;
+    bool _split = false;
+    bool _penetrate = false;
+    int _penetrateNum = 0;
+    float _criticalRate = 0;
+    float _criticalBonus = 0;
+    bool _multiHit = false;
+    float _tickInterval = 0.5f;
+    float _damage = 1;
+    float _damageStep = 0;
+    float _pierceDecay = 0;
+    bool _ejection = false;
+    int _ejectionNum = 0;
+    int _ejectionBulletNum = 0;
+    float _ejectionDis = -1;
+    bool _explode = false;
+    std::string _explodeScene;
+    float _explodeRadius = 0;
+    float _explodeDamage = 0;
+    float _explodeDelay = 0;
+    int _bulletType = 0;
+    float _age = 0;
+    float _startAngle = 0;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "battle/BasePlane.h"
+#include "battle/BulletManager.h"
 #include "battle/CommonWeapon.h"
 #include "battle/PlaneCollideEngine.h"
 #include "engine/Log.h"
@@ -212,13 +213,40 @@ void WeaponShotCtrl::postShotSound() {
     QorWise::getInstance()->postEvent(event, true, nullptr);
 }
 
-void WeaponShotCtrl::shotBullet(const std::string&, const engine::Vec2&, float, float, float) {
+void WeaponShotCtrl::shotBullet(const std::string& name, const engine::Vec2& position, float angle,
+                                float speed, float acceleration) {
+    BulletManager* bullets = BulletManager::getInstance();
+    const ShotSettings& s = _settings;
+    PlayerBullet* bullet = nullptr;
+    int poolId = 0;
+    if (s.lazer_segment) {
+        bullet = PlayerBullet::create();
+        if (!bullet) return;
+        poolId = bullets->addPlayerLaserBullet(bullet);
+        bullet->setSegment(true);
+    } else if ((bullet = bullets->getPlayerBullet(name))) {
+        bullet->reset();
+        poolId = bullet->getObjId();
+    } else {
+        bullet = PlayerBullet::create();
+        if (!bullet) return;
+        poolId = bullets->addPlayerBullet(bullet);
+    }
     // The draws every bullet makes, in their order: size, start angle, turn.
-    jitter(_settings.bullet_sizeRange);
-    jitter(_settings.bullet_startAngle);
-    jitter(_settings.bullet_angleRange);
-    if (!_weapon) return;
-    postShotSound();
+    const float z = jitter(s.bullet_sizeRange);
+    const float a = jitter(s.bullet_startAngle);
+    const float c = jitter(s.bullet_angleRange);
+    bullet->Shot(s.bullet_type, poolId, name, position, angle, speed, acceleration, s.bullet_accelTurn,
+                 s.sizeFactorX + z / 100, s.sizeFactorY + z / 100, s.bullet_diffSize, s.bullet_life, a,
+                 s.bullet_diffAngle + c);
+    bullet->setPenetrateInfo(s.penetrate, s.penetrate_num);
+    bullet->setDamageInfo(s.dmg_wide, s.dmg, s.dmg_diffTime, s.dmg_diffCollide, s.dmg_interval,
+                          s.criticalRate, s.criticalDmgAdd);
+    bullet->setExplodeInfo(s.explode, s.explode_ccb, s.explode_r, s.explode_dmg / 100 * s.dmg,
+                           s.explode_dmgDelay);
+    bullet->setEjectionInfo(s.ejection, s.ejection_num, s.ejection_bulletNum, s.ejection_dis);
+    bullet->setSplit(s.split);
+    if (_weapon) postShotSound();
 }
 
 void WeaponShotCtrl::shotLazerBullet(const std::string&, const engine::Vec2& offset, float) {

@@ -2,8 +2,8 @@
 // The shot settings of one weapon, read from the "ShotCtrl" object of its shot file, and the
 // volleys it fires along its ways (muzzle points). A child of its weapon.
 //
-// The bullets themselves are not built yet: a shot draws its random numbers and posts the
-// weapon's shot sound per bullet, as a fired bullet does, but puts no bullet on the screen.
+// Bullets are reused by name from the bullet lists; segments are always new. Beams are not
+// built yet: a beam shot only posts its sound.
 
 #include <map>
 #include <string>

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "battle/BulletManager.h"
+#include "battle/CommonWeapon.h"
+#include "battle/PlayerBullet.h"
+#include "battle/WeaponManager.h"
+#include "support/BattleTest.h"
+
+namespace {
+
+using battletest::BattleTest;
+
+class PlayerBulletTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        putContentScenes({"bullet_1"});
+    }
+    void TearDown() override {
+        BulletManager::getInstance()->removeAllBullets();
+        WeaponManager::getInstance()->clear();
+        BattleTest::TearDown();
+    }
+    // A new bullet in the player list, fired up from the centre.
+    static PlayerBullet* fire(float speed, float sizeStep, float life) {
+        PlayerBullet* bullet = PlayerBullet::create();
+        const int id = BulletManager::getInstance()->addPlayerBullet(bullet);
+        bullet->Shot(0, id, "bullet_1", engine::Vec2(), 0, speed, 0, 0, 1, 1, sizeStep, life, 0, 0);
+        return bullet;
+    }
+    // The step (from 1) in which the bullet was destroyed; 0 when it lives through n steps.
+    static int deathStep(PlayerBullet* bullet, int n) {
+        for (int i = 1; i <= n; ++i) {
+            BulletManager::getInstance()->updateBulletsData(LevelManager::kStep);
+            BulletManager::getInstance()->updateBulletsUI(LevelManager::kStep);
+            if (bullet->isDestroyed()) return i;
+        }
+        return 0;
+    }
+};
+
+TEST_F(PlayerBulletTest, ABulletEndsWithItsLifeItsSizeOrTheScreen) {
+    struct Case {
+        const char* name;
+        float speed, sizeStep, life;
+        int step;
+    };
+    const Case cases[] = {
+        {"life 0.5 ends when its age reaches it", 0, 0, 0.5f, 34}, // 34 x 0.015 >= 0.5
+        {"size step -50 ends in the second step", 0, -50, -1, 2},
+        {"off screen", 30000, 0, -1, 3},
+        {"unlimited", 0, 0, -1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(deathStep(fire(c.speed, c.sizeStep, c.life), 100), c.step) << c.name;
+}
+
+TEST_F(PlayerBulletTest, ABulletFliesAlongItsAngle) {
+    PlayerBullet* bullet = PlayerBullet::create();
+    BulletManager::getInstance()->addPlayerBullet(bullet);
+    bullet->Shot(0, 1, "bullet_1", engine::Vec2(0, 0), 90, 100, 0, 0, 1, 1, 0, -1, 0, 0);
+    ASSERT_NE(bullet->getParent(), nullptr);
+    EXPECT_EQ(bullet->getParent()->getName(), "playerbulletLayer");
+    EXPECT_EQ(bullet->getParent()->getLocalZOrder(), 600);
+    deathStep(bullet, 10);
+    EXPECT_NEAR(bullet->getLogicPos().x, 15, 1e-3); // 0.15 s at 100 to the right
+    EXPECT_NEAR(bullet->getLogicPos().y, 0, 1e-3);
+    EXPECT_EQ(bullet->getPosition(), bullet->getLogicPos());
+}
+
+TEST_F(PlayerBulletTest, ADestroyedBulletIsHandedOutAgainOnlyOnceHidden) {
+    PlayerBullet* bullet = fire(0, 0, 0.1f);
+    BulletManager* bullets = BulletManager::getInstance();
+    deathStep(bullet, 10);
+    ASSERT_TRUE(bullet->isDestroyed());
+    EXPECT_EQ(bullets->getPlayerBullet("bullet_1"), nullptr); // still playing "die"
+    EXPECT_TRUE(bullets->getPlayerBulletList().empty());
+    run(0.2f);
+    EXPECT_EQ(bullets->getPlayerBullet("bullet_1"), bullet);
+    EXPECT_EQ(bullets->getPlayerBullet("bullet_2"), nullptr);
+    bullet->reset();
+    EXPECT_FALSE(bullet->isDestroyed());
+    EXPECT_TRUE(bullet->isVisible());
+}
+
+TEST_F(PlayerBulletTest, TheBulletPoolStopsGrowingOnceWarm) {
+    put("gun.json", R"({ "Weapon": { "name": "gun", "interval": 0.1, "upgradeWay": false }, "ShotCtrl": {
+        "bullet_speed": 1500, "bullet_life": -1, "way_bulletNum": 1, "way_interval": 0.1, "way_wayNum": 1,
+        "way_maxWayNum": 1, "way_perInfo": [ { "x": 0, "y": 0, "r": 0, "idx": 1 } ] } })");
+    CommonWeapon* gun = CommonWeapon::createWithData(101, "gun", WeaponType::MainGun, "gun.json");
+    scene->addChild(gun);
+    WeaponManager::getInstance()->addWeapon(gun);
+    gun->startShot();
+    BulletManager* bullets = BulletManager::getInstance();
+    auto play = [bullets](float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) {
+            WeaponManager::getInstance()->updateWeaponData(LevelManager::kStep);
+            bullets->updateBulletsData(LevelManager::kStep);
+            bullets->updateBulletsUI(LevelManager::kStep);
+            engine::Director::getInstance()->step(1.0f / 60);
+        }
+    };
+    play(3);
+    const size_t warm = bullets->getPlayerBulletList().size();
+    const std::string count = bullets->getbulletNum();
+    play(6);
+    EXPECT_EQ(bullets->getbulletNum(), count);
+    EXPECT_GT(warm, 0u);
+}
+
+} // namespace
