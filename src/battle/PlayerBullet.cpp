@@ -1,5 +1,6 @@
 #include "battle/PlayerBullet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/QX_ShotUtils.h"
@@ -38,6 +39,44 @@ void PlayerBullet::Shot(int bulletType, int poolId, const std::string& name, con
     setPosition(position);
     _objRotation = angle;
     _startAngle = angle;
+}
+
+PlayerBullet::~PlayerBullet() {
+    setLazerNodes(nullptr, nullptr);
+}
+
+void PlayerBullet::setLazerNodes(QX_Object* source, QX_Object* target) {
+    engine::safeRetain(source);
+    engine::safeRetain(target);
+    engine::safeRelease(_lazerSource);
+    engine::safeRelease(_lazerTarget);
+    _lazerSource = source;
+    _lazerTarget = target;
+}
+
+void PlayerBullet::ShotLazer(int bulletType, const std::string& name, const engine::Vec2& offset, float angle,
+                             float scaleX, int stretchType, bool lock, bool lighting, float life,
+                             float growth, QX_Object* source, QX_Object* target) {
+    if (!source) return;
+    _lazer = true;
+    setLazerNodes(source, target);
+    _bulletType = bulletType;
+    _lazerOffset = offset;
+    _objScaleX = scaleX;
+    _stretchType = stretchType;
+    _lock = lock;
+    _lighting = lighting;
+    _life = life;
+    _growth = growth;
+    _age = 0;
+    _pos = source->getPosition() + offset;
+    _objScaleY = 1;
+    _objRotation =
+        lock && target ? QX_ShotUtils::GetAngleFromTwoPosition(_pos, target->getPosition()) : angle;
+    if (stretchType == 1) _objScaleY = _pos.distance(_endPos) / 20;
+    _startAngle = _objRotation;
+    initBulletObject(1, name);
+    _collideAnchor = engine::Vec2(0.5f, 0);
 }
 
 void PlayerBullet::setPenetrateInfo(bool on, int count) {
@@ -82,7 +121,10 @@ void PlayerBullet::updateData(float dt) {
         destroy();
         return;
     }
-    updateMove(dt);
+    if (_lazer)
+        updateLazerMove(dt);
+    else
+        updateMove(dt);
     if (isDestroyed()) return;
     updateDamage(dt);
 }
@@ -102,7 +144,45 @@ void PlayerBullet::updateMove(float dt) {
     _spinAngle += _spinStep;
 }
 
-void PlayerBullet::updateDamage(float) {
+void PlayerBullet::updateLazerMove(float) {
+    if ((_lazerTarget && _lazerTarget->isDestroyed()) || (_lazerSource && _lazerSource->isDestroyed()) ||
+        !_lazerSource) {
+        destroy();
+        return;
+    }
+    const engine::Vec2 start = _lazerSource->getCollidePos() + _lazerOffset;
+    engine::Vec2 end;
+    if (_lazerTarget) {
+        end = _lazerTarget->getCollidePos();
+    } else if (_lighting) {
+        end = engine::Vec2(start.x, 1300);
+    } else {
+        destroy();
+        return;
+    }
+    const float angle = QX_ShotUtils::GetAngleFromTwoPosition(start, end);
+    const float distance = start.distance(end);
+    _pos = start;
+    if (_stretchType == 1) {
+        _objScaleY = distance / 20;
+        _endPos = end;
+    } else {
+        const float length = std::min(distance, _growth + _objScaleY * 20);
+        _objScaleY = length / 20;
+        const float a = angle / 180 * 3.1415926f;
+        _endPos = start + engine::Vec2(std::sin(a), std::cos(a)) * length;
+    }
+    if (_lock) _objRotation = angle;
+}
+
+void PlayerBullet::updateDamage(float dt) {
+    if (_lazer && !_tickReady) {
+        _tickTimer += dt;
+        if (_tickTimer >= _tickInterval) {
+            _tickTimer = 0;
+            _tickReady = true;
+        }
+    }
     _damage += _damageStep;
 }
 
@@ -133,7 +213,14 @@ void PlayerBullet::reset() {
     _spinStep = 0;
     _sizeStep = 0;
     _life = -1;
+    _lazerOffset = engine::Vec2();
+    setLazerNodes(nullptr, nullptr);
     _segment = false;
+    _lazer = false;
+    _stretchType = 2;
+    _growth = 500;
+    _lock = false;
+    _lighting = false;
     _split = false;
     setPenetrateInfo(false, 0);
     setDamageInfo(false, 1, 0, 0, 0.5f, 0, 0);
@@ -141,6 +228,8 @@ void PlayerBullet::reset() {
     setExplodeInfo(false, "", 0, 0, 0);
     _bulletType = 0;
     _age = 0;
+    _tickTimer = 0.5f;
+    _tickReady = false;
     _startAngle = 0;
     setDestroyed(false);
 }

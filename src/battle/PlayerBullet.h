@@ -4,7 +4,10 @@
 // step, until its life ends or it leaves the screen; a destroyed bullet plays "die", hides and
 // is free for reuse.
 //
-// Not built yet: beams, beam segments, homing, hits and the trail particle.
+// A beam stretches from its source (the plane) to its target, at once or growing by step; a
+// lighting beam without a target fires straight up.
+//
+// Not built yet: homing, hits and the trail particle.
 
 #include <string>
 
@@ -19,6 +22,10 @@ public:
     void Shot(int bulletType, int poolId, const std::string& name, const engine::Vec2& position, float angle,
               float speed, float acceleration, float turnRate, float scaleX, float scaleY, float sizeStep,
               float life, float spinAngle, float spinStep);
+    // Nothing without a source; source and target are held while the beam lives.
+    void ShotLazer(int bulletType, const std::string& name, const engine::Vec2& offset, float angle,
+                   float scaleX, int stretchType, bool lock, bool lighting, float life, float growth,
+                   QX_Object* source, QX_Object* target);
     void setPenetrateInfo(bool on, int count);
     void setDamageInfo(bool multiHit, float damage, float damageStep, float pierceDecay, float tickInterval,
                        float criticalRate, float criticalBonus);
@@ -30,18 +37,28 @@ public:
     virtual void updateData(float dt);
     virtual void updateUI(float dt);
     void updateMove(float dt);
+    void updateLazerMove(float dt);
     void updateDamage(float dt);
     void destroy() override;
     // Shown again with every value as a new bullet has it.
     void reset();
 
+    // The end point of a beam, else the logical position.
+    engine::Vec2 getPhysicalPos() const { return _lazer ? _endPos : _pos; }
+    bool isLazer() const { return _lazer; }
+    bool isTickReady() const { return _tickReady; }
     float getAge() const { return _age; }
     float getSpeed() const { return _speed; }
     float getAngle() const { return _objRotation; }
     float getDamage() const { return _damage; }
     int getBulletType() const { return _bulletType; }
 
+    ~PlayerBullet() override;
+
 private:
+    void setLazerNodes(QX_Object* source, QX_Object* target);
+
+    engine::Vec2 _lazerOffset;
     float _speed = 100;
     float _acceleration = 0;
     float _turnRate = 0;
@@ -49,7 +66,14 @@ private:
     float _spinStep = 0;
     float _sizeStep = 0;
     float _life = -1;
+    QX_Object* _lazerSource = nullptr; // retained
+    QX_Object* _lazerTarget = nullptr; // retained
     bool _segment = false;
+    bool _lazer = false;
+    int _stretchType = 2;
+    float _growth = 500;
+    bool _lock = false;
+    bool _lighting = false;
     bool _split = false;
     bool _penetrate = false;
     int _penetrateNum = 0;
@@ -71,5 +95,7 @@ private:
     float _explodeDelay = 0;
     int _bulletType = 0;
     float _age = 0;
+    float _tickTimer = 0.5f;
+    bool _tickReady = false;
     float _startAngle = 0;
 };

@@ -249,17 +249,38 @@ void WeaponShotCtrl::shotBullet(const std::string& name, const engine::Vec2& pos
     if (_weapon) postShotSound();
 }
 
-void WeaponShotCtrl::shotLazerBullet(const std::string&, const engine::Vec2& offset, float) {
+void WeaponShotCtrl::shotLazerBullet(const std::string& name, const engine::Vec2& offset, float angle) {
     if (!_weapon) return;
-    engine::Node* plane = _weapon->getAircraft();
-    const engine::Vec2 origin = (plane ? plane->getPosition() : engine::Vec2()) + offset;
-    if (_settings.lazer_stretchLock) {
-        BaseEnemy* target =
-            PlaneCollideEngine::getInstance()->getNearistNode(origin, _settings.track_dis, -1);
+    auto* plane = dynamic_cast<QX_Object*>(_weapon->getAircraft());
+    if (!plane) return;
+    const ShotSettings& s = _settings;
+    const engine::Vec2 origin = plane->getPosition() + offset;
+    PlaneCollideEngine* collide = PlaneCollideEngine::getInstance();
+    BaseEnemy* target = nullptr;
+    if (s.lazer_stretchLock) {
+        target = collide->getNearistNode(origin, s.track_dis, -1);
         if (!target || !target->getCollideState()) {
             _timer = 0;
             return;
         }
+    } else {
+        target = collide->getCollideNode(origin);
     }
+    BulletManager* bullets = BulletManager::getInstance();
+    PlayerBullet* bullet = bullets->getPlayerBullet(name);
+    if (bullet) {
+        bullet->reset();
+    } else {
+        bullet = PlayerBullet::create();
+        if (!bullet) return;
+        bullets->addPlayerBullet(bullet);
+    }
+    bullet->ShotLazer(s.bullet_type, name, offset, angle, s.sizeFactorX, s.lazer_stretchType,
+                      s.lazer_stretchLock, s.lazer_stretchLighting, s.bullet_life, s.lazer_stretchSpeed,
+                      plane, target);
+    bullet->setPenetrateInfo(s.penetrate, s.penetrate_num);
+    bullet->setDamageInfo(s.dmg_wide, s.dmg, s.dmg_diffTime, s.dmg_diffCollide, s.dmg_interval, 0, 0);
+    bullet->setEjectionInfo(s.ejection, s.ejection_num, s.ejection_bulletNum, s.ejection_dis);
+    bullet->setExplodeInfo(s.explode, s.explode_ccb, s.explode_r, s.explode_dmg, s.explode_dmgDelay);
     postShotSound();
 }

@@ -2,8 +2,7 @@
 // The shot settings of one weapon, read from the "ShotCtrl" object of its shot file, and the
 // volleys it fires along its ways (muzzle points). A child of its weapon.
 //
-// Bullets are reused by name from the bullet lists; segments are always new. Beams are not
-// built yet: a beam shot only posts its sound.
+// Bullets are reused by name from the bullet lists; segments are always new.
 
 #include <map>
 #include <string>

@@ -83,6 +83,35 @@ TEST_F(PlayerBulletTest, ADestroyedBulletIsHandedOutAgainOnlyOnceHidden) {
     EXPECT_TRUE(bullet->isVisible());
 }
 
+TEST_F(PlayerBulletTest, AGrowingBeamLengthensByItsGrowthUpToItsTarget) {
+    QX_Object* source =
+        QX_Object::create(engine::Vec2(0, -600), 0, 1, 1, CollideType::Circle, 20, 20, 20, {});
+    QX_Object* target = QX_Object::create(engine::Vec2(0, 600), 0, 1, 1, CollideType::Circle, 20, 20, 20, {});
+    source->setPosition(0, -600);
+    PlayerBullet* beam = PlayerBullet::create();
+    BulletManager::getInstance()->addPlayerBullet(beam);
+    beam->ShotLazer(0, "bullet_1", engine::Vec2(), 0, 1, 2, false, false, -1, 500, source, target);
+    for (float length : {520.0f, 1020.0f, 1200.0f}) {
+        deathStep(beam, 1);
+        EXPECT_NEAR(beam->getLogicPos().distance(beam->getPhysicalPos()), length, 1e-2) << length;
+    }
+    EXPECT_FALSE(beam->isDestroyed());
+    target->setDestroyed(true);
+    EXPECT_EQ(deathStep(beam, 1), 1); // its target is gone
+}
+
+TEST_F(PlayerBulletTest, ABeamWithoutATargetEndsUnlessItIsLighting) {
+    QX_Object* source =
+        QX_Object::create(engine::Vec2(0, -600), 0, 1, 1, CollideType::Circle, 20, 20, 20, {});
+    for (bool lighting : {false, true}) {
+        PlayerBullet* beam = PlayerBullet::create();
+        BulletManager::getInstance()->addPlayerBullet(beam);
+        beam->ShotLazer(0, "bullet_1", engine::Vec2(), 0, 1, 1, false, lighting, -1, 500, source, nullptr);
+        EXPECT_EQ(deathStep(beam, 3), lighting ? 0 : 1) << lighting;
+        if (lighting) EXPECT_EQ(beam->getPhysicalPos(), engine::Vec2(0, 1300));
+    }
+}
+
 TEST_F(PlayerBulletTest, TheBulletPoolStopsGrowingOnceWarm) {
     put("gun.json", R"({ "Weapon": { "name": "gun", "interval": 0.1, "upgradeWay": false }, "ShotCtrl": {
         "bullet_speed": 1500, "bullet_life": -1, "way_bulletNum": 1, "way_interval": 0.1, "way_wayNum": 1,
