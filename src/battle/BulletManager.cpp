@@ -108,10 +108,15 @@ void BulletManager::updateBulletsData(float dt) {
     const engine::Vector<PlayerBullet*> bullets = _playerBullets;
     for (size_t i = bullets.size(); i-- > 0;)
         if (!bullets.at(i)->isDestroyed()) bullets.at(i)->updateData(dt);
+    const engine::Vector<EnemyBullet*> enemyBullets = _enemyBullets;
+    for (EnemyBullet* bullet : enemyBullets)
+        if (!bullet->isDestroyed()) bullet->updateData(dt);
 }
 
 void BulletManager::updateBulletsUI(float dt) {
     for (PlayerBullet* bullet : _playerBullets)
+        if (!bullet->isDestroyed()) bullet->updateUI(dt);
+    for (EnemyBullet* bullet : _enemyBullets)
         if (!bullet->isDestroyed()) bullet->updateUI(dt);
 }
 void BulletManager::resetAllTrackNode() {}

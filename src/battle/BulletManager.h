@@ -2,8 +2,8 @@
 // The bullets of a battle: the player's bullets, the segments of the player's beams and the
 // enemies' bullets, each in its layer of the running scene and reused by name.
 //
-// Not built yet: the steps move the player's bullets only; the beam segments, their strip and
-// the enemies' bullets are kept in their lists and layers but not stepped.
+// Not built yet: the beam segments and their strip are kept in their list and layer but not
+// stepped; the two elite bullets.
 
 #include <string>
 
