@@ -119,7 +119,11 @@ void BulletManager::updateBulletsUI(float dt) {
     for (EnemyBullet* bullet : _enemyBullets)
         if (!bullet->isDestroyed()) bullet->updateUI(dt);
 }
-void BulletManager::resetAllTrackNode() {}
+void BulletManager::resetAllTrackNode() {
+    for (PlayerBullet* bullet : _playerBullets)
+        bullet->resetTrackNode();
+    _laserBullets.clear();
+}
 
 void BulletManager::removeAllBullets() {
     if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BaseEnemy.h"
+#include "battle/PlaneCollideEngine.h"
 #include "battle/QX_ShotUtils.h"
+#include "battle/WeaponShotCtrl.h"
 #include "ui/WqCoreLayer.h"
 
 namespace {
@@ -43,6 +46,99 @@ void PlayerBullet::Shot(int bulletType, int poolId, const std::string& name, con
 
 PlayerBullet::~PlayerBullet() {
     setLazerNodes(nullptr, nullptr);
+    setTrackTarget(nullptr);
+}
+
+void PlayerBullet::setTrackTarget(QX_Object* target) {
+    engine::safeRetain(target);
+    engine::safeRelease(_trackTarget);
+    _trackTarget = target;
+}
+
+void PlayerBullet::addTrack(QX_Object* target, float homingTurn, bool retarget, float homingDelay,
+                            float homingFactor, float searchRadius) {
+    setTrackTarget(target);
+    _track = target != nullptr;
+    _homingTurn = homingTurn;
+    _retarget = retarget;
+    _homingDelay = homingDelay;
+    _homingFactor = homingFactor;
+    _searchRadius = searchRadius;
+}
+
+void PlayerBullet::resetTrackNode() {
+    setTrackTarget(nullptr);
+    setLazerNodes(_lazerSource, nullptr);
+}
+
+float PlayerBullet::calTrack(float) {
+    if (!_trackTarget) {
+        _track = false;
+        return _objRotation;
+    }
+    if (_trackTarget->isDestroyed()) {
+        if (!_retarget) {
+            _track = false;
+            setTrackTarget(nullptr);
+        } else if (!_hitIds.empty()) {
+            setTrackTarget(
+                PlaneCollideEngine::getInstance()->getNearistNode(_pos, _searchRadius, _hitIds.front()));
+            _hitIds.resize(1);
+        }
+        return _objRotation;
+    }
+    if (_homingTurn <= 0) return _objRotation;
+    return QX_ShotUtils::MoveTowardsAngle(QX_ShotUtils::GetNormalizedAngle(_objRotation),
+                                          QX_ShotUtils::GetAngleFromTwoPosition(this, _trackTarget),
+                                          _homingTurn);
+}
+
+void PlayerBullet::doCollideWithEnemy(const std::vector<int>& hitIds) {
+    _hitIds.insert(_hitIds.end(), hitIds.begin(), hitIds.end());
+    if (_lazer && !_lock) {
+        if (BaseEnemy* target = PlaneCollideEngine::getInstance()->getCollideNode(_pos)) {
+            setLazerNodes(_lazerSource, target);
+            if (_lighting) _lock = true;
+        }
+    }
+    if (_lazer) _tickReady = false;
+    onCollide();
+}
+
+void PlayerBullet::onCollide() {
+    if (_ejection && _ejectionNum > 0 && _ejectionBulletNum > 0) {
+        if (!_lazer) {
+            --_ejectionNum;
+            WeaponShotCtrl::doEjection(this);
+            _ejectionNum = 0;
+        } else if (_lazerTarget) {
+            --_ejectionNum;
+            WeaponShotCtrl::ShotLazerEjection(this);
+            _ejectionNum = 0;
+        }
+    }
+    if (_explode) {
+        _explode = false;
+        WeaponShotCtrl::ShotExplode(_endPos, _explodeScene, _explodeRadius, _explodeDamage, _explodeDelay);
+    }
+    if (_split) {
+        _split = false;
+        WeaponShotCtrl::ShotBulletSplit(this);
+    }
+    if (_lazer) {
+        _hitIds.clear();
+    } else if (_penetrate && _penetrateNum > 0) {
+        doPenetrate();
+    } else {
+        destroy();
+    }
+}
+
+void PlayerBullet::doPenetrate() {
+    --_penetrateNum;
+    _damage -= _damage * _pierceDecay / 100;
+    if (_track && _trackTarget && !_hitIds.empty() && _trackTarget->getObjId() == _hitIds.front())
+        setTrackTarget(nullptr);
 }
 
 void PlayerBullet::setLazerNodes(QX_Object* source, QX_Object* target) {
@@ -130,7 +226,10 @@ void PlayerBullet::updateData(float dt) {
 }
 
 void PlayerBullet::updateMove(float dt) {
-    _objRotation += dt * _turnRate;
+    if (_track && _age >= _homingDelay)
+        _objRotation = calTrack(dt);
+    else
+        _objRotation += dt * _turnRate;
     _objScaleX += _sizeStep / 100;
     _objScaleY += _sizeStep / 100;
     if (_objScaleX <= 0 || _objScaleY <= 0) {
@@ -215,6 +314,8 @@ void PlayerBullet::reset() {
     _life = -1;
     _lazerOffset = engine::Vec2();
     setLazerNodes(nullptr, nullptr);
+    addTrack(nullptr, 15, false, 0, 1, -1);
+    _hitIds.clear();
     _segment = false;
     _lazer = false;
     _stretchType = 2;

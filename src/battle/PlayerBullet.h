@@ -7,9 +7,10 @@
 // A beam stretches from its source (the plane) to its target, at once or growing by step; a
 // lighting beam without a target fires straight up.
 //
-// Not built yet: homing, hits and the trail particle.
+// Not built yet: the trail particle.
 
 #include <string>
+#include <vector>
 
 #include "battle/QX_Object.h"
 
@@ -31,6 +32,10 @@ public:
                        float criticalRate, float criticalBonus);
     void setEjectionInfo(bool on, int bounces, int bulletsPerBounce, float distance);
     void setExplodeInfo(bool on, const std::string& sceneName, float radius, float damage, float delay);
+    // Homing is on only with a target (held while it homes).
+    void addTrack(QX_Object* target, float homingTurn, bool retarget, float homingDelay, float homingFactor,
+                  float searchRadius);
+    void resetTrackNode();
     void setSegment(bool segment) { _segment = segment; }
     void setSplit(bool split) { _split = split; }
 
@@ -39,6 +44,11 @@ public:
     void updateMove(float dt);
     void updateLazerMove(float dt);
     void updateDamage(float dt);
+    float calTrack(float dt);
+    // The collision engine's report of the enemies hit (by object id) in one cell.
+    void doCollideWithEnemy(const std::vector<int>& hitIds);
+    void onCollide();
+    void doPenetrate();
     void destroy() override;
     // Shown again with every value as a new bullet has it.
     void reset();
@@ -47,6 +57,13 @@ public:
     engine::Vec2 getPhysicalPos() const { return _lazer ? _endPos : _pos; }
     bool isLazer() const { return _lazer; }
     bool isTickReady() const { return _tickReady; }
+    bool isTrack() const { return _track; }
+    QX_Object* getTrackTarget() const { return _trackTarget; }
+    const std::vector<int>& getHitIds() const { return _hitIds; }
+    int getPenetrateNum() const { return _penetrateNum; }
+    int getEjectionNum() const { return _ejectionNum; }
+    bool isExplode() const { return _explode; }
+    bool isSplit() const { return _split; }
     float getAge() const { return _age; }
     float getSpeed() const { return _speed; }
     float getAngle() const { return _objRotation; }
@@ -57,6 +74,7 @@ public:
 
 private:
     void setLazerNodes(QX_Object* source, QX_Object* target);
+    void setTrackTarget(QX_Object* target);
 
     engine::Vec2 _lazerOffset;
     float _speed = 100;
@@ -75,6 +93,14 @@ private:
     bool _lock = false;
     bool _lighting = false;
     bool _split = false;
+    bool _track = false;
+    bool _retarget = false;
+    float _homingTurn = 15;
+    float _homingDelay = 0;
+    float _homingFactor = 1;
+    float _searchRadius = -1;
+    QX_Object* _trackTarget = nullptr; // retained
+    std::vector<int> _hitIds;
     bool _penetrate = false;
     int _penetrateNum = 0;
     float _criticalRate = 0;

@@ -244,6 +244,9 @@ void WeaponShotCtrl::shotBullet(const std::string& name, const engine::Vec2& pos
                           s.criticalRate, s.criticalDmgAdd);
     bullet->setExplodeInfo(s.explode, s.explode_ccb, s.explode_r, s.explode_dmg / 100 * s.dmg,
                            s.explode_dmgDelay);
+    if (s.track)
+        bullet->addTrack(PlaneCollideEngine::getInstance()->getNearistNode(position, s.track_dis, -1),
+                         s.track_angle, s.track_auto, 0, 1.0f, s.track_dis);
     bullet->setEjectionInfo(s.ejection, s.ejection_num, s.ejection_bulletNum, s.ejection_dis);
     bullet->setSplit(s.split);
     if (_weapon) postShotSound();

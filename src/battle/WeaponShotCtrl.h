@@ -13,6 +13,7 @@
 #include "engine/Node.h"
 
 class CommonWeapon;
+class PlayerBullet;
 
 // One way: an offset from the weapon's point and a firing angle (degrees, 0 up, clockwise).
 struct shotWayInfo {
@@ -113,6 +114,14 @@ public:
     void shotLazerBullet(const std::string& name, const engine::Vec2& offset, float angle);
     void handleRandomPosAndAngle(engine::Vec2& offset, float& angle);
     void handleRotaChangeWithTime(float& angle, int wayIndex);
+
+    // What a bullet's hit sets off: the delayed explosion, the split and the bounces. Not built
+    // yet: they do nothing.
+    static void ShotExplode(const engine::Vec2&, const std::string&, float, float, float) {}
+    static void ShotBulletSplit(PlayerBullet*) {}
+    static void doEjection(PlayerBullet*) {}
+    static void ShotBulletEjection(PlayerBullet*) {}
+    static void ShotLazerEjection(PlayerBullet*) {}
 
     ShotSettings& settings() { return _settings; }
     const ShotSettings& getSettings() const { return _settings; }

@@ -112,6 +112,40 @@ TEST_F(PlayerBulletTest, ABeamWithoutATargetEndsUnlessItIsLighting) {
     }
 }
 
+TEST_F(PlayerBulletTest, APenetratingBulletLosesDamageAtEachEnemyAndEndsAtTheLast) {
+    PlayerBullet* bullet = fire(0, 0, -1);
+    bullet->setPenetrateInfo(true, 2);
+    bullet->setDamageInfo(false, 100, 0, 10, 0.5f, 0, 0);
+    bullet->setExplodeInfo(true, "efx_death", 50, 10, 0);
+    bullet->doCollideWithEnemy({7});
+    EXPECT_FALSE(bullet->isExplode()); // once
+    bullet->doCollideWithEnemy({8});
+    EXPECT_FALSE(bullet->isDestroyed());
+    EXPECT_EQ(bullet->getPenetrateNum(), 0);
+    EXPECT_NEAR(bullet->getDamage(), 81, 1e-4);
+    EXPECT_EQ(bullet->getHitIds(), (std::vector<int>{7, 8}));
+    bullet->doCollideWithEnemy({9});
+    EXPECT_TRUE(bullet->isDestroyed());
+}
+
+TEST_F(PlayerBulletTest, AHomingBulletTurnsTowardItsTargetUntilItIsGone) {
+    QX_Object* target = QX_Object::create(engine::Vec2(300, 0), 0, 1, 1, CollideType::Circle, 20, 20, 20, {});
+    target->setPosition(300, 0); // to the right of the bullet, in its layer
+    PlayerBullet* bullet = fire(10, 0, -1);
+    bullet->getParent()->addChild(target);
+    bullet->addTrack(target, 15, false, 0, 1, -1);
+    ASSERT_TRUE(bullet->isTrack());
+    deathStep(bullet, 1);
+    EXPECT_NEAR(bullet->getAngle(), 15, 1e-4); // at most 15 degrees a step
+    target->setDestroyed(true);
+    deathStep(bullet, 1);
+    EXPECT_FALSE(bullet->isTrack());
+    EXPECT_EQ(bullet->getTrackTarget(), nullptr);
+    PlayerBullet* blind = fire(10, 0, -1);
+    blind->addTrack(nullptr, 15, false, 0, 1, -1);
+    EXPECT_FALSE(blind->isTrack()); // homing needs a target
+}
+
 TEST_F(PlayerBulletTest, TheBulletPoolStopsGrowingOnceWarm) {
     put("gun.json", R"({ "Weapon": { "name": "gun", "interval": 0.1, "upgradeWay": false }, "ShotCtrl": {
         "bullet_speed": 1500, "bullet_life": -1, "way_bulletNum": 1, "way_interval": 0.1, "way_wayNum": 1,
