@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "battle/BaseEnemy.h"
 #include "battle/BulletManager.h"
+#include "battle/EliteStoneBullet.h"
+#include "battle/LazerEnemyBullet.h"
 #include "battle/EnemyBullet.h"
 #include "support/BattleTest.h"
 
@@ -105,6 +110,38 @@ TEST_F(EnemyBulletTest, ADestroyedBulletHidesOnTheNextFrameAndIsReusedByName) {
     bullet->reset();
     EXPECT_FALSE(bullet->isDestroyed());
     EXPECT_TRUE(bullet->isVisible());
+}
+
+TEST_F(EnemyBulletTest, AHorizontalEliteLaserIsMirroredWhenItsOwnerIsOnTheRight) {
+    for (float ownerX : {100.0f, -100.0f}) {
+        BaseEnemy* owner = BaseEnemy::create();
+        BaseEnemy* partner = BaseEnemy::create();
+        owner->setLogicPos(engine::Vec2(ownerX, 0));
+        partner->setLogicPos(engine::Vec2(-ownerX, 0));
+        LazerEnemyBullet* laser = LazerEnemyBullet::create("enemy_bullet_1");
+        BulletManager::getInstance()->addEnemyBullet(laser);
+        laser->setOwner(owner);
+        laser->setPartner(partner);
+        laser->setHorizontal(true);
+        steps(1);
+        EXPECT_NEAR(laser->getObjScaleX(), ownerX > 0 ? -200.0f / 340 : 200.0f / 340, 1e-5) << ownerX;
+        partner->setDestroyed(true);
+        steps(1);
+        EXPECT_TRUE(laser->isDestroyed()) << ownerX;
+    }
+}
+
+TEST_F(EnemyBulletTest, AnEliteStoneIsShakenNotDestroyedByAHit) {
+    EliteStoneBullet* stone = EliteStoneBullet::create();
+    BulletManager::getInstance()->addEnemyBullet(stone);
+    EXPECT_TRUE(stone->isMarked());
+    stone->startMove(engine::Vec2(0, 300), engine::Vec2(0, -100));
+    stone->onHit();
+    EXPECT_FALSE(stone->isDestroyed());
+    EXPECT_EQ(std::count(sound->posts.begin(), sound->posts.end(), "enemy_hit"), 1);
+    run(4.0f); // out, wait, then down off the screen
+    steps(2);
+    EXPECT_TRUE(stone->isDestroyed());
 }
 
 } // namespace
