@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "battle/QX_Object.h"
+#include "battle/BaseBullet.h"
 
-class EnemyBullet : public QX_Object {
+class EnemyBullet : public BaseBullet {
 public:
     static EnemyBullet* create();
     using QX_Object::init;
@@ -26,8 +26,8 @@ public:
     void shot(const std::string& name, const engine::Vec2& position, float speed, float baseAngle);
     void reset();
 
-    virtual void updateData(float dt);
-    virtual void updateUI(float dt);
+    void updateData(float dt) override;
+    void updateUI(float dt) override;
     virtual void onHit() { destroy(); }
     void updateMove(float dt);
     void destroy() override;

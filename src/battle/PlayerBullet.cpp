@@ -7,6 +7,7 @@
 #include "battle/PlaneCollideEngine.h"
 #include "battle/QX_ShotUtils.h"
 #include "battle/WeaponShotCtrl.h"
+#include "base/VktParticleSystem.h"
 #include "ui/WqCoreLayer.h"
 
 namespace {
@@ -47,6 +48,21 @@ void PlayerBullet::Shot(int bulletType, int poolId, const std::string& name, con
 PlayerBullet::~PlayerBullet() {
     setLazerNodes(nullptr, nullptr);
     setTrackTarget(nullptr);
+    engine::safeRelease(_trail);
+}
+
+void PlayerBullet::setParticleSystem(const std::string& sceneName) {
+    _trailScene = sceneName;
+    if (sceneName.empty()) return;
+    auto* scene = dynamic_cast<WqCoreLayer*>(WqCoreLayer::loadCCB(sceneName));
+    auto* trail = scene ? dynamic_cast<VktParticleSystem*>(scene->getNode("VktParticleSystem")) : nullptr;
+    if (!trail) return;
+    engine::safeRetain(trail);
+    engine::safeRelease(_trail);
+    _trail = trail;
+    _trail->removeFromParent();
+    if (getParent()) getParent()->addChild(_trail, -1);
+    _trail->setTag(getObjId());
 }
 
 void PlayerBullet::setTrackTarget(QX_Object* target) {
@@ -290,6 +306,10 @@ void PlayerBullet::updateUI(float) {
     setScaleX(_objScaleX);
     setScaleY(_objScaleY);
     setPosition(_pos);
+    if (_trail) {
+        _trail->setPosition(_pos);
+        _trail->setAngle(-90 - (_objRotation + _spinAngle));
+    }
 }
 
 void PlayerBullet::destroy() {
@@ -298,7 +318,17 @@ void PlayerBullet::destroy() {
     if (_bulletType == kNoDeathBullet) return;
     float seconds = 0;
     if (auto* scene = dynamic_cast<WqCoreLayer*>(_ccbNode)) seconds = scene->playAnimation("die");
-    scheduleOnce([this](float) { setVisible(false); }, seconds, "visible_delay");
+    if (_trail) _trail->stopSystem();
+    scheduleOnce(
+        [this](float) {
+            if (_trail) {
+                _trail->setVisible(false);
+                _trail->removeFromParent();
+                engine::safeRelease(_trail);
+            }
+            setVisible(false);
+        },
+        seconds, "visible_delay");
 }
 
 void PlayerBullet::reset() {

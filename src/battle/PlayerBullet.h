@@ -7,14 +7,16 @@
 // A beam stretches from its source (the plane) to its target, at once or growing by step; a
 // lighting beam without a target fires straight up.
 //
-// Not built yet: the trail particle.
+// A bullet may trail a particle effect in its layer.
 
 #include <string>
 #include <vector>
 
-#include "battle/QX_Object.h"
+#include "battle/BaseBullet.h"
 
-class PlayerBullet : public QX_Object {
+class VktParticleSystem;
+
+class PlayerBullet : public BaseBullet {
 public:
     static PlayerBullet* create();
     using QX_Object::init;
@@ -36,11 +38,14 @@ public:
     void addTrack(QX_Object* target, float homingTurn, bool retarget, float homingDelay, float homingFactor,
                   float searchRadius);
     void resetTrackNode();
+    // The member "VktParticleSystem" of that scene becomes the trail; none without it.
+    void setParticleSystem(const std::string& sceneName);
+    VktParticleSystem* getTrail() const { return _trail; }
     void setSegment(bool segment) { _segment = segment; }
     void setSplit(bool split) { _split = split; }
 
-    virtual void updateData(float dt);
-    virtual void updateUI(float dt);
+    void updateData(float dt) override;
+    void updateUI(float dt) override;
     void updateMove(float dt);
     void updateLazerMove(float dt);
     void updateDamage(float dt);
@@ -124,4 +129,6 @@ private:
     float _tickTimer = 0.5f;
     bool _tickReady = false;
     float _startAngle = 0;
+    VktParticleSystem* _trail = nullptr; // retained
+    std::string _trailScene;
 };

@@ -190,7 +190,8 @@ void WeaponShotCtrl::shotWays(const std::map<int, shotWayInfo>& ways, int count,
         float speed = _settings.bullet_speed + index * _settings.bullet_diffSpeed;
         if (_settings.random_speed) speed += jitter(_settings.random_speedRange);
         const float acceleration = _settings.bullet_accel + index * _settings.bullet_diffAccel;
-        shotBullet(bullet, _weapon->getPhysicalPos() + offset, angle, speed, acceleration);
+        shotBullet(bullet, _weapon->getPhysicalPos() + offset, angle, speed, acceleration,
+                   &ways == &_settings.way_perInfo ? _settings.bullet_particle : _settings.bullet_particle_2);
     }
 }
 
@@ -214,7 +215,7 @@ void WeaponShotCtrl::postShotSound() {
 }
 
 void WeaponShotCtrl::shotBullet(const std::string& name, const engine::Vec2& position, float angle,
-                                float speed, float acceleration) {
+                                float speed, float acceleration, const std::string& particle) {
     BulletManager* bullets = BulletManager::getInstance();
     const ShotSettings& s = _settings;
     PlayerBullet* bullet = nullptr;
@@ -250,6 +251,7 @@ void WeaponShotCtrl::shotBullet(const std::string& name, const engine::Vec2& pos
     bullet->setEjectionInfo(s.ejection, s.ejection_num, s.ejection_bulletNum, s.ejection_dis);
     bullet->setSplit(s.split);
     if (_weapon) postShotSound();
+    bullet->setParticleSystem(particle);
 }
 
 void WeaponShotCtrl::shotLazerBullet(const std::string& name, const engine::Vec2& offset, float angle) {

@@ -109,8 +109,9 @@ public:
     void updateShot(float dt);
     // One shot along every main and side way.
     void shot();
+    // particle: the trail the bullet gets.
     void shotBullet(const std::string& name, const engine::Vec2& position, float angle, float speed,
-                    float acceleration);
+                    float acceleration, const std::string& particle = "");
     void shotLazerBullet(const std::string& name, const engine::Vec2& offset, float angle);
     void handleRandomPosAndAngle(engine::Vec2& offset, float& angle);
     void handleRotaChangeWithTime(float& angle, int wayIndex);

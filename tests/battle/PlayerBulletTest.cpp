@@ -4,6 +4,7 @@
 #include "battle/CommonWeapon.h"
 #include "battle/PlayerBullet.h"
 #include "battle/WeaponManager.h"
+#include "base/VktParticleSystem.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -14,7 +15,7 @@ class PlayerBulletTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        putContentScenes({"bullet_1"});
+        putContentScenes({"bullet_1", "bullet_trail_1"});
     }
     void TearDown() override {
         BulletManager::getInstance()->removeAllBullets();
@@ -144,6 +145,25 @@ TEST_F(PlayerBulletTest, AHomingBulletTurnsTowardItsTargetUntilItIsGone) {
     PlayerBullet* blind = fire(10, 0, -1);
     blind->addTrack(nullptr, 15, false, 0, 1, -1);
     EXPECT_FALSE(blind->isTrack()); // homing needs a target
+}
+
+TEST_F(PlayerBulletTest, ATrailFollowsItsBulletInTheLayerAndGoesWithIt) {
+    PlayerBullet* bullet = fire(100, 0, 0.1f);
+    bullet->setParticleSystem("bullet_trail_1");
+    ASSERT_NE(bullet->getTrail(), nullptr);
+    EXPECT_EQ(bullet->getTrail()->getParent(), bullet->getParent());
+    EXPECT_EQ(bullet->getTrail()->getLocalZOrder(), -1);
+    EXPECT_EQ(bullet->getTrail()->getTag(), bullet->getObjId());
+    deathStep(bullet, 1);
+    EXPECT_EQ(bullet->getTrail()->getPosition(), bullet->getLogicPos());
+    engine::Node* layer = bullet->getParent();
+    const size_t children = layer->getChildrenCount();
+    deathStep(bullet, 10);
+    run(0.2f);
+    EXPECT_EQ(bullet->getTrail(), nullptr);
+    EXPECT_EQ(layer->getChildrenCount(), children - 1);
+    bullet->setParticleSystem("no_such_scene");
+    EXPECT_EQ(bullet->getTrail(), nullptr);
 }
 
 TEST_F(PlayerBulletTest, TheBulletPoolStopsGrowingOnceWarm) {
