@@ -166,6 +166,37 @@ TEST_F(PlayerBulletTest, ATrailFollowsItsBulletInTheLayerAndGoesWithIt) {
     EXPECT_EQ(bullet->getTrail(), nullptr);
 }
 
+TEST_F(PlayerBulletTest, LaserSegmentsAreJoinedByAStripThatStopsWhereTheyWereHit) {
+    put("LA_bullet.png", png(32, 32, engine::Color4B(255, 80, 80, 255)));
+    putContentScenes({"laser_hit"});
+    BulletManager* bullets = BulletManager::getInstance();
+    std::vector<PlayerBullet*> segments;
+    for (float y : {300.0f, 200.0f, 100.0f}) { // the oldest flies highest
+        PlayerBullet* segment = PlayerBullet::create();
+        segment->setSegment(true);
+        const int id = bullets->addPlayerLaserBullet(segment);
+        segment->Shot(0, id, "bullet_1", engine::Vec2(0, y), 0, 0, 0, 0, 1, 1, 0, -1, 0, 0);
+        segments.push_back(segment);
+    }
+    deathStep(segments[0], 1);
+    EXPECT_EQ(bullets->getSegmentPath().size(), 3u);
+    ASSERT_NE(bullets->getLaserStrip(), nullptr);
+    ASSERT_NE(bullets->getLaserHit(), nullptr);
+
+    segments[0]->destroy(); // hit: it still marks where the laser stops
+    deathStep(segments[1], 1);
+    EXPECT_EQ(bullets->getSegmentPath().size(), 3u);
+    EXPECT_TRUE(bullets->getLaserHit()->isVisible());
+    segments[1]->destroy(); // the one above is spent now
+    deathStep(segments[2], 1);
+    EXPECT_EQ(bullets->getSegmentPath().size(), 2u);
+    EXPECT_EQ(bullets->getPlayerLaserBulletList().size(), 1u);
+
+    bullets->resetAllTrackNode();
+    EXPECT_TRUE(bullets->getSegmentPath().empty());
+    EXPECT_EQ(bullets->getLaserStrip(), nullptr);
+}
+
 TEST_F(PlayerBulletTest, TheBulletPoolStopsGrowingOnceWarm) {
     put("gun.json", R"({ "Weapon": { "name": "gun", "interval": 0.1, "upgradeWay": false }, "ShotCtrl": {
         "bullet_speed": 1500, "bullet_life": -1, "way_bulletNum": 1, "way_interval": 0.1, "way_wayNum": 1,
