@@ -1,7 +1,5 @@
 #include "battle/WeaponManager.h"
 
-#include "engine/DrawNode.h"
-
 WeaponManager* WeaponManager::getInstance() {
     static WeaponManager* instance = new WeaponManager(); // lives as long as the process
     return instance;
@@ -25,17 +23,8 @@ void WeaponManager::updateWeaponData(float dt) {
 }
 
 void WeaponManager::drawWeaponShotPoint(engine::DrawNode* drawNode) {
-    if (!drawNode) return;
-    for (CommonWeapon* weapon : _weapons) {
-        WeaponShotCtrl* shotCtrl = weapon->getShotCtrl();
-        if (!shotCtrl) continue;
-        const engine::Vec2 base = weapon->getPhysicalPos();
-        for (const auto* ways :
-             {&shotCtrl->getSettings().way_perInfo, &shotCtrl->getSettings().way_perInfoSide})
-            for (const auto& way : *ways)
-                drawNode->drawDot(base + engine::Vec2(way.second.x, way.second.y), 10,
-                                  engine::Color4F(1, 0, 0, 1));
-    }
+    for (CommonWeapon* weapon : _weapons)
+        if (WeaponShotCtrl* shotCtrl = weapon->getShotCtrl()) shotCtrl->drawShotPoint(drawNode);
 }
 
 void WeaponManager::resetPosDrone() {

@@ -7,6 +7,7 @@
 #include "battle/BulletManager.h"
 #include "battle/CommonWeapon.h"
 #include "battle/PlaneCollideEngine.h"
+#include "engine/DrawNode.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "sound/QorWise.h"
@@ -132,6 +133,24 @@ void WeaponShotCtrl::initWithData(const json11::Json& shotCtrl) {
         in.read("way_shotSideWay", s.way_shotSideWay);
         in.read("way_perInfoSide", s.way_perInfoSide);
     }
+}
+
+void WeaponShotCtrl::reset() {
+    _settings = ShotSettings();
+    _settings.penetrate_num = 1;
+    _settings.ejection_bulletNum = 1;
+    _shooting = false;
+    _shotIndex = 0;
+    _timer = 0;
+}
+
+void WeaponShotCtrl::drawShotPoint(engine::DrawNode* drawNode) {
+    if (!drawNode || !_weapon) return;
+    const engine::Vec2 base = _weapon->getPhysicalPos();
+    for (const auto* ways : {&_settings.way_perInfo, &_settings.way_perInfoSide})
+        for (const auto& way : *ways)
+            drawNode->drawDot(base + engine::Vec2(way.second.x, way.second.y), 10,
+                              engine::Color4F(1, 0, 0, 1));
 }
 
 // --- the volley rhythm ------------------------------------------------------------------------

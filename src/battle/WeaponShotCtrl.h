@@ -14,6 +14,9 @@
 
 class CommonWeapon;
 class PlayerBullet;
+namespace engine {
+class DrawNode;
+}
 
 // One way: an offset from the weapon's point and a firing angle (degrees, 0 up, clockwise).
 struct shotWayInfo {
@@ -115,6 +118,10 @@ public:
     void shotLazerBullet(const std::string& name, const engine::Vec2& offset, float angle);
     void handleRandomPosAndAngle(engine::Vec2& offset, float& angle);
     void handleRotaChangeWithTime(float& angle, int wayIndex);
+    // Debug drawing: a red dot at every way of both maps.
+    void drawShotPoint(engine::DrawNode* drawNode);
+    // The settings of a new control, but one penetration and one bullet per bounce.
+    void reset();
 
     // What a bullet's hit sets off: the delayed explosion, the split and the bounces. Not built
     // yet: they do nothing.
