@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HostBattle.h"
 #include "engine/AndroidBridge.h"
 #include "engine/HostProbe.h"
 #include "engine/JniHelper.h"
@@ -74,7 +75,8 @@ bool JavaSide::start() {
     if (JNI_CreateJavaVM(&_vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return false;
 
     JniHelper::initialize(_vm);
-    if (!engine::AndroidBridge::registerNatives() || !engine::HostProbe::registerNatives())
+    if (!engine::AndroidBridge::registerNatives() || !engine::HostProbe::registerNatives() ||
+        !battleharness::HostBattle::registerNatives())
         fail("could not register the engine's native methods");
     // A Java side that stands in without them (lacking methods) keeps them unbound.
     KorvathNatives::registerNatives();

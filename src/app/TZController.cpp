@@ -117,6 +117,8 @@ TZController::~TZController() {
 
 void TZController::runMapView() {
     engine::log("【界面】地图界面");
+    ++_mapViewCount;
+    _mapViewArgs = {};
     DownBarView* bar = tabBar();
     if (!bar) return;
     runInNewScene(bar);
@@ -125,6 +127,8 @@ void TZController::runMapView() {
 
 void TZController::runMapView(int a, int b, int c, int d, int e, int f) {
     engine::log("【界面】地图界面");
+    ++_mapViewCount;
+    _mapViewArgs = {a, b, c, d, e, f};
     RewardView* reward = loadScreen<RewardView>("outGame_RewardFly");
     if (reward) reward->setInfo(a, b, c, d, e, f);
     DownBarView* bar = tabBar();

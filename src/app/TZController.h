@@ -1,8 +1,11 @@
 #pragma once
 // The screen switcher: builds a new engine scene around a screen read from its scene file and
 // replaces the running scene with it, or adds a popup on top of the running scene (z-order 999,
-// 998 for the revive and defeat popups). It has no state of its own; the one instance lives in
-// gCtrl. A scene file that cannot be read skips the switch with a log line.
+// 998 for the revive and defeat popups). Beyond a count of its map switches it has no state of
+// its own; the one instance lives in gCtrl. A scene file that cannot be read skips the switch with a log
+// line.
+
+#include <array>
 
 #include "engine/Ref.h"
 
@@ -20,6 +23,10 @@ public:
     // The tab bar on its map page; with six integers the reward popup flies in above it.
     void runMapView();
     void runMapView(int a, int b, int c, int d, int e, int f);
+    // The map switches asked for, and the six integers of the last one (all 0 without them):
+    // what a headless run reports of the way out of a battle.
+    int getMapViewCount() const { return _mapViewCount; }
+    const std::array<int, 6>& getMapViewArgs() const { return _mapViewArgs; }
     // The tab bar on its shop or equipment page; the shop's returns its page (none when the bar
     // cannot be read).
     ShopView* runShopView();
@@ -49,4 +56,7 @@ public:
 private:
     enum class Unlock { Shop, Equip, Talent };
     void runUnLockView(Unlock which);
+
+    int _mapViewCount = 0;
+    std::array<int, 6> _mapViewArgs{};
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Control.h"
 #include "scene/LoaderNames.h"
+#include "scene/QORBoundHandlers.h"
 
 using engine::Control;
 
@@ -32,6 +33,7 @@ void ControlLoader::onHandlePropTypeBlockControl(engine::Node* node, engine::Nod
                 handler(sender, static_cast<int>(event));
             },
             static_cast<Control::EventType>(blockControlData->controlEvents));
+        QORBoundHandlers::record(control, blockControlData->selectorName);
         return;
     }
     NodeLoader::onHandlePropTypeBlockControl(node, parent, propertyName, blockControlData, reader);

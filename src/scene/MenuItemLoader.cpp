@@ -2,6 +2,7 @@
 
 #include "engine/MenuItem.h"
 #include "scene/LoaderNames.h"
+#include "scene/QORBoundHandlers.h"
 
 using engine::MenuItem;
 
@@ -24,6 +25,7 @@ void MenuItemLoader::onHandlePropTypeBlock(engine::Node* node, engine::Node* par
         if (blockData && blockData->selMenuHandler) {
             const QORMenuHandler handler = blockData->selMenuHandler;
             item->setCallback([handler](engine::Ref* sender) { handler(sender); });
+            QORBoundHandlers::record(item, blockData->selectorName);
         }
         return;
     }

@@ -556,6 +556,7 @@ std::unique_ptr<BlockData> NodeLoader::parsePropTypeBlock(Node*, Node*, QORReade
     auto block = std::make_unique<BlockData>();
     block->selMenuHandler = std::move(handler);
     block->target = target;
+    block->selectorName = name;
     return block;
 }
 
@@ -575,6 +576,7 @@ std::unique_ptr<BlockControlData> NodeLoader::parsePropTypeBlockControl(Node*, N
     block->selControlHandler = std::move(handler);
     block->target = target;
     block->controlEvents = b.controlevents();
+    block->selectorName = name;
     return block;
 }
 

@@ -39,6 +39,7 @@ class QORReader;
 struct BlockData {
     QORMenuHandler selMenuHandler;
     engine::Ref* target = nullptr;
+    std::string selectorName;
 };
 
 // A resolved control handler, its target (not retained) and the control events it is for.
@@ -46,6 +47,7 @@ struct BlockControlData {
     QORControlHandler selControlHandler;
     engine::Ref* target = nullptr;
     int controlEvents = 0;
+    std::string selectorName;
 };
 
 // A frame of a skeletal animation.

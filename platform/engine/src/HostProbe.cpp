@@ -340,27 +340,9 @@ JNIEXPORT jstring JNICALL Java_org_merivand_host_EngineProbe_nativeWhyNotFound(J
 JNIEXPORT jobjectArray JNICALL Java_org_merivand_host_EngineProbe_nativeCommand(JNIEnv* env, jclass,
                                                                                 jobjectArray words) {
     return JniHelper::guardEntry("nativeCommand", static_cast<jobjectArray>(nullptr), [&]() -> jobjectArray {
-        std::vector<std::string> list;
-        const jsize count = words ? env->GetArrayLength(words) : 0;
-        for (jsize i = 0; i < count; ++i) {
-            auto word = static_cast<jstring>(env->GetObjectArrayElement(words, i));
-            list.push_back(JniHelper::toString(env, word));
-            if (word) env->DeleteLocalRef(word);
-        }
         std::string out;
-        const bool ok = HostProbe::runCommand(list, out);
-        jclass stringClass = env->FindClass("java/lang/String");
-        if (!stringClass) return nullptr;
-        jobjectArray result = env->NewObjectArray(2, stringClass, nullptr);
-        env->DeleteLocalRef(stringClass);
-        if (!result) return nullptr;
-        jstring status = JniHelper::toJString(env, ok ? "ok" : "failed");
-        jstring text = JniHelper::toJString(env, out);
-        env->SetObjectArrayElement(result, 0, status);
-        env->SetObjectArrayElement(result, 1, text);
-        env->DeleteLocalRef(status);
-        env->DeleteLocalRef(text);
-        return result;
+        const bool ok = HostProbe::runCommand(JniHelper::toStrings(env, words), out);
+        return JniHelper::toJStringArray(env, {ok ? "ok" : "failed", out});
     });
 }
 

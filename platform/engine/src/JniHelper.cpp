@@ -331,6 +331,32 @@ std::string JniHelper::toString(JNIEnv* env, jstring text) {
     return utf16ToUtf8(units);
 }
 
+std::vector<std::string> JniHelper::toStrings(JNIEnv* env, jobjectArray array) {
+    std::vector<std::string> texts;
+    const jsize count = env && array ? env->GetArrayLength(array) : 0;
+    for (jsize i = 0; i < count; ++i) {
+        auto text = static_cast<jstring>(env->GetObjectArrayElement(array, i));
+        texts.push_back(toString(env, text));
+        if (text) env->DeleteLocalRef(text);
+    }
+    return texts;
+}
+
+jobjectArray JniHelper::toJStringArray(JNIEnv* env, const std::vector<std::string>& texts) {
+    if (!env) return nullptr;
+    jclass stringClass = env->FindClass("java/lang/String");
+    if (!stringClass) return nullptr;
+    jobjectArray result = env->NewObjectArray(static_cast<jsize>(texts.size()), stringClass, nullptr);
+    env->DeleteLocalRef(stringClass);
+    if (!result) return nullptr;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        jstring text = toJString(env, texts[i]);
+        env->SetObjectArrayElement(result, static_cast<jsize>(i), text);
+        if (text) env->DeleteLocalRef(text);
+    }
+    return result;
+}
+
 jstring JniHelper::toJString(JNIEnv* env, const std::string& text) {
     if (!env) return nullptr;
     std::u16string units = utf8ToUtf16(text);

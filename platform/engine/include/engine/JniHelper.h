@@ -145,6 +145,10 @@ public:
     // surrogates become U+FFFD.
     static std::string toString(JNIEnv* env, jstring text);
     static jstring toJString(JNIEnv* env, const std::string& text); // a new local reference
+    // A Java String[] as texts (a null array: none), and texts as a new String[] (null when
+    // it cannot be made).
+    static std::vector<std::string> toStrings(JNIEnv* env, jobjectArray array);
+    static jobjectArray toJStringArray(JNIEnv* env, const std::vector<std::string>& texts);
     static std::u16string utf8ToUtf16(const std::string& text);
     static std::string utf16ToUtf8(const std::u16string& text);
 

@@ -133,6 +133,7 @@ public final class Host {
                 // on every computer.
                 EngineProbe.nativeSettleAsyncLoads();
                 EngineBridge.nativeRender(dt);
+                BattleProbe.nativeAfterFrame(ticks);
                 framesDrawn++;
                 if (framesDrawn == 1) {
                     if (onFirstFrame != null) onFirstFrame.run();
@@ -209,6 +210,19 @@ public final class Host {
                     }
                     break;
                 }
+                case BATTLE: {
+                    String why = battle(command.words);
+                    if (why != null) {
+                        failure = "line " + command.line + " could not be carried out: " + why;
+                        return Outcome.FAILED;
+                    }
+                    break;
+                }
+                case UNTIL: {
+                    Outcome outcome = until(command);
+                    if (outcome != null) return outcome;
+                    break;
+                }
                 case TOUCH_DOWN:
                     EngineBridge.nativeTouchesBegin(TOUCH_ID, command.x, command.y);
                     break;
@@ -240,6 +254,55 @@ public final class Host {
             }
         }
         return Outcome.SCRIPT_ENDED;
+    }
+
+    /**
+     * Frames until the wait of an "until" line is met; null when it is, else how the run ends:
+     * failed, naming the wait, when its time runs out first.
+     */
+    private Outcome until(Script.Command command) {
+        String wait = "line " + command.line + ": " + command;
+        if (!BattleProbe.nativeWatch(command.words[0], command.words[1])) {
+            failure = wait + " could not be carried out: the battle harness does not know the wait";
+            return Outcome.FAILED;
+        }
+        long frames = Math.round(command.number / dt);
+        long lastWord = System.nanoTime();
+        for (long i = 0; i < frames; i++) {
+            if (BattleProbe.nativeWatchMet()) return null;
+            if (!advance(1, null)) {
+                if (stopped != null) return stopped;
+                Out.host("time limit reached during line " + command.line);
+                return Outcome.TIME_UP;
+            }
+            long now = System.nanoTime();
+            if (now - lastWord >= progressEveryNanos) {
+                lastWord = now;
+                Out.host(String.format(Locale.ROOT, "still waiting (%s): %.3f s of game time done", wait,
+                        (i + 1) * (double) dt));
+            }
+        }
+        if (BattleProbe.nativeWatchMet()) return null;
+        failure = wait + " timed out: " + (command.words[0].equals("state")
+                ? "the battle never reached state " + command.words[1]
+                : "no log line held \"" + command.words[1] + "\"")
+                + " within " + format(command.number) + " s";
+        return Outcome.FAILED;
+    }
+
+    /** A command of the battle harness; its dumps are printed as they are. Null when done. */
+    public static String battle(String... words) {
+        return battle(true, words);
+    }
+
+    /** The same, saying nothing when done unless it is a dump. */
+    public static String battle(boolean say, String... words) {
+        return answered(BattleProbe.nativeCommand(words), say, words);
+    }
+
+    /** The end of the run: the save goes into the event log. */
+    public void finish() {
+        BattleProbe.nativeFinish(ticks);
     }
 
     // --- frames a person can see ---------------------------------------------------------------
@@ -337,7 +400,11 @@ public final class Host {
 
     /** The same, saying nothing when done unless it is a dump. */
     public static String game(boolean say, String... words) {
-        String[] answer = EngineProbe.nativeCommand(words);
+        return answered(EngineProbe.nativeCommand(words), say, words);
+    }
+
+    /** What the game answered a command: a dump printed, else said when asked; null when done. */
+    private static String answered(String[] answer, boolean say, String... words) {
         if (answer == null || answer.length < 2) return "the game did not answer " + String.join(" ", words);
         if (!"ok".equals(answer[0])) return answer[1];
         if (words[0].equals("dump")) {

@@ -56,6 +56,9 @@ public final class Main {
         boolean window;
         String gateways;
         boolean quiet;
+        boolean autopilot;
+        boolean safe;
+        String events;
         boolean timings;
         boolean help;
     }
@@ -136,8 +139,10 @@ public final class Main {
                             + "set KEY VALUE, clock +S | at EPOCH, ad PAGE ready|none,\n"
                             + "ad next reward|close|reward-close|refuse|defer,\n"
                             + "ad deliver reward|close, dump settings|tree|package|sounds|\n"
-                            + "analytics, dump table NAME, shot FILE (the current frame as a\n"
-                            + "PNG), quit",
+                            + "analytics|battle|events, dump table NAME, press HANDLER,\n"
+                            + "autopilot on|off, until state N S, until log TEXT S (a wait that\n"
+                            + "fails the run when S seconds pass first), shot FILE (the current\n"
+                            + "frame as a PNG), quit",
                     (o, v) -> o.script = v),
             new Option("--clock", "EPOCH",
                     "the wall clock the game reads starts at EPOCH (seconds since\n"
@@ -181,6 +186,15 @@ public final class Main {
                     "the SDK's gateway addresses (a JSON object of service to\nhttp(s) address), "
                             + "copied into the writable folder as " + GATEWAYS_FILE,
                     (o, v) -> o.gateways = v),
+            new Option("--autopilot", null,
+                    "the autopilot plays the battles: it presses what moves a battle\n"
+                            + "on and slides the plane under the enemies, through touches",
+                    (o, v) -> o.autopilot = true),
+            new Option("--safe", null, "the player's plane takes no damage", (o, v) -> o.safe = true),
+            new Option("--events", "FILE",
+                    "write the battle's event log to FILE: JSON lines keyed by frame,\n"
+                            + "the save at the end",
+                    (o, v) -> o.events = v),
             new Option("--library", "FILE", "the engine library to load", (o, v) -> o.library = v),
             new Option("--quiet", null, "print only the host's own lines and errors, not the engine's log",
                     (o, v) -> o.quiet = true),
@@ -289,6 +303,11 @@ public final class Main {
         if (noClock == null && options.clock != null)
             noClock = Host.game(false, "clock", "fixed", Long.toString(options.clock));
         if (noClock != null) return failed("the game could not start: its clock cannot be set: " + noClock);
+        String noHarness = null;
+        if (options.events != null) noHarness = Host.battle(false, "events", options.events);
+        if (noHarness == null && options.safe) noHarness = Host.battle(false, "safe", "on");
+        if (noHarness == null && options.autopilot) noHarness = Host.battle(false, "autopilot", "on");
+        if (noHarness != null) return failed("the run could not be set up: " + noHarness);
 
         // A window runs until it is closed, unless told otherwise.
         double limit = options.seconds != null ? options.seconds
@@ -301,6 +320,7 @@ public final class Main {
         host.start(options.width, options.height);
         Host.Outcome outcome = script == null ? host.runToLimit() : host.run(script);
         if (options.window) Frames.nativeCloseWindow();
+        host.finish();
         Out.host(String.format(Locale.ROOT, "run ended (%s) after %.3f s of game time, %d frames drawn",
                 outcome.name().toLowerCase().replace('_', ' '), host.time(), host.framesDrawn()));
         if (host.failure() != null) return failed(host.failure());

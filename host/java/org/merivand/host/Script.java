@@ -28,6 +28,13 @@ import java.util.List;
  *   dump settings|tree|package the settings store, the running scene's tree, the package name
  *   dump table NAME|sounds|analytics   a player table, the sound events posted, the analytics
  *                              events sent
+ *   dump battle|events         the battle as JSON (counters, plane, enemies, bullets,
+ *                              pickups), the event log so far
+ *   press HANDLER              touch down and up inside the front-most visible enabled control
+ *                              the scene files bound to that handler ("onClickBtn")
+ *   autopilot on|off           the autopilot plays the battle, or stops
+ *   until state N SECONDS      run frames until the battle's state is N; failed after SECONDS
+ *   until log TEXT SECONDS     run frames until a line of the log or the event log holds TEXT
  *   shot FILE                  the last frame drawn, as a PNG (relative to the working directory)
  *   quit                       ends the run
  * </pre>
@@ -36,7 +43,11 @@ public final class Script {
     public enum Kind {
         WAIT, TAP, TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, BACKGROUND, FOREGROUND, BACK, DUMP, SHOT, QUIT,
         /** Carried out by the game: its words, the verb first. */
-        GAME
+        GAME,
+        /** Carried out by the battle harness: its words, the verb first. */
+        BATTLE,
+        /** Frames until a wait is met (words: its kind and argument), for at most number seconds. */
+        UNTIL
     }
 
     public static final class Command {
@@ -66,6 +77,10 @@ public final class Script {
             return new Command(line, Kind.GAME, null, 0, 0, 0, words);
         }
 
+        static Command battle(int line, String... words) {
+            return new Command(line, Kind.BATTLE, null, 0, 0, 0, words);
+        }
+
         @Override
         public String toString() {
             switch (kind) {
@@ -75,7 +90,9 @@ public final class Script {
                 case TOUCH_MOVE: return "touch move " + x + " " + y;
                 case TOUCH_UP: return "touch up " + x + " " + y;
                 case DUMP: return "dump " + text;
-                case GAME: return String.join(" ", words);
+                case GAME:
+                case BATTLE: return String.join(" ", words);
+                case UNTIL: return "until " + words[0] + " " + words[1] + " " + number;
                 case SHOT: return "shot " + text;
                 default: return kind.name().toLowerCase();
             }
@@ -148,7 +165,7 @@ public final class Script {
                 return new Command(n, kind, null, 0, x, y);
             }
             case "dump": {
-                String usage = "dump settings|tree|package|sounds|analytics or dump table NAME";
+                String usage = "dump settings|tree|package|sounds|analytics|battle|events or dump table NAME";
                 if (words.length == 3 && words[1].equals("table")) return Command.game(n, words);
                 expectWords(source, n, words, 2, usage);
                 switch (words[1]) {
@@ -159,6 +176,9 @@ public final class Script {
                     case "sounds":
                     case "analytics":
                         return Command.game(n, words);
+                    case "battle":
+                    case "events":
+                        return Command.battle(n, words);
                     default:
                         throw new SyntaxError(source, n, "expected: " + usage + ", not '" + words[1] + "'");
                 }
@@ -195,6 +215,29 @@ public final class Script {
                 }
                 if (!ok) throw new SyntaxError(source, n, "expected: " + usage);
                 return Command.game(n, words);
+            }
+            case "press":
+                expectWords(source, n, words, 2, "press HANDLER");
+                return Command.battle(n, words);
+            case "autopilot":
+                if (words.length != 2 || !words[1].matches("on|off"))
+                    throw new SyntaxError(source, n, "expected: autopilot on|off");
+                return Command.battle(n, words);
+            case "until": {
+                String usage = "until state N SECONDS or until log TEXT SECONDS";
+                if (words.length < 4) throw new SyntaxError(source, n, "expected: " + usage);
+                double seconds = number(source, n, words[words.length - 1]);
+                if (!(seconds > 0)) throw new SyntaxError(source, n, "until needs a time above 0");
+                if (words[1].equals("state")) {
+                    if (words.length != 4 || !words[2].matches("[0-6]"))
+                        throw new SyntaxError(source, n, "expected: until state N SECONDS, N from 0 to 6");
+                    return new Command(n, Kind.UNTIL, null, seconds, 0, 0, new String[] {"state", words[2]});
+                }
+                if (!words[1].equals("log")) throw new SyntaxError(source, n, "expected: " + usage);
+                // The text is everything between "log" and the time, spaces and all.
+                String rest = line.substring(verb.length()).strip().substring(words[1].length()).strip();
+                String text = rest.substring(0, rest.length() - words[words.length - 1].length()).strip();
+                return new Command(n, Kind.UNTIL, null, seconds, 0, 0, new String[] {"log", text});
             }
             case "shot": {
                 String file = line.substring(verb.length()).strip();

@@ -1,0 +1,66 @@
+// Map level 1 replayed headless at a fixed seed and frame time with the autopilot, from
+// `startGame` on, over the built sample content: counter "realtime_ratio" is the game seconds
+// played per wall second (the goal is 50 or more). Until the first level can be finished the
+// replay is a fixed stretch of the battle (kReplaySeconds of game time).
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "Autopilot.h"
+#include "BattleEventLog.h"
+#include "BattleSetup.h"
+#include "base/QXSQLiteManager.h"
+#include "battle/LevelManager.h"
+#include "engine/engine.h"
+
+namespace {
+
+constexpr double kReplaySeconds = 60;
+
+// A writable folder of its own, empty: a first-time player.
+std::string freshWritable() {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "merivand-bench-level-replay";
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+    std::filesystem::create_directories(dir, ignored);
+    return dir.string() + "/";
+}
+
+void levelReplay(benchmark::State& state) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setDefaultResourceRootPath(std::string(MERIVAND_BINARY_DIR) + "/assets/");
+    files->configureWritablePath(freshWritable());
+    battleharness::BattleSetup setup;
+    setup.seed = 7;
+    setup.safe = true;
+    setup.apply();
+    engine::Director* director = engine::Director::getInstance();
+    const auto frames = static_cast<int64_t>(kReplaySeconds / setup.dt);
+    double gameSeconds = 0, wallSeconds = 0;
+    for (auto _ : state) {
+        battleharness::BattleEventLog log;
+        battleharness::Autopilot autopilot;
+        autopilot.setEnabled(true);
+        const auto start = std::chrono::steady_clock::now();
+        LevelManager::getInstance()->startGame(0, 1, 1);
+        for (int64_t frame = 1; frame <= frames; ++frame) {
+            engine::TextureCache::getInstance()->waitForAsyncLoads();
+            director->step(setup.dt);
+            log.poll(frame);
+            autopilot.act(frame);
+        }
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        gameSeconds += static_cast<double>(frames) * setup.dt;
+        autopilot.setEnabled(false);
+        benchmark::DoNotOptimize(log.lines().size());
+    }
+    state.counters["realtime_ratio"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+    QXSQLiteManager::getInstance()->closeDB();
+}
+BENCHMARK(levelReplay)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,194 @@
+#include "BattleEventLog.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "analytics/AnalyticsKit.h"
+#include "app/StartGame.h"
+#include "app/TZController.h"
+#include "base/QXSQLiteManager.h"
+#include "battle/BasePlane.h"
+#include "battle/LevelManager.h"
+#include "engine/Director.h"
+#include "engine/HostProbe.h"
+#include "engine/Scene.h"
+#include "soundengine/Harness.h"
+
+namespace battleharness {
+
+namespace {
+
+// The player tables a battle writes, in the order the save lists them.
+const char* const kSavedTables[] = {"UsrEquipData", "技能获取表"};
+
+int collectRow(void* user, int columns, char** values, char** names) {
+    json11::Json::object row;
+    for (int i = 0; i < columns; ++i)
+        row[names[i] ? names[i] : ""] = values[i] ? json11::Json(std::string(values[i])) : json11::Json();
+    static_cast<json11::Json::array*>(user)->push_back(row);
+    return 0;
+}
+
+json11::Json tableRows(const std::string& table) {
+    QXSQLiteManager* db = QXSQLiteManager::getInstance();
+    if (!db->tableIsExist(table)) return json11::Json();
+    json11::Json::array rows;
+    // The name is one of the fixed list above; rows in the order of their row ids.
+    db->getDataInfo("SELECT * FROM \"" + table + "\" ORDER BY rowid", collectRow, &rows);
+    return rows;
+}
+
+json11::Json childNames(const engine::Node* node) {
+    json11::Json::array names;
+    for (const engine::Node* child : node->getChildren())
+        names.push_back(child->getName());
+    return names;
+}
+
+} // namespace
+
+BattleEventLog::BattleEventLog() = default;
+
+BattleEventLog::~BattleEventLog() {
+    if (_scene) _scene->removeDestroyObserver(this);
+    if (_file) std::fclose(_file);
+}
+
+bool BattleEventLog::writeTo(const std::string& path, std::string* why) {
+    if (_file) std::fclose(_file);
+    _file = std::fopen(path.c_str(), "wb");
+    if (!_file) {
+        if (why) *why = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    for (const std::string& line : _lines)
+        std::fprintf(_file, "%s\n", line.c_str());
+    std::fflush(_file);
+    return true;
+}
+
+std::string BattleEventLog::text() const {
+    std::string out;
+    for (const std::string& line : _lines)
+        out += line + "\n";
+    return out;
+}
+
+bool BattleEventLog::contains(const std::string& text, size_t from) const {
+    for (size_t i = from; i < _lines.size(); ++i)
+        if (_lines[i].find(text) != std::string::npos) return true;
+    return false;
+}
+
+void BattleEventLog::add(int64_t frame, const std::string& kind, const json11::Json::object& fields) {
+    // The frame and kind first, for a reader's eye; the rest in key order.
+    std::string line = "{\"frame\": " + std::to_string(frame) + ", \"kind\": " + json11::Json(kind).dump();
+    const std::string rest = json11::Json(fields).dump();
+    if (rest.size() > 2) line += ", " + rest.substr(1, rest.size() - 2);
+    line += "}";
+    if (_file) {
+        std::fprintf(_file, "%s\n", line.c_str());
+        std::fflush(_file);
+    }
+    _lines.push_back(std::move(line));
+}
+
+void BattleEventLog::poll(int64_t frame) {
+    pollScene(frame);
+    pollMapView(frame);
+    pollDirector(frame);
+    pollAnalytics(frame);
+    pollSounds(frame);
+}
+
+void BattleEventLog::pollDirector(int64_t frame) {
+    LevelManager* director = LevelManager::getInstance();
+    const int state = static_cast<int>(director->getState());
+    if (state != _state) {
+        add(frame, "state", {{"from", _state}, {"to", state}});
+        _state = state;
+    }
+    const json11::Json wave = json11::Json::object{
+        {"stage", director->getStageLevelId()},  {"index", director->getWaveIndex()},
+        {"count", director->getWaveNum()},       {"started", director->getWaveStartNum()},
+        {"shown", director->getShowWaveIndex()}, {"shownCount", director->getShowWaveNum()}};
+    if (wave != _wave) {
+        add(frame, "wave", wave.object_items());
+        _wave = wave;
+    }
+    json11::Json plane;
+    if (BasePlane* p = director->getPlayerPlane())
+        plane = json11::Json::object{{"hp", static_cast<double>(p->getHp())},
+                                     {"max", static_cast<double>(p->getMaxHp())},
+                                     {"destroyed", p->isDestroyed()}};
+    if (plane != _plane) {
+        add(frame, "plane", plane.is_null() ? json11::Json::object{{"gone", true}} : plane.object_items());
+        _plane = plane;
+    }
+}
+
+void BattleEventLog::pollAnalytics(int64_t frame) {
+    const auto& events = analytics::AnalyticsKit::getInstance()->getEvents();
+    if (events.size() < _analyticsSeen) _analyticsSeen = 0; // the kit was emptied
+    for (; _analyticsSeen < events.size(); ++_analyticsSeen)
+        add(frame, "analytics",
+            {{"name", events[_analyticsSeen].name}, {"properties", events[_analyticsSeen].properties}});
+}
+
+void BattleEventLog::pollSounds(int64_t frame) {
+    const std::vector<std::string> posted = soundengine::harness::postedEventNames();
+    if (posted.size() < _soundsSeen) _soundsSeen = 0; // the engine was reset
+    for (; _soundsSeen < posted.size(); ++_soundsSeen)
+        add(frame, "sound", {{"name", posted[_soundsSeen]}});
+}
+
+void BattleEventLog::pollScene(int64_t frame) {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (running != _scene) _sceneChanged = true;
+    if (!_sceneChanged) return;
+    _sceneChanged = false;
+    watchScene(running);
+    if (!running) {
+        add(frame, "scene", {{"name", json11::Json()}});
+        return;
+    }
+    add(frame, "scene", {{"name", running->getName()}, {"children", childNames(running)}});
+}
+
+void BattleEventLog::pollMapView(int64_t frame) {
+    if (!gCtrl || gCtrl->getMapViewCount() == _mapViews) return;
+    _mapViews = gCtrl->getMapViewCount();
+    json11::Json::array args;
+    for (int value : gCtrl->getMapViewArgs())
+        args.push_back(value);
+    add(frame, "mapView", {{"args", args}, {"count", _mapViews}});
+}
+
+void BattleEventLog::watchScene(engine::Node* scene) {
+    if (_scene == scene) return;
+    if (_scene) _scene->removeDestroyObserver(this);
+    _scene = scene;
+    if (_scene) _scene->addDestroyObserver(this);
+}
+
+void BattleEventLog::onNodeDestroyed(engine::Node* node) {
+    // A new scene may come at the freed one's address: it is a switch all the same.
+    if (node == _scene) {
+        _scene = nullptr;
+        _sceneChanged = true;
+    }
+}
+
+void BattleEventLog::finish(int64_t frame) {
+    if (_finished) return;
+    _finished = true;
+    std::string error;
+    json11::Json settings = json11::Json::parse(engine::HostProbe::settingsJson(), error);
+    json11::Json::object tables;
+    for (const char* table : kSavedTables)
+        tables[table] = tableRows(table);
+    add(frame, "save", {{"settings", settings}, {"tables", tables}});
+}
+
+} // namespace battleharness

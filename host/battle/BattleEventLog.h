@@ -1,0 +1,71 @@
+#pragma once
+// What a headless battle did, as JSON lines keyed by frame: after every frame the log looks at
+// the director, the plane, the analytics kit, the sound engine and the running scene, and
+// writes a line for each change (the battle's code logs nothing for it), and one for each
+// switch to the level map with the six integers it carried. At the end, the save:
+// the settings and the player tables a battle writes.
+//
+// The same seed, frame time, content and inputs give the same bytes: objects' keys are in
+// byte order, numbers are written the same way on every run, and nothing is ordered by
+// pointer.
+//
+// Engine thread only.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <json11.hpp>
+
+#include "engine/Node.h"
+
+namespace battleharness {
+
+class BattleEventLog : public engine::NodeDestroyObserver {
+public:
+    BattleEventLog();
+    ~BattleEventLog() override;
+    BattleEventLog(const BattleEventLog&) = delete;
+    BattleEventLog& operator=(const BattleEventLog&) = delete;
+
+    // Lines also go to that file as they come (truncated first). False when it cannot be made.
+    bool writeTo(const std::string& path, std::string* why = nullptr);
+
+    // After each frame.
+    void poll(int64_t frame);
+    // The save, once, at the end of the run.
+    void finish(int64_t frame);
+
+    const std::vector<std::string>& lines() const { return _lines; }
+    // Every line, each ending with a newline.
+    std::string text() const;
+    // Whether a line after the first `from` lines holds that text.
+    bool contains(const std::string& text, size_t from = 0) const;
+
+    void onNodeDestroyed(engine::Node* node) override;
+
+private:
+    void add(int64_t frame, const std::string& kind, const json11::Json::object& fields);
+    void pollDirector(int64_t frame);
+    void pollAnalytics(int64_t frame);
+    void pollSounds(int64_t frame);
+    void pollScene(int64_t frame);
+    void pollMapView(int64_t frame);
+    void watchScene(engine::Node* scene);
+
+    std::vector<std::string> _lines;
+    std::FILE* _file = nullptr;
+    bool _finished = false;
+
+    int _state = -1;
+    json11::Json _wave;
+    json11::Json _plane;
+    size_t _analyticsSeen = 0;
+    size_t _soundsSeen = 0;
+    int _mapViews = 0;
+    engine::Node* _scene = nullptr; // watched: forgotten when freed
+    bool _sceneChanged = true;
+};
+
+} // namespace battleharness

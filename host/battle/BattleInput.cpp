@@ -1,0 +1,113 @@
+#include "BattleInput.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Control.h"
+#include "engine/Director.h"
+#include "engine/MenuItem.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/TouchInput.h"
+#include "scene/QORBoundHandlers.h"
+
+namespace battleharness {
+
+namespace {
+
+engine::Vec2 gPoint;
+
+// Children in drawing order: local z-order, then order of arrival.
+std::vector<engine::Node*> drawingOrder(const engine::Node* node) {
+    std::vector<engine::Node*> children(node->getChildren().begin(), node->getChildren().end());
+    std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
+        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+        return a->getOrderOfArrival() < b->getOrderOfArrival();
+    });
+    return children;
+}
+
+bool isUsable(engine::Node* node) {
+    if (auto* control = dynamic_cast<engine::Control*>(node)) return control->isEnabled();
+    if (auto* item = dynamic_cast<engine::MenuItem*>(node)) return item->isEnabled();
+    return false;
+}
+
+// The last match drawn wins: visible nodes only, children below zero before their parent.
+void findLastDrawn(engine::Node* node, const std::string& handler, bool usable, engine::Node*& found) {
+    if (!node->isVisible()) return;
+    const std::vector<engine::Node*> children = drawingOrder(node);
+    auto firstAbove = std::find_if(children.begin(), children.end(),
+                                   [](const engine::Node* c) { return c->getLocalZOrder() >= 0; });
+    for (auto it = children.begin(); it != firstAbove; ++it)
+        findLastDrawn(*it, handler, usable, found);
+    if (QORBoundHandlers::nameOf(node) == handler && (!usable || isUsable(node))) found = node;
+    for (auto it = firstAbove; it != children.end(); ++it)
+        findLastDrawn(*it, handler, usable, found);
+}
+
+void deliver(engine::TouchPhase phase, const engine::Vec2& at) {
+    engine::TouchInput::deliver(phase, {engine::TouchPoint{BattleInput::kTouchId, at}});
+}
+
+} // namespace
+
+bool& BattleInput::touching() {
+    static bool down = false;
+    return down;
+}
+
+const engine::Vec2& BattleInput::touchPoint() {
+    return gPoint;
+}
+
+engine::Node* BattleInput::findBound(const std::string& handler, bool usable) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Node* found = nullptr;
+    if (scene && !handler.empty()) findLastDrawn(scene, handler, usable, found);
+    return found;
+}
+
+bool BattleInput::press(const std::string& handler, std::string* why) {
+    engine::Node* control = findBound(handler, true);
+    if (!control) {
+        if (why)
+            *why = findBound(handler, false)
+                       ? "the control bound to \"" + handler + "\" is disabled"
+                       : "no visible control bound to \"" + handler + "\" in the running scene";
+        return false;
+    }
+    const engine::Size& size = control->getContentSize();
+    const engine::Vec2 centre = control->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    // A press lifts a finger that was down, as a second finger would not be seen here.
+    if (touching()) touchUp();
+    deliver(engine::TouchPhase::Began, centre);
+    deliver(engine::TouchPhase::Ended, centre);
+    return true;
+}
+
+void BattleInput::touchDown(const engine::Vec2& at) {
+    if (touching()) touchUp();
+    gPoint = at;
+    touching() = true;
+    deliver(engine::TouchPhase::Began, gPoint);
+}
+
+void BattleInput::touchMove(float dx, float dy) {
+    if (!touching()) touchDown(gPoint);
+    gPoint = engine::Vec2(gPoint.x + dx, gPoint.y + dy);
+    deliver(engine::TouchPhase::Moved, gPoint);
+}
+
+void BattleInput::touchUp() {
+    if (!touching()) return;
+    touching() = false;
+    deliver(engine::TouchPhase::Ended, gPoint);
+}
+
+void BattleInput::reset() {
+    touching() = false;
+    gPoint = engine::Vec2();
+}
+
+} // namespace battleharness

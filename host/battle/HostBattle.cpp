@@ -1,0 +1,142 @@
+#include "HostBattle.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "BattleDump.h"
+#include "BattleInput.h"
+#include "base/PlaneConfig.h"
+#include "battle/LevelManager.h"
+#include "engine/Log.h"
+
+namespace battleharness {
+
+namespace {
+
+// What the engine's log has shown since the wait began (its lines come from any thread).
+struct HeardLog {
+    std::mutex mutex;
+    std::string text;
+    std::atomic<bool> heard{false};
+};
+HeardLog& heardLog() {
+    static HeardLog* heard = new HeardLog();
+    return *heard;
+}
+
+bool onOff(const std::vector<std::string>& words, bool& on) {
+    if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return false;
+    on = words[1] == "on";
+    return true;
+}
+
+} // namespace
+
+HostBattle& HostBattle::get() {
+    static HostBattle* battle = new HostBattle();
+    return *battle;
+}
+
+void HostBattle::afterFrame(int64_t frame) {
+    _frame = frame;
+    _log.poll(frame);
+    _autopilot.act(frame);
+}
+
+void HostBattle::finish(int64_t frame) {
+    _log.poll(frame);
+    _log.finish(frame);
+}
+
+bool HostBattle::command(const std::vector<std::string>& words, std::string& out) {
+    const std::string verb = words.empty() ? "" : words[0];
+    bool on = false;
+    if (verb == "press" && words.size() == 2) {
+        if (!BattleInput::press(words[1], &out)) return false;
+        out = "pressed \"" + words[1] + "\"";
+        return true;
+    }
+    if (verb == "autopilot" && onOff(words, on)) {
+        _autopilot.setEnabled(on);
+        out = on ? "the autopilot flies" : "the autopilot is off";
+        return true;
+    }
+    if (verb == "safe" && onOff(words, on)) {
+        PlaneConfig::setPlaneSafe(on);
+        out = on ? "the plane takes no damage" : "the plane takes damage";
+        return true;
+    }
+    if (verb == "events" && words.size() == 2) {
+        if (!_log.writeTo(words[1], &out)) return false;
+        out = "the event log goes to " + words[1];
+        return true;
+    }
+    if (verb == "dump" && words.size() == 2 && words[1] == "battle") {
+        out = battleJson().dump();
+        return true;
+    }
+    if (verb == "dump" && words.size() == 2 && words[1] == "events") {
+        out = std::to_string(_log.lines().size()) + " events";
+        for (const std::string& line : _log.lines())
+            out += "\n" + line;
+        return true;
+    }
+    out = "expected: press HANDLER, autopilot on|off, safe on|off, events FILE, dump battle or dump events";
+    return false;
+}
+
+bool HostBattle::watch(const std::string& kind, const std::string& argument) {
+    if (kind == "state") {
+        try {
+            size_t used = 0;
+            _state = std::stoi(argument, &used);
+            if (used != argument.size()) return false;
+        } catch (...) {
+            return false;
+        }
+        _watch = Watch::State;
+        return true;
+    }
+    if (kind == "log" && !argument.empty()) {
+        hearLog();
+        HeardLog& heard = heardLog();
+        {
+            std::lock_guard<std::mutex> lock(heard.mutex);
+            heard.text = argument;
+        }
+        heard.heard = false;
+        _text = argument;
+        _eventLinesBefore = _log.lines().size();
+        _watch = Watch::Log;
+        return true;
+    }
+    return false;
+}
+
+bool HostBattle::watchMet() const {
+    switch (_watch) {
+    case Watch::State:
+        return static_cast<int>(LevelManager::getInstance()->getState()) == _state;
+    case Watch::Log:
+        return heardLog().heard || _log.contains(_text, _eventLinesBefore);
+    case Watch::None:
+        break;
+    }
+    return false;
+}
+
+void HostBattle::hearLog() {
+    if (_hearing) return;
+    _hearing = true;
+    // Passes every line on to where it went before.
+    auto previous = std::make_shared<engine::LogSink>();
+    *previous = engine::setLogSink([previous](const std::string& line) {
+        if (*previous) (*previous)(line);
+        HeardLog& heard = heardLog();
+        if (heard.heard) return;
+        std::lock_guard<std::mutex> lock(heard.mutex);
+        if (!heard.text.empty() && line.find(heard.text) != std::string::npos) heard.heard = true;
+    });
+}
+
+} // namespace battleharness

@@ -1,0 +1,55 @@
+#pragma once
+// The desktop host's battle commands and per-frame work: the event log, the autopilot, the
+// presses by handler name, the plane's safe switch and the waits on the battle's state or on
+// a log line. The host's Java side reaches it through "org/merivand/host/BattleProbe".
+//
+// Engine thread only (the log watch excepted: lines come from worker threads too).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Autopilot.h"
+#include "BattleEventLog.h"
+
+namespace battleharness {
+
+class HostBattle {
+public:
+    static HostBattle& get();
+    // Binds BattleProbe's native methods in a process that starts its own JVM (the library the
+    // host loads has them found by name).
+    static bool registerNatives();
+
+    // After every frame the host runs: the log looks, then the autopilot acts.
+    void afterFrame(int64_t frame);
+    // The end of the run: the save goes into the event log.
+    void finish(int64_t frame);
+
+    // "press HANDLER", "autopilot on|off", "safe on|off", "events FILE", "dump battle",
+    // "dump events". out gets what to print, or why not when the answer is false.
+    bool command(const std::vector<std::string>& words, std::string& out);
+
+    // A wait: "state N" (the director's state is N) or "log TEXT" (a line of the engine's log
+    // or of the event log written from now on holds TEXT). False for anything else.
+    bool watch(const std::string& kind, const std::string& argument);
+    bool watchMet() const;
+
+    BattleEventLog& eventLog() { return _log; }
+    Autopilot& autopilot() { return _autopilot; }
+
+private:
+    HostBattle() = default;
+    void hearLog();
+
+    BattleEventLog _log;
+    Autopilot _autopilot;
+    int64_t _frame = 0;
+    enum class Watch { None, State, Log } _watch = Watch::None;
+    int _state = 0;
+    std::string _text;
+    size_t _eventLinesBefore = 0;
+    bool _hearing = false;
+};
+
+} // namespace battleharness

@@ -1,0 +1,112 @@
+#include "BattleRunner.h"
+
+#include <cmath>
+
+#include "BattleDump.h"
+#include "BattleInput.h"
+#include "base/PlaneConfig.h"
+#include "battle/BaseEnemy.h"
+#include "battle/BasePlane.h"
+#include "battle/BulletManager.h"
+#include "battle/ItemManager.h"
+#include "engine/engine.h"
+
+namespace battletest {
+
+namespace {
+
+bool finite(const engine::Vec2& at) {
+    return std::isfinite(at.x) && std::isfinite(at.y);
+}
+
+} // namespace
+
+void BattleRunner::SetUp() {
+    BuiltContentTest::SetUp();
+    battleharness::BattleInput::reset();
+}
+
+void BattleRunner::TearDown() {
+    _autopilot.setEnabled(false);
+    battleharness::BattleInput::reset();
+    PlaneConfig::setPlaneSafe(false);
+    LevelManager::getInstance()->setState(BattleState::None);
+    engine::Director::getInstance()->reset();
+    BuiltContentTest::TearDown();
+}
+
+void BattleRunner::startBattle(int plane, int mapLevel) {
+    setup.apply();
+    LevelManager::getInstance()->startGame(plane, mapLevel, 1);
+    _frame = 0;
+    _log.poll(_frame);
+}
+
+void BattleRunner::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        frame(setup.dt);
+        ++_frame;
+        _log.poll(_frame);
+        const std::string broken = invariantBroken();
+        if (!broken.empty() && !_broken) {
+            _broken = true;
+            ADD_FAILURE() << "frame " << _frame << ": " << broken << "\n"
+                          << battleharness::battleJson().dump();
+        }
+        _autopilot.act(_frame);
+    }
+}
+
+bool BattleRunner::runUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        step();
+    }
+    return done();
+}
+
+void BattleRunner::touchMove(float dx, float dy) {
+    if (!battleharness::BattleInput::isTouching()) {
+        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+        battleharness::BattleInput::touchDown(
+            engine::Vec2(origin.x + visible.width / 2, origin.y + visible.height * 0.2f));
+    }
+    battleharness::BattleInput::touchMove(dx, dy);
+}
+
+bool BattleRunner::press(const std::string& handler) {
+    std::string why;
+    const bool pressed = battleharness::BattleInput::press(handler, &why);
+    EXPECT_TRUE(pressed) << "frame " << _frame << ": " << why;
+    return pressed;
+}
+
+void BattleRunner::finish() {
+    _log.finish(_frame);
+}
+
+std::string BattleRunner::invariantBroken() {
+    LevelManager* director = LevelManager::getInstance();
+    const int state = static_cast<int>(director->getState());
+    if (state < 0 || state > 6) return "state " + std::to_string(state) + " is not 0 to 6";
+    if (BasePlane* plane = director->getPlayerPlane()) {
+        if (!finite(plane->getLogicPos())) return "the plane's position is not a number";
+        if (!(plane->getHp() >= 0 && plane->getHp() <= plane->getMaxHp()))
+            return "the plane's HP " + std::to_string(plane->getHp()) + " is outside 0 to " +
+                   std::to_string(plane->getMaxHp());
+    }
+    for (BaseEnemy* enemy : director->getCollideEnemyList()) {
+        if (enemy->isDestroyed()) return "a destroyed enemy is in the collide list";
+        if (!finite(enemy->getLogicPos())) return "an enemy's position is not a number";
+    }
+    BulletManager* bullets = BulletManager::getInstance();
+    const size_t pools[] = {bullets->getPlayerBulletList().size(), bullets->getPlayerLaserBulletList().size(),
+                            bullets->getEnemyBulletList().size(),
+                            ItemManager::getInstance()->getItemList().size()};
+    for (size_t size : pools)
+        if (size > kPoolBound) return "a pool holds " + std::to_string(size) + " objects";
+    return "";
+}
+
+} // namespace battletest

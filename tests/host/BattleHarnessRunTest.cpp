@@ -1,0 +1,85 @@
+// The battle harness in the built host: the first battle under the autopilot, its event log
+// the same to the byte from one process to the next, and the waits that give up.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/HostProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using hosttest::HostOutput;
+using hosttest::runHost;
+
+class BattleHarnessRunTest : public ::testing::Test {
+protected:
+    // A first-time player's run with the script, its event log in the named file.
+    HostOutput run(const std::string& name, const std::string& commands, bool fresh = true) {
+        const std::string script = dir.file(name + ".txt");
+        std::ofstream(script) << commands;
+        std::vector<std::string> args = {"--writable", dir.file(fresh ? name + "-writable" : "player"),
+                                         "--seed",     "7",
+                                         "--clock",    "1700000000",
+                                         "--events",   dir.file(name + ".jsonl"),
+                                         "--quiet",    "--script",
+                                         script};
+        if (fresh) args.insert(args.begin(), "--fresh");
+        return runHost(args);
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(dir.file(name + ".jsonl"), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    hosttest::TempDir dir;
+};
+
+TEST_F(BattleHarnessRunTest, TwoProcessesWithOneSeedAndScriptWriteTheSameEventLog) {
+    const std::string script = "autopilot on\nuntil log BGM_IG1 30\nwait 6\ndump battle\n";
+    const HostOutput first = run("first", script);
+    const HostOutput second = run("second", script);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const std::string log = read("first");
+    EXPECT_EQ(log, read("second"));
+    // The first battle started, and the save closed the log.
+    EXPECT_NE(log.find("\"kind\": \"scene\", \"children\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"name\": \"battle\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"kind\": \"analytics\""), std::string::npos) << log;
+    EXPECT_NE(log.rfind("\"kind\": \"save\""), std::string::npos) << log;
+    EXPECT_TRUE(first.has("\"stage\": 1")) << first.output;
+}
+
+TEST_F(BattleHarnessRunTest, ASwitchToTheLevelMapIsLoggedWithItsIntegers) {
+    ASSERT_EQ(run("first-time", "wait 3\n", false).exitCode, 0);
+    ASSERT_EQ(run("returning", "wait 3\n", false).exitCode, 0);
+    EXPECT_EQ(read("first-time").find("\"kind\": \"mapView\""), std::string::npos);
+    EXPECT_NE(read("returning").find("\"kind\": \"mapView\", \"args\": [0, 0, 0, 0, 0, 0], \"count\": 1"),
+              std::string::npos)
+        << read("returning");
+}
+
+TEST_F(BattleHarnessRunTest, AWaitThatRunsOutEndsTheRunNamingIt) {
+    const struct {
+        const char* script;
+        const char* named;
+    } cases[] = {
+        {"until state 6 0.5\n", "line 1: until state 6 0.5 timed out: the battle never reached state 6"},
+        {"wait 1\nuntil log no such line 0.5\n",
+         "line 2: until log no such line 0.5 timed out: no log line held \"no such line\""},
+        {"press noSuchHandler\n", "no visible control bound to \"noSuchHandler\""},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const HostOutput out = run("wait-" + std::to_string(++n), c.script);
+        EXPECT_EQ(out.exitCode, 1) << c.script << out.output;
+        EXPECT_NE(out.lastLine().find(c.named), std::string::npos) << c.script << out.lastLine();
+    }
+}
+
+} // namespace
