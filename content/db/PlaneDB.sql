@@ -17,11 +17,14 @@ INSERT INTO 品级表 VALUES
   (8, 'MYTHIC', 80, 'equip_rarity_frame_8.png', 'equip_rarity_tag_8.png', 'equip_rarity_point_8.png', 'equip_rarity_point_lock.png');
 
 -- The 19 equipment items: 1xx main guns, 2xx wing guns, 3xx missiles, 4xx armour, 5xx drones
--- (weaponType 1 main gun, 2 wing gun, 3 missile, 4 drone, 5 armour).
+-- (weaponType 1 main gun, 2 wing gun, 3 missile, 4 drone, 5 armour). The battle builds a weapon
+-- from 武器名, 类型 (the kind's Chinese name, agreeing with weaponType) and 配置文件 (its shot
+-- file); the super weapons (9xxx) are added at the end, after the tables made from these rows.
 CREATE TABLE 武器表(武器id integer, weaponType integer, icon string, name string, info string,
                   rarityInfo_2 string, rarityInfo_3 string, rarityInfo_4 string, rarityInfo_6 string,
-                  rarityInfo_8 string);
-INSERT INTO 武器表 VALUES
+                  rarityInfo_8 string, 武器名 string, 类型 string, 配置文件 string);
+INSERT INTO 武器表(武器id, weaponType, icon, name, info, rarityInfo_2, rarityInfo_3, rarityInfo_4, rarityInfo_6,
+                 rarityInfo_8) VALUES
   (101, 1, 'equip_icon_101.png', 'Vulcan', 'A fast twin cannon.', 'ATK +5%', 'Fire rate +5%', 'Piercing rounds', 'ATK +10%', 'Twin barrage'),
   (102, 1, 'equip_icon_102.png', 'Lancer', 'A piercing beam.', 'ATK +5%', 'Beam width +10%', 'Longer beam', 'ATK +10%', 'Split beam'),
   (103, 1, 'equip_icon_103.png', 'Scatter', 'A wide spread.', 'ATK +5%', 'Spread +1', 'Knockback', 'ATK +10%', 'Shrapnel'),
@@ -41,6 +44,10 @@ INSERT INTO 武器表 VALUES
   (501, 4, 'equip_icon_501.png', 'Wisp', 'A laser drone.', 'ATK +5%', 'Orbit +10%', 'Focus', 'ATK +10%', 'Twin wisps'),
   (502, 4, 'equip_icon_502.png', 'Spark', 'A shock drone.', 'ATK +5%', 'Arc +1', 'Overload', 'ATK +10%', 'Storm'),
   (503, 4, 'equip_icon_503.png', 'Ember', 'A flame drone.', 'ATK +5%', 'Flame +10%', 'Ignite', 'ATK +10%', 'Inferno');
+UPDATE 武器表 SET 武器名 = name,
+                 类型 = CASE weaponType WHEN 1 THEN '主炮' WHEN 2 THEN '副炮' WHEN 3 THEN '导弹' WHEN 4 THEN '无人机'
+                                        ELSE '装甲' END,
+                 配置文件 = 'weapon_' || 武器id || '.json';
 
 -- What rarity adds to an item: weapons gain ATK (percent), armour HP (percent) and a share of
 -- HP restored on revival. From rarity 2 on an item carries the rarity skill of the highest
@@ -139,5 +146,146 @@ INSERT INTO CoinShop VALUES
   (1, 'SMALL COIN BUNDLE', 2400, 30, 'shop_CoinPack_1.png'),
   (2, 'MEDIUM COIN BUNDLE', 13000, 150, 'shop_CoinPack_2.png'),
   (3, 'LARGE COIN BUNDLE', 28000, 300, 'shop_CoinPack_3.png');
+
+-- The super weapons a main gun brings into the super state (9101-9106 main guns, 92xx wing
+-- guns, 93xx missiles, 95xx drones). They are no equipment: no rarity or level rows.
+INSERT INTO 武器表(武器id, weaponType, icon, name, info, 武器名, 类型, 配置文件) VALUES
+  (9101, 1, 'equip_icon_101.png', 'Super Vulcan', 'Super state gun.', 'Super Vulcan', '主炮', 'weapon_9101.json'),
+  (9102, 1, 'equip_icon_102.png', 'Super Lancer', 'Super state gun.', 'Super Lancer', '主炮', 'weapon_9102.json'),
+  (9103, 1, 'equip_icon_103.png', 'Super Scatter', 'Super state gun.', 'Super Scatter', '主炮', 'weapon_9103.json'),
+  (9104, 1, 'equip_icon_104.png', 'Super Plasma', 'Super state gun.', 'Super Plasma', '主炮', 'weapon_9104.json'),
+  (9105, 1, 'equip_icon_105.png', 'Super Tempest', 'Super state gun.', 'Super Tempest', '主炮', 'weapon_9105.json'),
+  (9106, 1, 'equip_icon_106.png', 'Super Aurora', 'Super state gun.', 'Super Aurora', '主炮', 'weapon_9106.json'),
+  (9201, 2, 'equip_icon_201.png', 'Super Hornet', 'Super state wing gun.', 'Super Hornet', '副炮', 'weapon_9201.json'),
+  (9202, 2, 'equip_icon_202.png', 'Super Falcon', 'Super state wing gun.', 'Super Falcon', '副炮', 'weapon_9202.json'),
+  (9203, 2, 'equip_icon_203.png', 'Super Mantis', 'Super state wing gun.', 'Super Mantis', '副炮', 'weapon_9203.json'),
+  (9204, 2, 'equip_icon_204.png', 'Super Viper', 'Super state wing gun.', 'Super Viper', '副炮', 'weapon_9204.json'),
+  (9301, 3, 'equip_icon_301.png', 'Super Stinger', 'Super state missiles.', 'Super Stinger', '导弹', 'weapon_9301.json'),
+  (9302, 3, 'equip_icon_302.png', 'Super Thunder', 'Super state missiles.', 'Super Thunder', '导弹', 'weapon_9302.json'),
+  (9303, 3, 'equip_icon_303.png', 'Super Seeker', 'Super state missiles.', 'Super Seeker', '导弹', 'weapon_9303.json'),
+  (9304, 3, 'equip_icon_304.png', 'Super Comet', 'Super state missiles.', 'Super Comet', '导弹', 'weapon_9304.json'),
+  (9501, 4, 'equip_icon_501.png', 'Super Wisp', 'Super state drone.', 'Super Wisp', '无人机', 'weapon_9501.json'),
+  (9502, 4, 'equip_icon_502.png', 'Super Spark', 'Super state drone.', 'Super Spark', '无人机', 'weapon_9502.json'),
+  (9503, 4, 'equip_icon_503.png', 'Super Ember', 'Super state drone.', 'Super Ember', '无人机', 'weapon_9503.json');
+
+-- One row per level of a skill. 作用武器id lists the weapons it acts on ("0": every weapon);
+-- 武器增加id adds a weapon; the effect columns left NULL change nothing. 技能信息id joins the
+-- texts of 技能信息表_CN and 技能信息表_US (skill id x 10 + level).
+CREATE TABLE 技能表(技能id integer, 技能等级 integer, 技能信息id integer, 技能类型 string, 投放次数 integer,
+                  作用武器id string, 武器增加id integer, 主弹道增加 integer, 侧弹道增加 integer,
+                  "角度随机范围增加%" integer, 弹道数增加 integer, 子弹数增加个 integer, "宽度增加%" integer,
+                  "半径增加%" integer, "射程增加%" integer, 击中分裂次 integer, 穿透次 integer, 弹射次 integer,
+                  折射次 integer, "射速增加%" integer, "伤害衰减%" integer, "伤害增加%" integer, "暴率%" integer,
+                  "暴击增伤%" integer, "生命恢复%" real, "生命上限增加%" real, "金币吸附%" integer, 次级爆炸 integer,
+                  "子弹初速度增加%" real, "追踪atk增加%" real, "穿透atk增加%" real, "弹射atk增加%" real,
+                  "hp掉率增加%" real, "hp翻倍概率增加%" real, "金币掉落速度增加%" real, "金币翻倍概率增加%" real,
+                  "金币经验值增加%" real);
+
+-- Main-gun skills (id x 100 + 1, on that gun): more ways, then damage, then more ways or fire
+-- rate. Guns 101 and 102 take the main-way layouts; the others add ways.
+WITH RECURSIVE lv(level) AS (SELECT 1 UNION ALL SELECT level + 1 FROM lv WHERE level < 3)
+INSERT INTO 技能表(技能id, 技能等级, 技能信息id, 技能类型, 投放次数, 作用武器id, 主弹道增加, 弹道数增加, "伤害增加%",
+                 "射速增加%")
+SELECT w.武器id * 100 + 1, lv.level, (w.武器id * 100 + 1) * 10 + lv.level, '技能', 1, CAST(w.武器id AS TEXT),
+       CASE WHEN w.武器id <= 102 AND lv.level <> 2 THEN 1 END,
+       CASE WHEN w.武器id > 102 AND lv.level = 1 THEN 1 END,
+       CASE WHEN lv.level = 2 THEN 20 END,
+       CASE WHEN w.武器id > 102 AND lv.level = 3 THEN 20 END
+FROM 武器表 AS w, lv WHERE w.weaponType = 1 AND w.武器id < 9000 ORDER BY w.武器id, lv.level;
+
+-- Weapon skills (id x 100 + 1): level 1 adds the wing gun, missile or drone, the next levels
+-- strengthen it.
+WITH RECURSIVE lv(level) AS (SELECT 1 UNION ALL SELECT level + 1 FROM lv WHERE level < 3)
+INSERT INTO 技能表(技能id, 技能等级, 技能信息id, 技能类型, 投放次数, 作用武器id, 武器增加id, "伤害增加%", "射速增加%")
+SELECT w.武器id * 100 + 1, lv.level, (w.武器id * 100 + 1) * 10 + lv.level, '武器', 1, CAST(w.武器id AS TEXT),
+       CASE WHEN lv.level = 1 THEN w.武器id END, CASE WHEN lv.level = 2 THEN 15 END,
+       CASE WHEN lv.level = 3 THEN 15 END
+FROM 武器表 AS w, lv WHERE w.weaponType IN (2, 3, 4) AND w.武器id < 9000 ORDER BY w.武器id, lv.level;
+
+-- Skills of the whole plane (501-511), three levels each: every weapon ("0"), the plane itself,
+-- or the two first main guns ("101-102").
+CREATE TEMP TABLE planeSkills(id integer, weapons string, title string, titleCN string, info string);
+INSERT INTO planeSkills VALUES
+  (501, '0', 'Secondary Blast', '次级爆炸', 'Hits leave an explosion.'),
+  (502, '0', 'Power Up', '火力强化', 'All weapons deal more damage.'),
+  (503, '0', 'Rapid Fire', '急速射击', 'All weapons fire faster.'),
+  (504, '0', 'Repair', '紧急维修', 'Restores HP.'),
+  (505, '0', 'Hull Plating', '装甲强化', 'Raises max HP.'),
+  (506, '0', 'Magnet', '磁力吸附', 'Coins fly to you from further away.'),
+  (507, '0', 'Scholar', '经验加成', 'Coins give more points.'),
+  (508, '0', 'Medic Drop', '医疗补给', 'Enemies drop more health.'),
+  (509, '0', 'Critical Eye', '致命一击', 'Hits can be critical.'),
+  (510, '0', 'Piercing', '穿透弹', 'Bullets pass through enemies.'),
+  (511, '101-102', 'Twin Barrels', '双管聚焦', 'Vulcan and Lancer deal more damage.');
+WITH RECURSIVE lv(level) AS (SELECT 1 UNION ALL SELECT level + 1 FROM lv WHERE level < 3)
+INSERT INTO 技能表(技能id, 技能等级, 技能信息id, 技能类型, 投放次数, 作用武器id, 次级爆炸, "伤害增加%", "射速增加%",
+                 "生命恢复%", "生命上限增加%", "金币吸附%", "金币经验值增加%", "hp掉率增加%", "暴率%", "暴击增伤%",
+                 穿透次, "穿透atk增加%")
+SELECT p.id, lv.level, p.id * 10 + lv.level, '技能', 1, p.weapons,
+       CASE WHEN p.id = 501 THEN 1 END,
+       CASE WHEN p.id IN (502, 511) THEN 10 * lv.level END,
+       CASE WHEN p.id = 503 THEN 10 * lv.level END,
+       CASE WHEN p.id = 504 THEN 30 END,
+       CASE WHEN p.id = 505 THEN 50 END,
+       CASE WHEN p.id = 506 THEN 50 END,
+       CASE WHEN p.id = 507 THEN 20 * lv.level END,
+       CASE WHEN p.id = 508 THEN 10 END,
+       CASE WHEN p.id = 509 THEN 5 * lv.level END,
+       CASE WHEN p.id = 509 THEN 50 END,
+       CASE WHEN p.id = 510 THEN 1 END,
+       CASE WHEN p.id = 510 THEN 10 END
+FROM planeSkills AS p, lv ORDER BY p.id, lv.level;
+
+-- The rarity skills WeaponRarityUp names (level 1 only, on their own item): weapons gain
+-- damage, armour max HP, more with the rarity.
+INSERT INTO 技能表(技能id, 技能等级, 技能信息id, 技能类型, 投放次数, 作用武器id, "伤害增加%", "生命上限增加%")
+SELECT u.skillId, 1, u.skillId * 10 + 1, '技能', 0, CAST(u.equipId AS TEXT),
+       CASE WHEN w.weaponType <> 5 THEN 5 * (u.skillId % 10) END,
+       CASE WHEN w.weaponType = 5 THEN 20 * (u.skillId % 10) END
+FROM (SELECT DISTINCT equipId, skillId FROM WeaponRarityUp WHERE skillId > 0) AS u
+JOIN 武器表 AS w ON w.武器id = u.equipId ORDER BY u.skillId;
+
+-- The texts of every skill level, English and Chinese.
+CREATE TABLE 技能信息表_US(id integer, title string, img_icon string, img_weaponTypeIcon string, info_1 string,
+                       info_skill_1 string, info_skill_2 string, info_skill_3 string);
+CREATE TABLE 技能信息表_CN(id integer, title string, img_icon string, img_weaponTypeIcon string, info_1 string,
+                       info_skill_1 string, info_skill_2 string, info_skill_3 string);
+CREATE TEMP TABLE skillTexts AS
+SELECT s.技能信息id AS id, s.技能id AS skillId, s.技能等级 AS level,
+       COALESCE(p.title, w.name || CASE WHEN s.技能id < 10000 THEN ' Rarity' ELSE '' END) AS title,
+       COALESCE(p.titleCN, w.武器名 || CASE WHEN s.技能id < 10000 THEN '品质' ELSE '强化' END) AS titleCN,
+       COALESCE(p.info, CASE WHEN s.武器增加id > 0 THEN 'Adds ' || w.name || '.'
+                             WHEN s."生命上限增加%" > 0 THEN 'Raises max HP.'
+                             ELSE 'Strengthens ' || w.name || '.' END) AS info,
+       'skill_icon_' || s.技能id || '.png' AS icon,
+       'skill_type_' || COALESCE(w.weaponType, 0) || '.png' AS typeIcon
+FROM 技能表 AS s
+LEFT JOIN planeSkills AS p ON p.id = s.技能id
+LEFT JOIN 武器表 AS w ON w.武器id = CASE WHEN s.技能id >= 10000 THEN s.技能id / 100 ELSE s.技能id / 10 END;
+INSERT INTO 技能信息表_US SELECT id, title, icon, typeIcon, info, 'Level 1', 'Level 2', 'Level 3' FROM skillTexts ORDER BY id;
+INSERT INTO 技能信息表_CN SELECT id, titleCN, icon, typeIcon, '等级' || level || '：' || titleCN, '等级1', '等级2', '等级3'
+FROM skillTexts ORDER BY id;
+
+-- Plane levels 1 to 30 of the five planes (武器升级_<plane + 1>): 进度 is the share of the
+-- star tier (five levels) reached; the top level costs -1 (no further upgrade).
+CREATE TEMP TABLE planeLevels AS
+WITH RECURSIVE lv(level) AS (SELECT 1 UNION ALL SELECT level + 1 FROM lv WHERE level < 30),
+     planes(num) AS (VALUES (1), (2), (3), (4), (5))
+SELECT planes.num AS num, lv.level AS 等级, ((lv.level - 1) % 5 + 1) / 5.0 AS 进度,
+       100 + 10 * (lv.level - 1) + 5 * (planes.num - 1) AS 显示攻击力, 200 + 20 * (lv.level - 1) AS 生命值,
+       printf('%.1f/s', 5 + 0.1 * (lv.level - 1)) AS 射速,
+       CASE WHEN lv.level = 30 THEN -1 ELSE 500 * lv.level END AS 升级金币消耗,
+       10 + 1.5 * (lv.level - 1) + 0.5 * (planes.num - 1) AS 攻击力
+FROM planes, lv;
+CREATE TABLE 武器升级_1(等级 integer, 进度 real, 显示攻击力 integer, 生命值 integer, 射速 string, 升级金币消耗 integer, 攻击力 real);
+INSERT INTO 武器升级_1 SELECT 等级, 进度, 显示攻击力, 生命值, 射速, 升级金币消耗, 攻击力 FROM planeLevels WHERE num = 1 ORDER BY 等级;
+CREATE TABLE 武器升级_2(等级 integer, 进度 real, 显示攻击力 integer, 生命值 integer, 射速 string, 升级金币消耗 integer, 攻击力 real);
+INSERT INTO 武器升级_2 SELECT 等级, 进度, 显示攻击力, 生命值, 射速, 升级金币消耗, 攻击力 FROM planeLevels WHERE num = 2 ORDER BY 等级;
+CREATE TABLE 武器升级_3(等级 integer, 进度 real, 显示攻击力 integer, 生命值 integer, 射速 string, 升级金币消耗 integer, 攻击力 real);
+INSERT INTO 武器升级_3 SELECT 等级, 进度, 显示攻击力, 生命值, 射速, 升级金币消耗, 攻击力 FROM planeLevels WHERE num = 3 ORDER BY 等级;
+CREATE TABLE 武器升级_4(等级 integer, 进度 real, 显示攻击力 integer, 生命值 integer, 射速 string, 升级金币消耗 integer, 攻击力 real);
+INSERT INTO 武器升级_4 SELECT 等级, 进度, 显示攻击力, 生命值, 射速, 升级金币消耗, 攻击力 FROM planeLevels WHERE num = 4 ORDER BY 等级;
+CREATE TABLE 武器升级_5(等级 integer, 进度 real, 显示攻击力 integer, 生命值 integer, 射速 string, 升级金币消耗 integer, 攻击力 real);
+INSERT INTO 武器升级_5 SELECT 等级, 进度, 显示攻击力, 生命值, 射速, 升级金币消耗, 攻击力 FROM planeLevels WHERE num = 5 ORDER BY 等级;
 
 COMMIT;

@@ -2,8 +2,9 @@
 // The player's plane: its weapons, hit points, experience points, coins, the super state and
 // the reactions the battle director hears through its callbacks.
 //
-// Not built yet: the plane keeps its values and calls nothing; touch, weapons, skills and the
-// super state do nothing.
+// The finger's movement is gathered by the touch listener and applied once per battle step, at
+// most 100 units a step, inside the visible screen. A hit leaves the plane invulnerable while
+// it blinks (12 x 0.134 s); a revive adds a 3 s shield.
 
 #include <functional>
 #include <map>
@@ -21,18 +22,21 @@ class Touch;
 } // namespace engine
 
 class Equip;
+class Skill;
 
 class BasePlane : public QX_Object {
 public:
     // HP and max HP are capped at 1000; the last number is not used by the plane.
     static BasePlane* createWithData(int planeType, const std::string& sceneName, float hp, float maxHp,
                                      float magnetRadius, int unused);
+    ~BasePlane() override;
     using QX_Object::init;
     bool init(int planeType, const std::string& sceneName, float hp, float maxHp, float magnetRadius);
     void initTouch();
     void initWeapon();
-    // The super weapons of the main gun (equipment id - 101).
+    // The super weapons of the main gun (equipment id - 101); any other index adds none.
     void initSuperWeapon(int mainGunIndex);
+    void addSuperWeapon(int weaponId);
 
     void updateData(float dt);
     void updateUI(float dt);
@@ -41,6 +45,8 @@ public:
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
 
+    // Not while invulnerable.
+    bool getCollideState();
     CommonWeapon* getWeapon(int equipId);
     std::vector<int> getWeaponIdList() const;
     bool isHaveWeaponId(const std::vector<int>& ids) const;
@@ -62,6 +68,7 @@ public:
     void tool_changeCCB(const std::string& name);
 
     void addWeapon(CommonWeapon* weapon);
+    // A weapon the weapon table lacks is logged and left out.
     void addDefaultWeapon(int equipId, float attack, float fireRatePercent);
     void getSkill_addWeapon(int id);
 
@@ -71,6 +78,7 @@ public:
     void getSkill_hpMax_add(float points);
     void getSkill_magnet_add(float percent);
     void getSkill_Exp_add(float percent);
+    void getSkill(Skill* skill);
     void getRaritySkill(int skillId);
     void get3s1Skill(int skillId, int level);
     void getItemSkill(int skillId);
@@ -93,6 +101,16 @@ public:
     float getHp() const { return _hp; }
     float getMaxHp() const { return _maxHp; }
     float getMagnetRadius() const { return _magnetRadius; }
+    float getPickRadius() const { return _pickRadius; }
+    float getReviveHpPercent() const { return _reviveHpPercent; }
+    int getReviveNum() const { return _reviveNum; }
+    float getExpAdd() const { return _expAdd; }
+    bool isInvincible() const { return _invincible; }
+    bool isFollowTouch() const { return _followTouch; }
+    int getSkillLevelNum() const { return _skillLevelNum; }
+    const std::map<int, int>& getSkillLevels() const { return _skillLevels; }
+    const engine::Vector<CommonWeapon*>& getWeapons() const { return _weapons; }
+    const engine::Vector<CommonWeapon*>& getSuperWeapons() const { return _superWeapons; }
     // Three-choice points of the battle.
     int getExp() const { return _exp; }
     void setExp(int points) { _exp = points; }
@@ -112,6 +130,17 @@ public:
     std::function<void()> _coinCallBack;
 
 private:
+    engine::Node* loadEffect(const std::string& name);
+    // Started, on its side when a drone, and added; none (logged) without a row.
+    CommonWeapon* addWeaponFromDB(int weaponId);
+    static void playTimeline(engine::Node* node, const std::string& name);
+    // The HP bar shows the HP; its yellow part follows over the seconds.
+    void updateHpBar(float yellowSeconds);
+    // A wing gun or missile skill changes the plane's skin.
+    void changeSkin(const Skill* skill);
+    int* capacity(WeaponType type);
+    const int* capacity(WeaponType type) const;
+
     int _skillLevelNum = 0;
     bool _invincible = false;
     engine::Vector<CommonWeapon*> _weapons;
@@ -136,4 +165,8 @@ private:
     int _droneCapacity = 2;
     int _armourCapacity = 1;
     int _superDroneCapacity = 2;
+    engine::Node* _coinEffect = nullptr; // the effects are held by the child list
+    engine::Node* _hpEffect = nullptr;
+    engine::Node* _skillEffect = nullptr;
+    engine::Node* _superEffect = nullptr;
 };

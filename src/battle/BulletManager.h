@@ -2,12 +2,15 @@
 // The bullets of a battle: the player's bullets, the segments of the player's beams and the
 // enemies' bullets, each in its layer of the running scene and reused by name.
 //
-// Not built yet: the lists are kept, the steps do nothing.
+// The beam segments of a segmented laser are joined by one textured strip that runs from above
+// the screen through the living segments down to the plane, with a hit effect where it ends.
 
 #include <string>
+#include <vector>
 
 #include "battle/EnemyBullet.h"
 #include "battle/PlayerBullet.h"
+#include "battle/TexturedSpline.h"
 #include "engine/Vector.h"
 
 namespace engine {
@@ -45,9 +48,20 @@ public:
     void removeAllBullets();
     void drawAllBulletCollideInfo(engine::DrawNode* drawNode);
     std::string getbulletNum();
+    // The segments' collide points of the last data step.
+    const std::vector<engine::Vec2>& getSegmentPath() const { return _segmentPath; }
+    TexturedSpline* getLaserStrip() const { return _strip; }
+    engine::Node* getLaserHit() const { return _stripHit; }
 
 private:
     BulletManager() = default;
+    void updateSegmentsData(float dt);
+    void updateStrip();
+    void forgetStrip();
+
+    std::vector<engine::Vec2> _segmentPath;
+    TexturedSpline* _strip = nullptr;  // the layer holds it
+    engine::Node* _stripHit = nullptr; // the layer holds it
 
     engine::Vector<PlayerBullet*> _playerBullets;
     engine::Vector<PlayerBullet*> _laserBullets;

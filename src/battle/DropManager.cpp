@@ -53,6 +53,7 @@ json11::Json DropManager::getLevelDrop(const std::string& fileName) const {
 
 void DropManager::onLevelStart(int stageLevelId, int mainGunId) {
     engine::log("DropManager::onLevelStart %d %d", stageLevelId, mainGunId);
+    _hpDropAdd = _hpDoubleAdd = _coinSpeedAdd = _coinDoubleAdd = 0;
 }
 
 void DropManager::onWaveStart(int, int) {}

@@ -52,6 +52,17 @@ public:
     int getLootType(int level);
     static bool isSuperItem(const std::string& text);
 
+    // What the skills add to the drops in this battle (percent; the coin double bonus is
+    // compared with a uniform real in [0, 1) as it is).
+    float getHpDropAdd() const { return _hpDropAdd; }
+    float getHpDoubleAdd() const { return _hpDoubleAdd; }
+    float getCoinSpeedAdd() const { return _coinSpeedAdd; }
+    float getCoinDoubleAdd() const { return _coinDoubleAdd; }
+    void addHpDropAdd(float percent) { _hpDropAdd += percent; }
+    void addHpDoubleAdd(float percent) { _hpDoubleAdd += percent; }
+    void addCoinSpeedAdd(float percent) { _coinSpeedAdd += percent; }
+    void addCoinDoubleAdd(float value) { _coinDoubleAdd += value; }
+
     const json11::Json& getLootTable() const { return _loot; }
     // Null when the file was not loaded (or did not read).
     json11::Json getLevelDropTest(const std::string& fileName) const;
@@ -63,6 +74,10 @@ private:
     DropManager() = default;
     json11::Json read(const std::string& fileName);
 
+    float _hpDropAdd = 0;
+    float _hpDoubleAdd = 0;
+    float _coinSpeedAdd = 0;
+    float _coinDoubleAdd = 0;
     json11::Json _loot;
     std::map<int, int> _crates; // stage level id -> crate kind ("loot_type")
     std::map<std::string, json11::Json> _levelDropTests;

@@ -13,9 +13,24 @@ void WeaponManager::removeWeapon(CommonWeapon* weapon) {
     _weapons.eraseObject(weapon);
 }
 
-void WeaponManager::updateWeaponData(float) {}
-void WeaponManager::drawWeaponShotPoint(engine::DrawNode*) {}
-void WeaponManager::resetPosDrone() {}
+void WeaponManager::updateWeaponData(float dt) {
+    // A copy: a volley may add weapons to the list.
+    const engine::Vector<CommonWeapon*> weapons = _weapons;
+    for (CommonWeapon* weapon : weapons) {
+        weapon->updateData(dt);
+        weapon->updateUI();
+    }
+}
+
+void WeaponManager::drawWeaponShotPoint(engine::DrawNode* drawNode) {
+    for (CommonWeapon* weapon : _weapons)
+        if (WeaponShotCtrl* shotCtrl = weapon->getShotCtrl()) shotCtrl->drawShotPoint(drawNode);
+}
+
+void WeaponManager::resetPosDrone() {
+    for (CommonWeapon* weapon : _weapons)
+        weapon->resetPosDrone();
+}
 
 void WeaponManager::clear() {
     _weapons.clear();

@@ -1,7 +1,5 @@
 #pragma once
-// The weapons of the player's plane in a battle.
-//
-// Not built yet: the list is kept, the step does nothing.
+// The weapons of the player's plane in a battle, stepped in the order they were added.
 
 #include "battle/CommonWeapon.h"
 #include "engine/Vector.h"

@@ -60,20 +60,23 @@ protected:
     }
     // The battle's scene files as the sample content has them, with the overlays the battle
     // opens, its background pictures (a ground tile 128 high) and the super timer's frame.
-    void putBattleContent() {
+    // Scene files of the sample content compiled into the resource root (sub-scenes first).
+    void putContentScenes(const std::vector<std::string>& names) {
         const std::filesystem::path scenes =
             std::filesystem::path(MERIVAND_SOURCE_DIR) / "content" / "scenes";
-        for (const char* name :
-             {"inGame_UI_topbar", "inGame_UI_percent", "inGame_UI_3s1Percent", "inGame_UI_bossHp",
-              "inGame_UI_sBar", "inGame_number", "topbar", "inGame_start", "inGame_jet_in", "loading",
-              "outGame_ADbackgame", "outGame_save"}) {
+        for (const std::string& name : names) {
             scenec::Diagnostics diag;
             scenec::CompileOptions options;
             options.sceneDirs = {scenes};
-            ASSERT_TRUE(scenec::SceneTool::compileFile(scenes / (std::string(name) + ".json"),
-                                                       root + name + ".lumivex", options, diag))
+            ASSERT_TRUE(scenec::SceneTool::compileFile(scenes / (name + ".json"), root + name + ".lumivex",
+                                                       options, diag))
                 << name << ": " << diag.text();
         }
+    }
+    void putBattleContent() {
+        putContentScenes({"inGame_UI_topbar", "inGame_UI_percent", "inGame_UI_3s1Percent", "inGame_UI_bossHp",
+                          "inGame_UI_sBar", "inGame_number", "topbar", "inGame_start", "inGame_jet_in",
+                          "loading", "outGame_ADbackgame", "outGame_save"});
         putScene("outGame_pause", apptest::sceneSource("GamePauseView", {}));
         putScene("inGame_3s1_tech", apptest::sceneSource("inGameSelectTechView", {{"anim_1", 0.5f}}));
         putScene("v3_inGame_3s1", apptest::sceneSource("InGameSelectSkillView", {}));
