@@ -148,6 +148,61 @@ int probeDatabase(const std::string& path) {
     return rc;
 }
 
+// Why the file is no database SQLite can use: not a database, or failing the quick check.
+// Empty when it is sound, missing, or cannot be looked at (busy, unreadable): none of those
+// proves damage, and a player's file is never set aside on a guess.
+std::string damage(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return "";
+    sqlite3* db = nullptr;
+    // Opened for writing (never created) as the game opens it, so that a hot journal is played
+    // back first, as it will be: read only, SQLite refuses the file instead.
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    std::string verdict = "ok";
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt* check = nullptr;
+        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(check);
+            if (rc == SQLITE_ROW) {
+                const unsigned char* text = sqlite3_column_text(check, 0);
+                verdict = text ? reinterpret_cast<const char*>(text) : "";
+                rc = SQLITE_OK;
+            } else if (rc == SQLITE_DONE) {
+                rc = SQLITE_OK;
+            }
+        }
+        sqlite3_finalize(check);
+    }
+    sqlite3_close(db);
+    rc &= 0xff;
+    if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) return sqlite3_errstr(rc);
+    if (rc == SQLITE_OK && verdict != "ok") return "quick check: " + verdict;
+    return "";
+}
+
+// Moves a damaged live database (with its journal) aside; true when the live name is free.
+bool setAsideIfDamaged(const std::string& path) {
+    const std::string why = damage(path);
+    if (why.empty()) return false;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string aside = path + GameDBMigration::kDamagedSuffix;
+    // The journal goes with its file: left behind, SQLite would play it into the new one.
+    for (const char* companion : {"-journal", "-wal"})
+        files->removeFile(aside + companion);
+    if (!files->renameFile(path, aside)) {
+        engine::log("GameDBMigration: %s is damaged (%s) and cannot be set aside; it is used as it is",
+                    path.c_str(), why.c_str());
+        return false;
+    }
+    for (const char* companion : {"-journal", "-wal"})
+        files->renameFile(path + companion, aside + companion);
+    files->removeFile(path + "-shm");
+    engine::log("GameDBMigration: %s is damaged (%s); kept as %s, the packaged database goes in its place",
+                path.c_str(), why.c_str(), aside.c_str());
+    return true;
+}
+
 bool sameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
     return !a.empty() && std::filesystem::equivalent(a, b, ec) && !ec;
@@ -258,8 +313,11 @@ void GameDBMigration::setStepHook(StepHook hook) {
 void GameDBMigration::openGameDB() {
     const std::string path = livePath();
     QXSQLiteManager* game = QXSQLiteManager::getInstance();
+    game->closeDB();
+    // A damaged database starts again as on a first start; the settings store is left as it is.
+    const bool afresh = setAsideIfDamaged(path);
     game->initDB(path);
-    if (isHandleSql()) {
+    if (afresh || isHandleSql()) {
         migrateDB(path);
         return;
     }

@@ -27,6 +27,9 @@ public:
     static constexpr const char* kFileName = "PlaneDB.db";
     // The copy being prepared, next to the live file.
     static constexpr const char* kCopySuffix = ".migrating";
+    // A live database that SQLite cannot use (not a database, or failing the quick check) is
+    // kept under this name and the start goes on as the database's first one.
+    static constexpr const char* kDamagedSuffix = ".damaged";
 
     // Opens the game database (QXSQLiteManager) at the writable directory plus "PlaneDB.db",
     // migrates it when isHandleSql() and makes sure the shop's player table exists.

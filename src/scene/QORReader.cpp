@@ -101,6 +101,11 @@ Node* QORReader::readNodeGraphFromFile(const char* fileName, engine::Ref* owner,
     if (!endsWith(name, kSceneFileExtension)) name += kSceneFileExtension;
     _animationManager->setQORFileName(name);
     const std::string fullPath = engine::FileUtils::getInstance()->fullPathForFilename(name);
+    if (fullPath.empty()) {
+        // Said as such: read as empty bytes it would pass for a file of version 0.
+        engine::log("QORReader: cannot read scene file %s: file not found", name.c_str());
+        return nullptr;
+    }
     return readTopLevel(getBytesFromQORFileByName(fullPath), owner, parentSize, fullPath);
 }
 
@@ -484,9 +489,13 @@ Node* QORReader::readSubScene(const std::string& storedName, Node* hostParent) {
         fail();
         return nullptr;
     }
+    if (fullPath.empty()) {
+        // The host keeps its place in the tree, empty.
+        engine::log("QORReader: cannot read scene file %s: file not found", path.c_str());
+        return nullptr;
+    }
     // Sub-scenes are read from storage every time, past the bytes cache.
-    Bytes bytes = std::make_shared<const engine::Data>(fullPath.empty() ? engine::Data()
-                                                                        : files->getDataFromFile(fullPath));
+    Bytes bytes = std::make_shared<const engine::Data>(files->getDataFromFile(fullPath));
 
     auto child = lumivex::RefPtr<QORReader>::adopt(new QORReader(this));
     QORAnimationManager* childManager = child->getAnimationManager();

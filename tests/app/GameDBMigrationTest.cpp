@@ -208,6 +208,55 @@ TEST_F(GameDBMigrationTest, APackageThatIsNotADatabaseLeavesThePlayersDatabaseWh
     EXPECT_FALSE(fs::exists(live + GameDBMigration::kCopySuffix));
 }
 
+TEST_F(GameDBMigrationTest, ADamagedDatabaseIsKeptAsideAndStartsAgainFromThePackage) {
+    ASSERT_TRUE(run(live, kOldDatabase));
+    const std::string whole = engine::FileUtils::getInstance()->getStringFromFile(live);
+    ASSERT_GT(whole.size(), 8192u);
+    struct Row {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    } rows[] = {
+        {"not a database", "these bytes were never a database, not even half of one",
+         "(file is not a database)"},
+        {"truncated", whole.substr(0, 8192 + 100), "(database disk image is malformed)"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(r.bytes, live));
+        engine::FileUtils::getInstance()->writeStringToFile("hot journal", live + "-journal");
+        // A returning player on the same version: nothing else would replace the file.
+        DataManager::getInstance()->setIsOldPhone(true);
+        setVersions(4, 4);
+        engine::LogCapture log;
+        GameDBMigration::openGameDB();
+        EXPECT_EQ(log.count("GameDBMigration: "), 1u);
+        EXPECT_TRUE(log.contains("GameDBMigration: " + live + " is damaged " + r.says + "; kept as " + live +
+                                 ".damaged, the packaged database goes in its place"));
+        // The damaged bytes are kept and no journal is left to be played into the new file; the
+        // package with the starter item takes the place, and the settings still know the player.
+        EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(live + GameDBMigration::kDamagedSuffix),
+                  r.bytes);
+        EXPECT_FALSE(fs::exists(live + "-journal"));
+        EXPECT_EQ(version(), "2\n");
+        EXPECT_EQ(liveRows(kEquipQuery), "1|101|1|1|1\n");
+        EXPECT_TRUE(QXSQLiteManager::getInstance()->tableIsExist("UsrDailyGoods"));
+        EXPECT_TRUE(DataManager::getInstance()->getIsOldPhone());
+        QXSQLiteManager::getInstance()->closeDB();
+    }
+}
+
+TEST_F(GameDBMigrationTest, ASoundDatabaseIsNeverSetAside) {
+    ASSERT_TRUE(run(live, kOldDatabase));
+    DataManager::getInstance()->setIsOldPhone(true);
+    engine::LogCapture log;
+    GameDBMigration::openGameDB();
+    EXPECT_FALSE(log.contains("damaged"));
+    EXPECT_FALSE(fs::exists(live + GameDBMigration::kDamagedSuffix));
+    EXPECT_EQ(version(), "1\n");
+    EXPECT_EQ(liveRows(kEquipQuery), kOldEquip);
+}
+
 TEST_F(GameDBMigrationTest, TheStaleCopyOfAnInterruptedStartIsNotUsed) {
     oldPlayerUpdated();
     const std::string copy = live + GameDBMigration::kCopySuffix;

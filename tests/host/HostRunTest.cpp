@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@ namespace {
 
 using hosttest::HostOutput;
 using hosttest::runHost;
+using hosttest::runHostWithoutOverride;
 
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -130,14 +134,170 @@ TEST_F(HostRunTest, ARunThatCannotGoAsAskedExitsNonZero) {
         {"bad package", {"--package", "a;b"}, 2, "package name"},
         {"missing script", {"--script", scripts.file("none.txt")}, 2, "cannot read the script"},
         {"bad script line", {"--script", script("wait 1\nfly away\n")}, 2, ":2: unknown command 'fly'"},
-        {"missing assets", {"--assets", scripts.file("no-assets")}, 2, "no asset directory"},
-        {"missing library", {"--library", scripts.file("libnone.so")}, 1, "cannot load the engine"},
-        {"tap on nothing", {"--script", script("tap start\n")}, 1, "no visible node named \"start\""},
+        {"tap on nothing",
+         {"--script", script("tap start\n")},
+         1,
+         "line 1 could not be carried out: no visible node named \"start\" in the running scene"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         HostOutput run = runHost(withDirs(r.args));
         EXPECT_EQ(run.exitCode, r.exitCode) << run.output;
         EXPECT_TRUE(run.has(r.says)) << run.output;
+    }
+}
+
+TEST_F(HostRunTest, AGameThatCannotStartOrSaveExitsOneAndItsLastLineSaysWhy) {
+    hosttest::TempDir dirs;
+    std::filesystem::create_directory(dirs.file("empty"));
+    std::filesystem::create_directory(dirs.file("no-loading-screen"));
+    writeFile(dirs.file("no-loading-screen/readme.txt"), "no scenes here");
+    writeFile(dirs.file("file"), "not a folder");
+    std::filesystem::create_directory(dirs.file("read-only"));
+    std::filesystem::permissions(dirs.file("read-only"),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::string library = dirs.file("libnone.so");
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        std::string why;
+        const char* before; // said earlier in the log, when the engine says it
+    } rows[] = {
+        {"missing assets",
+         {"--assets", dirs.file("none")},
+         "the game could not start: no assets: " + dirs.file("none") + " does not exist",
+         nullptr},
+        {"empty assets",
+         {"--assets", dirs.file("empty")},
+         "the game could not start: no assets: the folder " + dirs.file("empty") + " is empty",
+         nullptr},
+        {"no loading screen",
+         {"--assets", dirs.file("no-loading-screen")},
+         "the game could not start: it shows no loading screen (the engine's log above says why)",
+         "QORReader: cannot read scene file outGame_begin.lumivex: file not found"},
+        {"missing library",
+         {"--library", library},
+         "the game could not start: the engine library " + library + " does not exist",
+         nullptr},
+        {"writable folder is a file",
+         {"--writable", dirs.file("file")},
+         "the game could not save at all: the writable folder " + dirs.file("file") + " is not a folder",
+         nullptr},
+        {"read-only writable folder",
+         {"--writable", dirs.file("read-only")},
+         "the game could not save at all: the writable folder " + dirs.file("read-only") +
+             " cannot be written: permission denied",
+         nullptr},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<std::string> args = withDirs({"--seconds", "1"});
+        args.insert(args.end(), r.args.begin(), r.args.end());
+        HostOutput run = runHostWithoutOverride(args);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.lastLine().find("merivand-host: " + r.why), std::string::npos) << run.output;
+        if (r.before) {
+            EXPECT_LT(run.at(r.before), run.output.size() - run.lastLine().size()) << run.output;
+        }
+        EXPECT_FALSE(run.has("time up")) << run.output;
+    }
+    // Nothing was written where nothing may be.
+    EXPECT_TRUE(std::filesystem::is_empty(dirs.file("read-only")));
+}
+
+TEST_F(HostRunTest, EveryLineOfTheLogCarriesTheGameTimeAndFrame) {
+    HostOutput run = runHost(withDirs({"--seconds", "0.2"}));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    static const std::regex stamped(R"(\[ *\d+\.\d{3} s #\d+\] .*)");
+    std::istringstream lines(run.output);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count)
+        EXPECT_TRUE(std::regex_match(line, stamped)) << line;
+    EXPECT_GT(count, 20);
+    // The engine's first line, before the host's first, and the last at the last frame.
+    EXPECT_EQ(run.output.rfind("[  0.000 s #0] D/main: ", 0), 0u) << run.output;
+    EXPECT_TRUE(run.has("[  0.000 s #0] host: engine loaded from ")) << run.output;
+    EXPECT_EQ(run.lastLine(),
+              "[  0.200 s #12] host: run ended (time up) after 0.200 s of game time, 12 frames drawn");
+}
+
+TEST_F(HostRunTest, QuietPrintsTheHostsOwnLinesAndErrorsOnly) {
+    HostOutput run = runHost(withDirs({"--quiet", "--seconds", "0.2", "--fresh"}));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::istringstream lines(run.output);
+    std::vector<std::string> said;
+    for (std::string line; std::getline(lines, line);)
+        said.push_back(line);
+    ASSERT_EQ(said.size(), 2u) << run.output;
+    EXPECT_EQ(said[0].rfind("[  0.000 s #0] host: engine loaded from ", 0), 0u) << run.output;
+    EXPECT_EQ(said[1],
+              "[  0.200 s #12] host: run ended (time up) after 0.200 s of game time, 12 frames drawn");
+
+    hosttest::TempDir assets;
+    writeFile(assets.file("readme.txt"), "no scenes here");
+    run = runHost(withDirs({"--quiet", "--assets", assets.path()}));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_FALSE(run.has("QORReader")) << run.output;
+    EXPECT_TRUE(run.has("merivand-host: the game could not start: it shows no loading screen")) << run.output;
+}
+
+TEST_F(HostRunTest, TheHelpNamesTheDefaultWritableFolderAndWhatFreshDoes) {
+    HostOutput run = runHost({"--help"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.has("(default: " MERIVAND_BINARY_DIR "/host/writable)")) << run.output;
+    EXPECT_TRUE(run.has("--fresh            empty the writable folder first")) << run.output;
+    EXPECT_TRUE(run.has("--quiet")) << run.output;
+}
+
+TEST_F(HostRunTest, AStoreThatIsNotAPropertiesFileIsKeptAsideAndTheRunGoesOn) {
+    const std::string store = writable.file("platform-store.properties");
+    const std::string garbage("\xff\xfe\x00 not properties \x80", 19);
+    writeFile(store, garbage);
+    HostOutput run = runHost(withDirs({"--seconds", "0.2"}));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.has("host: the platform store " + store +
+                        " is not a properties file; starting empty, the damaged copy kept as " + store +
+                        ".damaged\n"))
+        << run.output;
+    std::ifstream kept(store + ".damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), garbage);
+}
+
+TEST_F(HostRunTest, ADamagedGameDatabaseIsKeptAsideAndTheReturningPlayerGoesOn) {
+    // A first start makes the database and the player; then the file is spoiled between runs.
+    HostOutput first = runHost(withDirs({"--fresh", "--seconds", "1"}));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::string db = writable.file("PlaneDB.db");
+    std::ifstream in(db, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(whole.size(), 4096u);
+    struct Row {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    } rows[] = {
+        {"garbage", std::string(5000, '\x5a'), "file is not a database"},
+        {"truncated", whole.substr(0, whole.size() / 2), "database disk image is malformed"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        writeFile(db, r.bytes);
+        HostOutput run = runHost(withDirs({"--script", script("wait 1\ndump tree\n")}));
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(run.has("GameDBMigration: " + db + " is damaged (" + r.why + "); kept as " + db +
+                            ".damaged, the packaged database goes in its place\n"))
+            << run.output;
+        // Started as the database's first start: the packaged one with the starter item.
+        EXPECT_TRUE(run.has("qx_新建表 UsrDailyGoods")) << run.output;
+        // The settings store still knows the player: the level map, not a first battle.
+        EXPECT_TRUE(run.has("【界面】地图界面")) << run.output;
+        EXPECT_FALSE(run.has("startGame")) << run.output;
+        std::ifstream kept(db + ".damaged", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()),
+                  r.bytes);
+        // The next start finds a sound database and keeps it.
+        HostOutput next = runHost(withDirs({"--seconds", "0.2"}));
+        EXPECT_EQ(next.exitCode, 0) << next.output;
+        EXPECT_FALSE(next.has("damaged")) << next.output;
     }
 }

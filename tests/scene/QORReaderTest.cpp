@@ -212,6 +212,7 @@ TEST_F(SubSceneTest, AHostWhoseSubSceneIsMissingStaysInTheTree) {
     ASSERT_NE(root, nullptr);
     ASSERT_EQ(root->getChildrenCount(), 1);
     EXPECT_NE(dynamic_cast<QORFile*>(root->getChildren().at(0)), nullptr);
+    EXPECT_TRUE(logs.contains("QORReader: cannot read scene file Nowhere.lumivex: file not found"));
 }
 
 TEST_F(SubSceneTest, TheSameSubSceneTwiceIsNoCycle) {
@@ -340,9 +341,17 @@ TEST_F(QORReaderTest, AFileOfVersionThreeGivesNoTreeAndTheVersionWarning) {
     EXPECT_TRUE(logs.contains("WARNING! Incompatible ccbi file version (file: 3 reader: 2)"));
 }
 
-TEST_F(QORReaderTest, AMissingFileReadsAsVersionZero) {
+TEST_F(QORReaderTest, AMissingFileIsSaidToBeMissingNotOfAnotherVersion) {
     EXPECT_EQ(read("NoSuchScreen"), nullptr);
+    EXPECT_TRUE(logs.contains("QORReader: cannot read scene file NoSuchScreen.lumivex: file not found"));
+    EXPECT_FALSE(logs.contains("Incompatible ccbi file version"));
+}
+
+TEST_F(QORReaderTest, AnEmptyFileStillGetsTheVersionWarning) {
+    putBytes("Empty.lumivex", "");
+    EXPECT_EQ(read("Empty"), nullptr);
     EXPECT_TRUE(logs.contains("WARNING! Incompatible ccbi file version (file: 0 reader: 2)"));
+    EXPECT_FALSE(logs.contains("file not found"));
 }
 
 TEST_F(QORReaderTest, AnUnknownClassIsLoggedAndTheReadGoesOn) {

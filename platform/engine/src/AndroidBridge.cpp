@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/HostProbe.h"
 #include "engine/JniHelper.h"
 #include "engine/KeyInput.h"
 #include "engine/Log.h"
@@ -63,6 +64,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     JniHelper::initialize(vm);
     JNIEnv* env = JniHelper::getEnv();
     if (!env) return JNI_ERR;
+    HostProbe::applyHostLogProperty();
     engine_android_app_init(env);
     return JNI_VERSION_1_6;
 }

@@ -1,6 +1,8 @@
 #include "engine/HostProbe.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/Director.h"
 #include "engine/AndroidBridge.h"
 #include "engine/JniHelper.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -52,6 +55,14 @@ std::string formatNumber(float v) {
 
 std::string jsonQuote(const std::string& text) {
     return json11::Json(text).dump();
+}
+
+// Lines come from worker threads too: the clock is read without the engine thread.
+std::atomic<int64_t> gLogMillis{0};
+std::atomic<int64_t> gLogFrame{0};
+
+bool isErrorLine(const std::string& line) {
+    return line.size() >= 2 && line[1] == '/' && (line[0] == 'E' || line[0] == 'F');
 }
 
 void describe(const Node* node, int depth, std::string& out) {
@@ -106,6 +117,35 @@ void HostProbe::seedRandom(uint32_t seed) {
     std::srand(seed);
 }
 
+void HostProbe::logToHost(bool quiet) {
+    setLogSink([quiet](const std::string& line) {
+        if (quiet && !isErrorLine(line)) return;
+        const std::string stamped = logStamp(gLogMillis.load(), gLogFrame.load()) + line + "\n";
+        std::fwrite(stamped.data(), 1, stamped.size(), stdout);
+        std::fflush(stdout);
+    });
+}
+
+void HostProbe::applyHostLogProperty() {
+    const std::string style =
+        JniHelper::callStaticStringMethod("java/lang/System", "getProperty",
+                                          "(Ljava/lang/String;)Ljava/lang/String;", std::string(kLogProperty))
+            .value_or("");
+    if (style == "host" || style == "host-quiet") logToHost(style == "host-quiet");
+}
+
+void HostProbe::setLogClock(int64_t millis, int64_t frame) {
+    gLogMillis = millis;
+    gLogFrame = frame;
+}
+
+std::string HostProbe::logStamp(int64_t millis, int64_t frame) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "[%3" PRId64 ".%03" PRId64 " s #%" PRId64 "] ", millis / 1000,
+                  millis % 1000, frame);
+    return buf;
+}
+
 } // namespace engine
 
 using namespace engine;
@@ -144,6 +184,11 @@ JNIEXPORT void JNICALL Java_org_merivand_host_EngineProbe_nativeSettleAsyncLoads
     TextureCache::getInstance()->waitForAsyncLoads();
 }
 
+JNIEXPORT void JNICALL Java_org_merivand_host_EngineProbe_nativeSetLogClock(JNIEnv*, jclass, jlong millis,
+                                                                            jlong frame) {
+    HostProbe::setLogClock(millis, frame);
+}
+
 } // extern "C"
 
 bool HostProbe::registerNatives() {
@@ -161,5 +206,7 @@ bool HostProbe::registerNatives() {
                           reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeSeedRandom)},
                          {"nativeSettleAsyncLoads", "()V",
                           reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeSettleAsyncLoads)},
+                         {"nativeSetLogClock", "(JJ)V",
+                          reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeSetLogClock)},
                      });
 }

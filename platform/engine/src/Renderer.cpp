@@ -88,6 +88,7 @@ void Renderer::reset() {
 void Renderer::copyMaterial(RecordedCommand& out, Texture2D* texture, GLProgramState* state,
                             const BlendFunc& blend) const {
     describeTexture(texture, &out.textureId, &out.textureName);
+    if (texture) out.texParams = texture->getTexParameters();
     out.programName = programNameOf(state ? state->getGLProgram() : nullptr);
     out.uniforms = uniformsOf(state);
     out.blend = blend;
@@ -215,6 +216,7 @@ void Renderer::recordDraw(PrimitiveType primitive, const V3F_C4B_T2F* vertices, 
     for (size_t i = 0; vertices && i < count; ++i)
         draw.vertices.push_back(moved(vertices[i], modelView));
     describeTexture(texture, &draw.textureId, &draw.textureName);
+    if (texture) draw.texParams = texture->getTexParameters();
     draw.programName = programNameOf(programState ? programState->getGLProgram() : nullptr);
     draw.uniforms = uniformsOf(programState);
     draw.blend = blend;

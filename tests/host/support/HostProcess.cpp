@@ -1,6 +1,7 @@
 #include "support/HostProcess.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -17,23 +18,41 @@ std::string quoted(const std::string& arg) {
     return out + "'";
 }
 
-} // namespace
-
-HostOutput runHost(const std::vector<std::string>& args) {
-    std::string command = quoted(hostsupport::JavaSide::launcherPath());
+HostOutput runCommand(std::string command, const std::vector<std::string>& args) {
+    command += quoted(hostsupport::JavaSide::launcherPath());
     for (const auto& a : args)
         command += " " + quoted(a);
     command += " 2>&1";
-    HostOutput run;
+    HostOutput result;
     FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
+    if (!pipe) return result;
     char buffer[4096];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.output.append(buffer, n);
+        result.output.append(buffer, n);
     int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+} // namespace
+
+std::string HostOutput::lastLine() const {
+    std::string text = output;
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    const size_t newline = text.rfind('\n');
+    return newline == std::string::npos ? text : text.substr(newline + 1);
+}
+
+HostOutput runHost(const std::vector<std::string>& args) {
+    return runCommand("", args);
+}
+
+HostOutput runHostWithoutOverride(const std::vector<std::string>& args) {
+    // Root keeps its user id but loses the capabilities that pass over file permissions.
+    return runCommand(
+        ::geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search,-fowner -- " : "", args);
 }
 
 } // namespace hosttest

@@ -13,8 +13,14 @@ struct HostOutput {
     bool has(const std::string& fragment) const { return output.find(fragment) != std::string::npos; }
     // Where the fragment first stands in the output (npos when it does not).
     size_t at(const std::string& fragment) const { return output.find(fragment); }
+    // The last line printed, without its newline.
+    std::string lastLine() const;
 };
 
 HostOutput runHost(const std::vector<std::string>& args);
+
+// The same without the power to write where permissions forbid it: a test that runs as root
+// still sees a read-only folder as read-only.
+HostOutput runHostWithoutOverride(const std::vector<std::string>& args);
 
 } // namespace hosttest

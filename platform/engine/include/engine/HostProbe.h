@@ -19,6 +19,7 @@ class Node;
 class HostProbe {
 public:
     static constexpr const char* kProbeClass = "org/merivand/host/EngineProbe";
+    static constexpr const char* kLogProperty = "merivand.log";
 
     // The front-most visible node of that name in the running scene: the last one drawn among
     // the nodes whose whole chain of parents is visible. Null when there is none.
@@ -35,6 +36,18 @@ public:
 
     // The engine's random engine and the C library's generator.
     static void seedRandom(uint32_t seed);
+
+    // From now on every engine log line goes to standard output after the host's clock,
+    // "[ 12.350 s #741] ", and with quiet only the lines of error priority ("E/", "F/") go.
+    static void logToHost(bool quiet);
+    // On loading the library: the host asks for its log before the first line is written,
+    // through the Java system property "merivand.log" ("host" or "host-quiet"). Without it
+    // (on the phone, in tests) the log stays as it is.
+    static void applyHostLogProperty();
+    // The game time (milliseconds) and frame number the host is at.
+    static void setLogClock(int64_t millis, int64_t frame);
+    // The stamp for that clock, as the host writes it in front of its own lines too.
+    static std::string logStamp(int64_t millis, int64_t frame);
 
     static bool registerNatives();
 };

@@ -10,6 +10,7 @@
 
 #include "engine/Math.h"
 #include "engine/RenderTypes.h"
+#include "engine/Texture2D.h"
 #include "engine/UniformValue.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ struct RecordedDraw {
     std::vector<V3F_C4B_T2F> vertices; // world space
     uint32_t textureId = 0;
     std::string textureName;
+    Texture2D::TexParams texParams; // how the texture was sampled
     std::string programName;
     std::map<std::string, UniformValue> uniforms;
     BlendFunc blend;
@@ -44,6 +46,7 @@ struct RecordedCommand {
     // Material. textureId 0 means no texture; textureName is the texture's cache key (its path).
     uint32_t textureId = 0;
     std::string textureName;
+    Texture2D::TexParams texParams; // how the texture was sampled
     std::string programName;
     std::map<std::string, UniformValue> uniforms;
     BlendFunc blend;

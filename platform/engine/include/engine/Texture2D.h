@@ -13,6 +13,15 @@
 
 namespace engine {
 
+namespace gl {
+// Texture parameter values, as a GPU would be given them.
+constexpr uint32_t NEAREST = 0x2600;
+constexpr uint32_t LINEAR = 0x2601;
+constexpr uint32_t REPEAT = 0x2901;
+constexpr uint32_t CLAMP_TO_EDGE = 0x812F;
+constexpr uint32_t MIRRORED_REPEAT = 0x8370;
+} // namespace gl
+
 class Texture2D : public Ref {
 public:
     Texture2D();
@@ -39,15 +48,32 @@ public:
     const std::string& getPath() const { return _path; }
     void setPath(const std::string& path) { _path = path; }
 
-    void setAntiAliasTexParameters() { _antiAlias = true; }
-    void setAliasTexParameters() { _antiAlias = false; }
-    bool isAntiAlias() const { return _antiAlias; }
+    // How the texture is sampled: filters when drawn smaller or larger, wrap along u (S) and v
+    // (T). A new texture is linear and clamped to its edges.
+    struct TexParams {
+        uint32_t minFilter = gl::LINEAR;
+        uint32_t magFilter = gl::LINEAR;
+        uint32_t wrapS = gl::CLAMP_TO_EDGE;
+        uint32_t wrapT = gl::CLAMP_TO_EDGE;
+        bool operator==(const TexParams& o) const {
+            return minFilter == o.minFilter && magFilter == o.magFilter && wrapS == o.wrapS &&
+                   wrapT == o.wrapT;
+        }
+        bool operator!=(const TexParams& o) const { return !(*this == o); }
+    };
+    void setTexParameters(const TexParams& params) { _texParams = params; }
+    const TexParams& getTexParameters() const { return _texParams; }
+
+    // Both filters linear, or both nearest; the wrap modes stay.
+    void setAntiAliasTexParameters() { _texParams.minFilter = _texParams.magFilter = gl::LINEAR; }
+    void setAliasTexParameters() { _texParams.minFilter = _texParams.magFilter = gl::NEAREST; }
+    bool isAntiAlias() const { return _texParams.magFilter == gl::LINEAR; }
 
 private:
     Image::Pixels _pixels;
     unsigned int _name;
     std::string _path;
-    bool _antiAlias = true;
+    TexParams _texParams;
 };
 
 } // namespace engine

@@ -21,4 +21,7 @@ public final class EngineProbe {
 
     /** Seeds the engine's random engine and the C library's generator. */
     public static native void nativeSeedRandom(int seed);
+
+    /** The game time and frame number the engine's log lines are stamped with. */
+    public static native void nativeSetLogClock(long millis, long frame);
 }

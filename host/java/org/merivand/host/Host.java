@@ -1,5 +1,7 @@
 package org.merivand.host;
 
+import java.util.Locale;
+
 import org.merivand.engine.EngineBridge;
 
 /**
@@ -15,7 +17,9 @@ public final class Host {
         /** The game time that was asked for has passed. */
         TIME_UP(0),
         /** A command could not be carried out. */
-        FAILED(1);
+        FAILED(1),
+        /** The game showed nothing: it could not start. */
+        NOT_STARTED(1);
 
         public final int exitCode;
 
@@ -26,16 +30,37 @@ public final class Host {
 
     public static final int TOUCH_ID = 0;
 
+    /** Wall time between two lines that say a long stretch of frames is still running. */
+    public static final double PROGRESS_EVERY_SECONDS = 10;
+
     private final float dt;
     private final long frameLimit; // Long.MAX_VALUE: none
     private long ticks;
     private long framesDrawn;
     private boolean inBackground;
+    private boolean sceneRequired;
+    private String failure;
+    private long progressEveryNanos = (long) (PROGRESS_EVERY_SECONDS * 1e9);
 
     /** secondsLimit: the game time after which the run ends; 0 or less for none. */
     public Host(float dt, double secondsLimit) {
         this.dt = dt;
         this.frameLimit = secondsLimit > 0 ? Math.round(secondsLimit / dt) : Long.MAX_VALUE;
+    }
+
+    /** The first frame drawn must have a running scene, or the game could not start. */
+    public void requireRunningScene() {
+        sceneRequired = true;
+    }
+
+    /** For tests: how often (in wall time) a long stretch of frames says it is still running. */
+    void setProgressEvery(double seconds) {
+        progressEveryNanos = (long) (seconds * 1e9);
+    }
+
+    /** Why the run could not go on; null while it can. */
+    public String failure() {
+        return failure;
     }
 
     public void start(int width, int height) {
@@ -50,27 +75,61 @@ public final class Host {
         return framesDrawn;
     }
 
-    /** Runs frames for that much game time; false when the time limit stopped it. */
+    /** Runs frames for that much game time; false when the time limit or a failure stopped it. */
     public boolean advance(double seconds) {
-        long frames = Math.round(seconds / dt);
+        return advance(Math.round(seconds / dt), null);
+    }
+
+    /**
+     * Runs that many frames; a long stretch says every so often (in wall time) that it is still
+     * running, and what it is ("line 3: wait 500").
+     */
+    private boolean advance(long frames, String what) {
+        long lastWord = System.nanoTime();
         for (long i = 0; i < frames; i++) {
-            if (ticks >= frameLimit) return false;
+            if (ticks >= frameLimit || failure != null) return false;
             ticks++;
+            // Lines logged during this frame carry its time and number.
+            long millis = Math.round(time() * 1000);
+            Out.setClock(millis, ticks);
+            EngineProbe.nativeSetLogClock(millis, ticks);
             if (!inBackground) {
                 // Pictures decode at the pace of frames, not of the machine: a run is the same
                 // on every computer.
                 EngineProbe.nativeSettleAsyncLoads();
                 EngineBridge.nativeRender(dt);
                 framesDrawn++;
+                if (framesDrawn == 1) checkStarted();
+            }
+            long now = System.nanoTime();
+            if (now - lastWord >= progressEveryNanos && i + 1 < frames) {
+                lastWord = now;
+                Out.host(String.format(Locale.ROOT, "still running%s: %.3f of %.3f s of game time done",
+                        what == null ? "" : " (" + what + ")", (i + 1) * (double) dt, frames * (double) dt));
             }
         }
-        return true;
+        return failure == null;
+    }
+
+    private void checkStarted() {
+        if (!sceneRequired || !EngineProbe.nativeDumpTree().isEmpty()) return;
+        failure = "the game could not start: it shows no loading screen (the engine's log above says why)";
+        Out.host(failure);
     }
 
     /** Runs until the time limit. */
     public Outcome runToLimit() {
-        while (ticks < frameLimit) advance(dt);
-        return Outcome.TIME_UP;
+        if (frameLimit == Long.MAX_VALUE) {
+            while (advance(dt)) {}
+        } else {
+            advance(frameLimit - ticks, "--seconds " + format(frameLimit * (double) dt));
+        }
+        return failure != null ? Outcome.NOT_STARTED : Outcome.TIME_UP;
+    }
+
+    private static String format(double seconds) {
+        String text = String.format(Locale.ROOT, "%.3f", seconds);
+        return text.replaceAll("\\.?0+$", "");
     }
 
     public Outcome run(Script script) {
@@ -80,14 +139,21 @@ public final class Host {
                 return Outcome.TIME_UP;
             }
             switch (command.kind) {
-                case WAIT:
-                    if (!advance(command.number)) {
+                case WAIT: {
+                    String what = "line " + command.line + ": wait " + format(command.number);
+                    if (!advance(Math.round(command.number / dt), what)) {
+                        if (failure != null) return Outcome.NOT_STARTED;
                         Out.host("time limit reached during line " + command.line);
                         return Outcome.TIME_UP;
                     }
                     break;
+                }
                 case TAP:
-                    if (!tap(command.text)) return Outcome.FAILED;
+                    if (!tap(command.text)) {
+                        failure = "line " + command.line + " could not be carried out: no visible node "
+                                + "named \"" + command.text + "\" in the running scene";
+                        return Outcome.FAILED;
+                    }
                     break;
                 case TOUCH_DOWN:
                     EngineBridge.nativeTouchesBegin(TOUCH_ID, command.x, command.y);

@@ -3,6 +3,7 @@ package org.merivand.host;
 import java.io.IOException;
 import java.io.Reader;
 import java.io.Writer;
+import java.nio.charset.CharacterCodingException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.AtomicMoveNotSupportedException;
 import java.nio.file.Files;
@@ -18,6 +19,8 @@ import java.util.TreeMap;
  * store behind.
  */
 public final class KeyValueStore {
+    public static final String DAMAGED_SUFFIX = ".damaged";
+
     private final Path file; // null: in memory only
     private final TreeMap<String, String> values = new TreeMap<>();
 
@@ -29,20 +32,40 @@ public final class KeyValueStore {
         return new KeyValueStore(null);
     }
 
-    /** The store kept in the file; a missing or unreadable file gives an empty store. */
+    /**
+     * The store kept in the file; a missing file gives an empty store. A file that is not a
+     * properties file is kept aside as FILE.damaged and the store starts empty; one that cannot
+     * be read is never written over: the store then lives in memory only.
+     */
     public static KeyValueStore open(Path file) {
-        KeyValueStore store = new KeyValueStore(file);
-        if (Files.isRegularFile(file)) {
-            Properties loaded = new Properties();
-            try (Reader in = Files.newBufferedReader(file, StandardCharsets.UTF_8)) {
-                loaded.load(in);
-                for (String key : loaded.stringPropertyNames()) store.values.put(key, loaded.getProperty(key));
-            } catch (IOException | IllegalArgumentException e) {
-                System.err.println("host: store " + file + " unreadable, starting empty: " + e.getMessage());
-                store.values.clear();
-            }
+        if (!Files.exists(file)) return new KeyValueStore(file);
+        Properties loaded = new Properties();
+        try (Reader in = Files.newBufferedReader(file, StandardCharsets.UTF_8)) {
+            loaded.load(in);
+        } catch (CharacterCodingException | IllegalArgumentException e) {
+            return setAside(file);
+        } catch (IOException e) {
+            Out.host("the platform store " + file + " cannot be read: " + Reasons.of(e)
+                    + "; starting empty, and nothing is written over it");
+            return inMemory();
         }
+        KeyValueStore store = new KeyValueStore(file);
+        for (String key : loaded.stringPropertyNames()) store.values.put(key, loaded.getProperty(key));
         return store;
+    }
+
+    private static KeyValueStore setAside(Path file) {
+        Path damaged = file.resolveSibling(file.getFileName() + DAMAGED_SUFFIX);
+        try {
+            Files.move(file, damaged, StandardCopyOption.REPLACE_EXISTING);
+        } catch (IOException e) {
+            Out.host("the platform store " + file + " is not a properties file and cannot be kept aside ("
+                    + Reasons.of(e) + "); starting empty, and nothing is written over it");
+            return inMemory();
+        }
+        Out.host("the platform store " + file
+                + " is not a properties file; starting empty, the damaged copy kept as " + damaged);
+        return new KeyValueStore(file);
     }
 
     public synchronized String get(String key) {
@@ -73,7 +96,7 @@ public final class KeyValueStore {
                 Files.move(temp, file, StandardCopyOption.REPLACE_EXISTING);
             }
         } catch (IOException e) {
-            System.err.println("host: cannot write store " + file + ": " + e.getMessage());
+            Out.host("the platform store " + file + " cannot be written: " + Reasons.of(e));
         }
     }
 
