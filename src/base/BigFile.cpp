@@ -18,11 +18,6 @@ constexpr size_t kShortestRootedManifest = 16;
 
 std::atomic<BigFile*> gInstance{nullptr};
 
-std::string baseName(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool startsWith(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
@@ -46,11 +41,7 @@ void hookFileLayer() {
     files->setCacheHook([](const std::string& fullPath, engine::Data& bytes) {
         BigFile* pack = gInstance.load();
         if (!BigFile::inited || !pack) return false;
-        int32_t count = 0;
-        const unsigned char* cached = pack->getDataFromCache(fullPath, count);
-        if (!cached) return false;
-        bytes.assign(cached, cached + count);
-        return true;
+        return pack->copyDataFromCache(fullPath, bytes);
     });
     files->setReadHook([](const std::string& fullPath, engine::Data& bytes) {
         BigFile* pack = gInstance.load();
@@ -62,7 +53,7 @@ void hookFileLayer() {
 
 } // namespace
 
-bool BigFile::inited = false;
+std::atomic<bool> BigFile::inited{false};
 
 BigFile* BigFile::getInstance() {
     BigFile* pack = gInstance.load();
@@ -188,21 +179,33 @@ void BigFile::saveDataToCache(const std::string& fullPath, const unsigned char* 
     auto* block = static_cast<unsigned char*>(std::malloc(count > 0 ? static_cast<size_t>(count) : 1));
     if (!block) return;
     if (count > 0) std::memcpy(block, bytes, static_cast<size_t>(count));
-    auto& slot = _cache[baseName(fullPath)];
+    std::lock_guard<std::mutex> lock(_cacheLock);
+    auto& slot = _cache[fullPath];
     std::free(slot.first);
     slot = {block, count};
 }
 
 unsigned char* BigFile::getDataFromCache(const std::string& fullPath, int32_t& count) const {
     if (!_cacheEnabled) return nullptr;
-    auto it = _cache.find(baseName(fullPath));
+    std::lock_guard<std::mutex> lock(_cacheLock);
+    auto it = _cache.find(fullPath);
     if (it == _cache.end()) return nullptr;
     count = it->second.second;
     return it->second.first;
 }
 
+bool BigFile::copyDataFromCache(const std::string& fullPath, std::vector<uint8_t>& bytes) const {
+    if (!_cacheEnabled) return false;
+    std::lock_guard<std::mutex> lock(_cacheLock);
+    auto it = _cache.find(fullPath);
+    if (it == _cache.end()) return false;
+    bytes.assign(it->second.first, it->second.first + it->second.second);
+    return true;
+}
+
 void BigFile::clearDataCache() {
     if (!_cacheEnabled) return;
+    std::lock_guard<std::mutex> lock(_cacheLock);
     for (auto& entry : _cache)
         std::free(entry.second.first);
     _cache.clear();

@@ -10,11 +10,14 @@
 // the files from casual eyes and protects nothing. Without a manifest, or without a package name,
 // the pack stays off and every request resolves and reads unchanged.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <json11.hpp>
 
@@ -24,8 +27,8 @@ class BigFile : public engine::Ref {
 public:
     // Created on the first call (cache off) and hooked into the file layer; never freed.
     static BigFile* getInstance();
-    // True once the instance exists.
-    static bool inited;
+    // True once the instance exists; read from the image-loading thread too.
+    static std::atomic<bool> inited;
 
     // Finds and reads the manifest; an instance made this way is not hooked into the file layer.
     explicit BigFile(bool cacheEnabled);
@@ -47,9 +50,13 @@ public:
     // The scramble under any key (the packing tool's side): nothing changes for an empty key.
     static void crypt(const std::string& key, unsigned char* data, size_t count);
 
-    // Unscrambled files by base name; all three do nothing (or answer null) with the cache off.
+    // Unscrambled files by full path; all do nothing (or answer null) with the cache off. The
+    // engine thread and the image-loading thread both use the cache. A pointer from
+    // getDataFromCache stays good until that path is saved again or the cache is cleared;
+    // copyDataFromCache copies under the cache's lock.
     void saveDataToCache(const std::string& fullPath, const unsigned char* bytes, int32_t count);
     unsigned char* getDataFromCache(const std::string& fullPath, int32_t& count) const;
+    bool copyDataFromCache(const std::string& fullPath, std::vector<uint8_t>& bytes) const;
     void clearDataCache();
 
     bool isEnabled() const { return _enabled; }
@@ -71,5 +78,6 @@ private:
     json11::Json _pathMap;
     json11::Json _decodeSet;
     bool _cacheEnabled = false;
+    mutable std::mutex _cacheLock;
     std::map<std::string, std::pair<unsigned char*, int32_t>> _cache;
 };

@@ -26,9 +26,7 @@ GB_UserDefault* GB_UserDefault::getInstance() {
     return instance;
 }
 
-GB_UserDefault::GB_UserDefault()
-    : _key("dat"), _encrypt(true), _changed(false),
-      _digits("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_") {}
+GB_UserDefault::GB_UserDefault() : _key("dat"), _encrypt(true), _changed(false) {}
 
 void GB_UserDefault::setGameName(const std::string& name, bool encrypt) {
     setDataEncrypt(encrypt);
@@ -248,21 +246,19 @@ void GB_UserDefault::setInt64ListForKey(const std::string& key, const std::vecto
 
 // --- base-64 digits ------------------------------------------------------------------------
 
+// The digits and their conversions are WqFun's; only reading a whole string differs (below).
+
 char GB_UserDefault::to64Char(int digit) const {
-    if (digit >= 0 && digit <= 63) return _digits[static_cast<size_t>(digit)];
-    engine::log("============error======{num = %d}====", digit);
-    return digit > 63 ? '.' : ',';
+    return WqFun::to64Char(digit);
 }
 
 int GB_UserDefault::to64Int(char c) const {
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    const size_t found = _digits.find(c);
-    return found == std::string::npos ? 0 : static_cast<int>(found);
+    return WqFun::to64Int(c);
 }
 
 int GB_UserDefault::to64Int(const std::string& digits) const {
     // Summed in double precision and kept as a 32-bit integer, wrapping like the stored form.
+    // Up to 8 digits the sum is exact and equals WqFun's; longer strings round, unlike WqFun's.
     double sum = 0;
     const size_t n = digits.size();
     for (size_t i = 0; i < n; ++i)
@@ -272,17 +268,5 @@ int GB_UserDefault::to64Int(const std::string& digits) const {
 }
 
 std::string GB_UserDefault::to64Str(int value, int width) const {
-    std::string text;
-    int64_t v = value;
-    for (int p = width - 1; p >= 0; --p) {
-        // 64^6 already exceeds every int, so higher places hold 0.
-        const int64_t m = p < 6 ? (int64_t{1} << (6 * p)) : 0;
-        int64_t digit = 0;
-        if (m != 0) {
-            digit = v / m;
-            v %= m;
-        }
-        text += to64Char(static_cast<int>(digit));
-    }
-    return text;
+    return WqFun::to64Str(value, width);
 }

@@ -76,5 +76,4 @@ private:
     bool _encrypt;
     json11::Json::object _values;
     bool _changed;
-    std::string _digits;
 };

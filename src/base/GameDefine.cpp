@@ -8,6 +8,7 @@
 #include "base/DataManager.h"
 #include "base/NumberText.h"
 #include "base/TalentData.h"
+#include "base/TextPieces.h"
 
 namespace {
 
@@ -152,19 +153,9 @@ json11::Json getJsonFileData(const std::string& fileName) {
 }
 
 void SplitString(const std::string& s, std::vector<std::string>& v, const std::string& separator) {
-    if (separator.empty()) {
-        if (!s.empty()) v.push_back(s);
-        return;
-    }
-    std::string::size_type pos = 0;
-    std::string::size_type found = s.find(separator, pos);
-    while (found != std::string::npos) {
-        v.push_back(s.substr(pos, found - pos));
-        pos = found + separator.size();
-        if (s.size() - pos < separator.size()) break;
-        found = s.find(separator, pos);
-    }
-    if (pos != s.size()) v.push_back(s.substr(pos));
+    const size_t before = v.size();
+    textpieces::cutAt(s, separator, [&v](std::string piece) { v.push_back(std::move(piece)); });
+    if (v.size() > before && v.back().empty()) v.pop_back(); // no empty last piece
 }
 
 std::vector<int> getWeaponIds(const std::string& text) {

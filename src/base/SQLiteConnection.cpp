@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/Log.h"
+
 namespace {
 
 int countRow(void* user, int, char**, char**) {
@@ -72,6 +74,13 @@ int SQLiteConnection::initDB(const std::string& path) {
     // A second open must not leak (or keep locked) the file opened before.
     closeDB();
     _resultCode = sqlite3_open(path.c_str(), &_db);
+    if (_resultCode != SQLITE_OK) {
+        // SQLite hands back a handle even when the open fails; it is only good for the
+        // message, so the connection stays closed.
+        replaceErrorMsg(sqlite3_mprintf("%s", _db ? sqlite3_errmsg(_db) : sqlite3_errstr(_resultCode)));
+        engine::log("SQLite: cannot open %s: %s", path.c_str(), getErrorMsg().c_str());
+        closeDB();
+    }
     return _resultCode;
 }
 

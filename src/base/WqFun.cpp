@@ -6,6 +6,7 @@
 #include <engine/engine.h>
 
 #include "base/NumberText.h"
+#include "base/TextPieces.h"
 
 const char* const WqC64 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_";
 
@@ -26,16 +27,6 @@ bool isLeapYear(int year) {
 // Reading also takes '+' for 62 and '/' for 63, the usual other spellings of those digits.
 const char kAlias62 = '+';
 const char kAlias63 = '/';
-
-template <typename Piece> void cutAtAny(const std::string& text, const std::string& separators, Piece piece) {
-    std::string::size_type start = 0;
-    for (std::string::size_type i = 0; i < text.size() && start < text.size(); ++i) {
-        if (separators.find(text[i]) == std::string::npos) continue;
-        piece(text.substr(start, i - start));
-        start = i + 1;
-    }
-    piece(text.substr(start));
-}
 
 } // namespace
 
@@ -127,19 +118,20 @@ double WqFun::_num(const std::string& text) {
 }
 
 void WqFun::split(const std::string& text, const std::string& separators, std::vector<std::string>& out) {
-    cutAtAny(text, separators, [&out](std::string piece) { out.push_back(std::move(piece)); });
+    textpieces::cutAtAny(text, separators, [&out](std::string piece) { out.push_back(std::move(piece)); });
 }
 
 std::vector<int> WqFun::split2Int(const std::string& text, const std::string& separators) {
     std::vector<int> numbers;
-    cutAtAny(text, separators,
-             [&numbers](const std::string& piece) { numbers.push_back(numbertext::leadingInt(piece)); });
+    textpieces::cutAtAny(text, separators, [&numbers](const std::string& piece) {
+        numbers.push_back(numbertext::leadingInt(piece));
+    });
     return numbers;
 }
 
 std::vector<float> WqFun::split2float(const std::string& text, const std::string& separators) {
     std::vector<float> numbers;
-    cutAtAny(text, separators, [&numbers](const std::string& piece) {
+    textpieces::cutAtAny(text, separators, [&numbers](const std::string& piece) {
         numbers.push_back(static_cast<float>(numbertext::leadingDouble(piece)));
     });
     return numbers;

@@ -80,6 +80,30 @@ float solveNearlyQuadratic(double d, double a, double b, double c, double x) {
     return static_cast<float>(s);
 }
 
+// The curve's x at parameter s.
+double curveX(double x1, double x2, double s) {
+    const double r = 1 - s;
+    return 3 * r * r * s * x1 + 3 * r * s * s * x2 + s * s * s;
+}
+
+// How far the closed form's root may miss the curve: the three-root case cuts its roots to four
+// decimals, which moves x by a few 1e-4 at most.
+constexpr double kRootTolerance = 1e-3;
+
+// The curve parameter s in [0, 1] whose x is the given one: x(0) - x < 0 < x(1) - x for x in
+// (0, 1), so halving the interval always closes in on a root.
+float bisectCurveParameter(float x1, float x2, float x) {
+    double lo = 0, hi = 1;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        if (curveX(x1, x2, mid) < x)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return static_cast<float>((lo + hi) / 2);
+}
+
 } // namespace
 
 float max(float a, float b) {
@@ -144,7 +168,15 @@ float cardano(float x1, float x2, float x) {
 }
 
 float bezierByTime(float x1, float y1, float x2, float y2, float x) {
+    // The curve starts at (0, 0) and ends at (1, 1) whatever its control points.
+    if (!(x > 0)) return 0;
+    if (x >= 1) return 1;
     float s = cardano(x1, x2, x);
+    // Near a double root float arithmetic can leave a tiny discriminant of the wrong sign, and
+    // just outside the nearly-quadratic band the closed form divides by almost nothing: its
+    // root then lands off the curve. The root is still there, so search for it.
+    if (!(s >= 0 && s <= 1) || std::fabs(curveX(x1, x2, s) - x) > kRootTolerance)
+        s = bisectCurveParameter(x1, x2, x);
     return s * (s * s + 3 * (1 - s) * (y1 + s * (y2 - y1)));
 }
 

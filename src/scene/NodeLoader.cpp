@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
@@ -103,76 +106,55 @@ struct NodeLoaderRoads {
     using Road = void (*)(NodeLoader& loader, Node* node, Node* parent, QORReader* reader,
                           const std::string& name, const LumivexInfo::Value& value, bool apply);
     static const Road* table();
+
+    // The plain road: the type's parse (given the property name where it takes one), then its
+    // handler, which gets strings as C strings and blocks as pointers.
+    template <auto Parse, auto Handle>
+    static void road(NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
+                     const LumivexInfo::Value& v, bool apply) {
+        const auto value = parse<Parse>(l, n, p, r, name, v);
+        if (apply) (l.*Handle)(n, p, name.c_str(), handed(value), r);
+    }
+
+    template <auto Parse>
+    static auto parse(NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
+                      const LumivexInfo::Value& v) {
+        if constexpr (std::is_invocable_v<decltype(Parse), NodeLoader&, Node*, Node*, QORReader*,
+                                          const std::string&, const LumivexInfo::Value&>)
+            return (l.*Parse)(n, p, r, name, v);
+        else
+            return (l.*Parse)(n, p, r, v);
+    }
+
+    static const char* handed(const std::string& text) { return text.c_str(); }
+    template <class T> static T* handed(const std::unique_ptr<T>& block) { return block.get(); }
+    template <class T> static const T& handed(const T& value) { return value; }
 };
 
 const NodeLoaderRoads::Road* NodeLoaderRoads::table() {
     static const Road roads[] = {
         // 0 Position
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const engine::Vec2 position = l.parsePropTypePosition(n, p, r, name, v);
-            if (apply) l.onHandlePropTypePosition(n, p, name.c_str(), position, r);
-        },
+        road<&NodeLoader::parsePropTypePosition, &NodeLoader::onHandlePropTypePosition>,
         // 1 Size
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const engine::Size size = l.parsePropTypeSize(n, p, r, v);
-            if (apply) l.onHandlePropTypeSize(n, p, name.c_str(), size, r);
-        },
+        road<&NodeLoader::parsePropTypeSize, &NodeLoader::onHandlePropTypeSize>,
         // 2 Point
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const engine::Vec2 point = l.parsePropTypePoint(n, p, r, v);
-            if (apply) l.onHandlePropTypePoint(n, p, name.c_str(), point, r);
-        },
+        road<&NodeLoader::parsePropTypePoint, &NodeLoader::onHandlePropTypePoint>,
         // 3 PointLock
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const engine::Vec2 point = l.parsePropTypePointLock(n, p, r, v);
-            if (apply) l.onHandlePropTypePointLock(n, p, name.c_str(), point, r);
-        },
+        road<&NodeLoader::parsePropTypePointLock, &NodeLoader::onHandlePropTypePointLock>,
         // 4 ScaleLock
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const NodeLoader::FloatPair scale = l.parsePropTypeScaleLock(n, p, r, name, v);
-            if (apply) l.onHandlePropTypeScaleLock(n, p, name.c_str(), scale, r);
-        },
+        road<&NodeLoader::parsePropTypeScaleLock, &NodeLoader::onHandlePropTypeScaleLock>,
         // 5 Degrees
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const float degrees = l.parsePropTypeDegrees(n, p, r, name, v);
-            if (apply) l.onHandlePropTypeDegrees(n, p, name.c_str(), degrees, r);
-        },
+        road<&NodeLoader::parsePropTypeDegrees, &NodeLoader::onHandlePropTypeDegrees>,
         // 6 Integer
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const int integer = l.parsePropTypeInteger(n, p, r, v);
-            if (apply) l.onHandlePropTypeInteger(n, p, name.c_str(), integer, r);
-        },
+        road<&NodeLoader::parsePropTypeInteger, &NodeLoader::onHandlePropTypeInteger>,
         // 7 Float
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const float f = l.parsePropTypeFloat(n, p, r, v);
-            if (apply) l.onHandlePropTypeFloat(n, p, name.c_str(), f, r);
-        },
+        road<&NodeLoader::parsePropTypeFloat, &NodeLoader::onHandlePropTypeFloat>,
         // 8 FloatVar
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const NodeLoader::FloatPair floatVar = l.parsePropTypeFloatVar(n, p, r, v);
-            if (apply) l.onHandlePropTypeFloatVar(n, p, name.c_str(), floatVar, r);
-        },
+        road<&NodeLoader::parsePropTypeFloatVar, &NodeLoader::onHandlePropTypeFloatVar>,
         // 9 Check
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const bool check = l.parsePropTypeCheck(n, p, r, name, v);
-            if (apply) l.onHandlePropTypeCheck(n, p, name.c_str(), check, r);
-        },
+        road<&NodeLoader::parsePropTypeCheck, &NodeLoader::onHandlePropTypeCheck>,
         // 10 SpriteFrame
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            engine::SpriteFrame* frame = l.parsePropTypeSpriteFrame(n, p, r, name, v);
-            if (apply) l.onHandlePropTypeSpriteFrame(n, p, name.c_str(), frame, r);
-        },
+        road<&NodeLoader::parsePropTypeSpriteFrame, &NodeLoader::onHandlePropTypeSpriteFrame>,
         // 11 Texture: a frame of that name when there is one, else the picture's texture
         [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
            const LumivexInfo::Value& v, bool apply) {
@@ -184,83 +166,31 @@ const NodeLoaderRoads::Road* NodeLoaderRoads::table() {
             if (apply) l.onHandlePropTypeTexture(n, p, name.c_str(), texture, r);
         },
         // 12 Byte
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const unsigned char byte = l.parsePropTypeByte(n, p, r, name, v);
-            if (apply) l.onHandlePropTypeByte(n, p, name.c_str(), byte, r);
-        },
+        road<&NodeLoader::parsePropTypeByte, &NodeLoader::onHandlePropTypeByte>,
         // 13 Color3
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const engine::Color3B color = l.parsePropTypeColor3(n, p, r, name, v);
-            if (apply) l.onHandlePropTypeColor3(n, p, name.c_str(), color, r);
-        },
+        road<&NodeLoader::parsePropTypeColor3, &NodeLoader::onHandlePropTypeColor3>,
         // 14 Color4FVar
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const NodeLoader::Color4FPair colors = l.parsePropTypeColor4FVar(n, p, r, v);
-            if (apply) l.onHandlePropTypeColor4FVar(n, p, name.c_str(), colors, r);
-        },
+        road<&NodeLoader::parsePropTypeColor4FVar, &NodeLoader::onHandlePropTypeColor4FVar>,
         // 15 Flip
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const NodeLoader::FlagPair flip = l.parsePropTypeFlip(n, p, r, v);
-            if (apply) l.onHandlePropTypeFlip(n, p, name.c_str(), flip, r);
-        },
+        road<&NodeLoader::parsePropTypeFlip, &NodeLoader::onHandlePropTypeFlip>,
         // 16 BlendFunc
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const engine::BlendFunc blend = l.parsePropTypeBlendFunc(n, p, r, v);
-            if (apply) l.onHandlePropTypeBlendFunc(n, p, name.c_str(), blend, r);
-        },
+        road<&NodeLoader::parsePropTypeBlendFunc, &NodeLoader::onHandlePropTypeBlendFunc>,
         // 17 FntFile
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const std::string file = l.parsePropTypeFntFile(n, p, r, v);
-            if (apply) l.onHandlePropTypeFntFile(n, p, name.c_str(), file.c_str(), r);
-        },
+        road<&NodeLoader::parsePropTypeFntFile, &NodeLoader::onHandlePropTypeFntFile>,
         // 18 Text
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const std::string text = l.parsePropTypeText(n, p, r, v);
-            if (apply) l.onHandlePropTypeText(n, p, name.c_str(), text.c_str(), r);
-        },
+        road<&NodeLoader::parsePropTypeText, &NodeLoader::onHandlePropTypeText>,
         // 19 FontTTF
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const std::string font = l.parsePropTypeFontTTF(n, p, r, v);
-            if (apply) l.onHandlePropTypeFontTTF(n, p, name.c_str(), font.c_str(), r);
-        },
+        road<&NodeLoader::parsePropTypeFontTTF, &NodeLoader::onHandlePropTypeFontTTF>,
         // 20 IntegerLabeled
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const int integer = l.parsePropTypeIntegerLabeled(n, p, r, v);
-            if (apply) l.onHandlePropTypeIntegerLabeled(n, p, name.c_str(), integer, r);
-        },
+        road<&NodeLoader::parsePropTypeIntegerLabeled, &NodeLoader::onHandlePropTypeIntegerLabeled>,
         // 21 Block: the handler hears of an unresolved block too
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            std::unique_ptr<BlockData> block = l.parsePropTypeBlock(n, p, r, v);
-            if (apply) l.onHandlePropTypeBlock(n, p, name.c_str(), block.get(), r);
-        },
+        road<&NodeLoader::parsePropTypeBlock, &NodeLoader::onHandlePropTypeBlock>,
         // 22 Animation: read and handled as an integer
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const int integer = l.parsePropTypeInteger(n, p, r, v);
-            if (apply) l.onHandlePropTypeInteger(n, p, name.c_str(), integer, r);
-        },
+        road<&NodeLoader::parsePropTypeInteger, &NodeLoader::onHandlePropTypeInteger>,
         // 23 QORFile
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            Node* root = l.parsePropTypeQORFile(n, p, r, v);
-            if (apply) l.onHandlePropTypeQORFile(n, p, name.c_str(), root, r);
-        },
+        road<&NodeLoader::parsePropTypeQORFile, &NodeLoader::onHandlePropTypeQORFile>,
         // 24 String
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const std::string string = l.parsePropTypeString(n, p, r, v);
-            if (apply) l.onHandlePropTypeString(n, p, name.c_str(), string.c_str(), r);
-        },
+        road<&NodeLoader::parsePropTypeString, &NodeLoader::onHandlePropTypeString>,
         // 25 BlockControl: only a resolved block reaches the handler
         [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
            const LumivexInfo::Value& v, bool apply) {
@@ -268,77 +198,29 @@ const NodeLoaderRoads::Road* NodeLoaderRoads::table() {
             if (apply && block) l.onHandlePropTypeBlockControl(n, p, name.c_str(), block.get(), r);
         },
         // 26 FloatScale
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const float f = l.parsePropTypeFloatScale(n, p, r, v);
-            if (apply) l.onHandlePropTypeFloatScale(n, p, name.c_str(), f, r);
-        },
+        road<&NodeLoader::parsePropTypeFloatScale, &NodeLoader::onHandlePropTypeFloatScale>,
         // 27 FloatXY
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const NodeLoader::FloatPair xy = l.parsePropTypeFloatXY(n, p, r, v);
-            if (apply) l.onHandlePropTypeFloatXY(n, p, name.c_str(), xy, r);
-        },
+        road<&NodeLoader::parsePropTypeFloatXY, &NodeLoader::onHandlePropTypeFloatXY>,
         // 28 SkelFrame
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const SkelFrameData frame = l.parsePropTypeSkelFrame(n, p, r, name, v);
-            if (apply) l.onHandlePropTypeSkelFrame(n, p, name.c_str(), frame, r);
-        },
+        road<&NodeLoader::parsePropTypeSkelFrame, &NodeLoader::onHandlePropTypeSkelFrame>,
         // 29 SpineSkel
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const std::string file = l.parsePropTypeSpineSkel(n, p, r, v);
-            if (apply) l.onHandlePropTypeSpineSkel(n, p, name.c_str(), file.c_str(), r);
-        },
+        road<&NodeLoader::parsePropTypeSpineSkel, &NodeLoader::onHandlePropTypeSpineSkel>,
         // 30 SpineAtlas
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const std::string file = l.parsePropTypeSpineAtlas(n, p, r, v);
-            if (apply) l.onHandlePropTypeSpineAtlas(n, p, name.c_str(), file.c_str(), r);
-        },
+        road<&NodeLoader::parsePropTypeSpineAtlas, &NodeLoader::onHandlePropTypeSpineAtlas>,
         // 31 Color4
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const engine::Color4B color = l.parsePropTypeColor4(n, p, r, name, v);
-            if (apply) l.onHandlePropTypeColor4(n, p, name.c_str(), color, r);
-        },
+        road<&NodeLoader::parsePropTypeColor4, &NodeLoader::onHandlePropTypeColor4>,
         // 32 SeparatorCheck
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const bool check = l.parsePropTypeSeparatorCheck(n, p, r, name, v);
-            if (apply) l.onHandlePropTypeSeparatorCheck(n, p, name.c_str(), check, r);
-        },
+        road<&NodeLoader::parsePropTypeSeparatorCheck, &NodeLoader::onHandlePropTypeSeparatorCheck>,
         // 33 MinMaxGradientData
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const QLP::MinMaxGradientData data = l.parsePropTypeMinMaxGradientData(n, p, r, name, v);
-            if (apply) l.onHandlePropTypeMinMaxGradientData(n, p, name.c_str(), data, r);
-        },
+        road<&NodeLoader::parsePropTypeMinMaxGradientData, &NodeLoader::onHandlePropTypeMinMaxGradientData>,
         // 34 MinMaxCurveData
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const QLP::MinMaxCurveData data = l.parsePropTypeMinMaxCurveData(n, p, r, name, v);
-            if (apply) l.onHandlePropTypeMinMaxCurveData(n, p, name.c_str(), data, r);
-        },
+        road<&NodeLoader::parsePropTypeMinMaxCurveData, &NodeLoader::onHandlePropTypeMinMaxCurveData>,
         // 35 EmissionData
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const QLP::EmissionData data = l.parsePropTypeEmissionData(n, p, r, name, v);
-            if (apply) l.onHandlePropTypeEmissionData(n, p, name.c_str(), data, r);
-        },
+        road<&NodeLoader::parsePropTypeEmissionData, &NodeLoader::onHandlePropTypeEmissionData>,
         // 36 FloatXYZ
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const NodeLoader::FloatTriple xyz = l.parsePropTypeFloatXYZ(n, p, r, v);
-            if (apply) l.onHandlePropTypeFloatXYZ(n, p, name.c_str(), xyz, r);
-        },
+        road<&NodeLoader::parsePropTypeFloatXYZ, &NodeLoader::onHandlePropTypeFloatXYZ>,
         // 37 MaterialFile
-        [](NodeLoader& l, Node* n, Node* p, QORReader* r, const std::string& name,
-           const LumivexInfo::Value& v, bool apply) {
-            const std::string file = l.parsePropTypeMaterialFile(n, p, r, v);
-            if (apply) l.onHandlePropTypeMaterialFile(n, p, name.c_str(), file.c_str(), r);
-        },
+        road<&NodeLoader::parsePropTypeMaterialFile, &NodeLoader::onHandlePropTypeMaterialFile>,
     };
     static_assert(sizeof(roads) / sizeof(roads[0]) == QORReader::kPropertyTypeCount,
                   "one road per property type");
@@ -371,11 +253,32 @@ Node* NodeLoader::createNode(Node*, QORReader*) {
 
 // --- the property road ---------------------------------------------------------------------------
 
+namespace {
+
+// A file a scene names is looked for below the scene root only.
+bool safeFileName(QORReader* reader, const std::string& name) {
+    if (engine::FileUtils::isSafeRelativePath(name)) return true;
+    engine::log("QORReader: file name '%s' in '%s' leaves the scene root; property skipped", name.c_str(),
+                reader->getAnimationManager()->getQORFileName().c_str());
+    return false;
+}
+
+// An infinite or NaN base value would become the node's state and every tween's start.
+bool finiteOrLogged(QORReader* reader, const std::string& name, const LumivexInfo::Value& value) {
+    if (QORReader::isFiniteValue(value)) return true;
+    engine::log("QORReader: property '%s' of '%s' is not a finite number; skipped", name.c_str(),
+                reader->getAnimationManager()->getQORFileName().c_str());
+    return false;
+}
+
+} // namespace
+
 void NodeLoader::parseProperties(Node* node, Node* parent, QORReader* reader,
                                  const LumivexInfo::Node& message) {
     for (const auto& property : message.properties()) {
         const std::string name = reader->readCachedString(property.name());
         if (reader->hasFailed()) return;
+        if (!finiteOrLogged(reader, name, property.value())) continue;
         handleProperties(node, parent, reader, name, property.type(), property.value(), true);
         if (reader->hasFailed()) return;
     }
@@ -385,6 +288,7 @@ void NodeLoader::parseProperties(Node* node, Node* parent, QORReader* reader,
     for (const auto& property : message.extraproperties()) {
         const std::string name = reader->readCachedString(property.name());
         if (reader->hasFailed()) return;
+        if (!finiteOrLogged(reader, name, property.value())) continue;
         if (subRoot) {
             // A host overrides only what the sub-scene's root declared.
             auto* declared = dynamic_cast<ExtraPropertyNames*>(subRoot->getUserObject());
@@ -546,7 +450,9 @@ engine::SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(Node* node, Node*, QOR
 
 engine::Texture2D* NodeLoader::parsePropTypeTexture(Node*, Node*, QORReader* reader,
                                                     const LumivexInfo::Value& value) {
-    const std::string path = reader->getQORRootPath() + reader->readCachedString(value.intvalue());
+    const std::string name = reader->readCachedString(value.intvalue());
+    if (!safeFileName(reader, name)) return nullptr;
+    const std::string path = reader->getQORRootPath() + name;
     if (path.empty()) return nullptr;
     return engine::TextureCache::getInstance()->addImage(path);
 }
@@ -557,6 +463,7 @@ engine::SpriteFrame* NodeLoader::parsePropTypeTexture2(Node*, Node*, QORReader* 
     if (name.empty()) return nullptr;
     if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
         return frame;
+    if (!safeFileName(reader, name)) return nullptr;
     return SceneAssets::frameFromPicture(reader->getQORRootPath() + name);
 }
 
@@ -601,7 +508,9 @@ engine::BlendFunc NodeLoader::parsePropTypeBlendFunc(Node*, Node*, QORReader*,
 
 std::string NodeLoader::parsePropTypeFntFile(Node*, Node*, QORReader* reader,
                                              const LumivexInfo::Value& value) {
-    return reader->getQORRootPath() + reader->readCachedString(value.intvalue());
+    const std::string name = reader->readCachedString(value.intvalue());
+    if (!safeFileName(reader, name)) return "";
+    return reader->getQORRootPath() + name;
 }
 
 std::string NodeLoader::parsePropTypeString(Node*, Node*, QORReader* reader,
@@ -615,7 +524,8 @@ std::string NodeLoader::parsePropTypeText(Node*, Node*, QORReader* reader, const
 
 std::string NodeLoader::parsePropTypeFontTTF(Node*, Node*, QORReader* reader,
                                              const LumivexInfo::Value& value) {
-    return reader->readCachedString(value.intvalue());
+    const std::string name = reader->readCachedString(value.intvalue());
+    return safeFileName(reader, name) ? name : "";
 }
 
 namespace {
@@ -682,12 +592,14 @@ NodeLoader::FloatPair NodeLoader::parsePropTypeFloatXY(Node*, Node*, QORReader*,
 
 std::string NodeLoader::parsePropTypeSpineSkel(Node*, Node*, QORReader* reader,
                                                const LumivexInfo::Value& value) {
-    return reader->readCachedString(value.intvalue());
+    const std::string name = reader->readCachedString(value.intvalue());
+    return safeFileName(reader, name) ? name : "";
 }
 
 std::string NodeLoader::parsePropTypeSpineAtlas(Node*, Node*, QORReader* reader,
                                                 const LumivexInfo::Value& value) {
-    return reader->readCachedString(value.intvalue());
+    const std::string name = reader->readCachedString(value.intvalue());
+    return safeFileName(reader, name) ? name : "";
 }
 
 SkelFrameData NodeLoader::parsePropTypeSkelFrame(Node* node, Node*, QORReader* reader,
@@ -762,7 +674,8 @@ NodeLoader::FloatTriple NodeLoader::parsePropTypeFloatXYZ(Node*, Node*, QORReade
 
 std::string NodeLoader::parsePropTypeMaterialFile(Node*, Node*, QORReader* reader,
                                                   const LumivexInfo::Value& value) {
-    return reader->readCachedString(value.intvalue());
+    const std::string name = reader->readCachedString(value.intvalue());
+    return safeFileName(reader, name) ? name : "";
 }
 
 // --- base handlers -------------------------------------------------------------------------------

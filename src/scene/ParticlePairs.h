@@ -3,6 +3,10 @@
 // gravity and position variance. Both readers' particle actions drive them, on the engine's
 // particle system and on the game's fork alike (the two share these accessor names).
 
+#include <cstddef>
+#include <optional>
+#include <string>
+
 #include "engine/Math.h"
 
 enum class ParticlePair {
@@ -21,6 +25,51 @@ enum class ParticlePair {
     EndRadius,
     RotatePerSecond,
 };
+
+// Per pair, in the order above: the timeline property that animates it, and the name of its
+// action classes after the reader's prefix ("QOR", "Scene").
+struct ParticlePairRow {
+    ParticlePair pair;
+    const char* property;
+    const char* action;
+};
+
+inline constexpr ParticlePairRow kParticlePairRows[] = {
+    {ParticlePair::PosVar, "posVar", "ParticlePosVarTo"},
+    {ParticlePair::Gravity, "gravity", "GravityTo"},
+    {ParticlePair::Speed, "speed", "ParticleSpeedTo"},
+    {ParticlePair::Life, "life", "ParticleLifeTo"},
+    {ParticlePair::StartSize, "startSize", "ParticleStartSizeTo"},
+    {ParticlePair::EndSize, "endSize", "ParticleEndSizeTo"},
+    {ParticlePair::StartSpin, "startSpin", "ParticleStartSpinTo"},
+    {ParticlePair::EndSpin, "endSpin", "ParticleEndSpinTo"},
+    {ParticlePair::Angle, "angle", "ParticleAngleTo"},
+    {ParticlePair::TangentialAccel, "tangentialAccel", "ParticleTangentialAccelTo"},
+    {ParticlePair::RadialAccel, "radialAccel", "ParticleRadialAccelTo"},
+    {ParticlePair::StartRadius, "startRadius", "ParticleStartRadiusTo"},
+    {ParticlePair::EndRadius, "endRadius", "ParticleEndRadiusTo"},
+    {ParticlePair::RotatePerSecond, "rotatePerSecond", "ParticleRotatePerSecondTo"},
+};
+
+inline constexpr std::size_t kParticlePairCount = sizeof(kParticlePairRows) / sizeof(kParticlePairRows[0]);
+
+constexpr bool particlePairRowsInOrder() {
+    for (std::size_t i = 0; i < kParticlePairCount; ++i)
+        if (static_cast<std::size_t>(kParticlePairRows[i].pair) != i) return false;
+    return true;
+}
+static_assert(particlePairRowsInOrder(), "one row per pair, in the enum's order");
+
+constexpr const ParticlePairRow& particlePairRow(ParticlePair which) {
+    return kParticlePairRows[static_cast<std::size_t>(which)];
+}
+
+// The pair a timeline property animates; none for a property that is not an emitter pair.
+inline std::optional<ParticlePair> particlePairOfProperty(const std::string& property) {
+    for (const ParticlePairRow& row : kParticlePairRows)
+        if (property == row.property) return row.pair;
+    return std::nullopt;
+}
 
 template <class System> engine::Vec2 getParticlePair(const System& p, ParticlePair which) {
     using P = ParticlePair;

@@ -47,7 +47,8 @@ template <class System> struct ParticleSettingsLoading {
 
     static bool applyInteger(System* system, const char* name, int value) {
         if (!isPropertyName(name, "totalParticles")) return false;
-        system->setTotalParticles(value);
+        const int count = engine::checkedParticleCount(value, "a scene file");
+        if (count >= 0) system->setTotalParticles(count);
         return true;
     }
 

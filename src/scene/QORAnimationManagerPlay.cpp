@@ -25,27 +25,16 @@
 #include "engine/Speed.h"
 #include "engine/SpriteFrame.h"
 #include "engine/TransformActions.h"
+#include "engine/TweenFunction.h"
+#include "engine/ccb/KeyframeTrack.h"
 #include "scene/EaseBezierByTimeAction.h"
 #include "scene/NodeLoader.h"
 #include "scene/QORAnimation.h"
 #include "scene/QORAnimationManagerDelegate.h"
 #include "scene/QOREaseInstant.h"
 #include "scene/QORFrameIndexTo.h"
-#include "scene/QORGravityTo.h"
 #include "scene/QORKeyframe.h"
-#include "scene/QORParticleAngleTo.h"
-#include "scene/QORParticleEndRadiusTo.h"
-#include "scene/QORParticleEndSizeTo.h"
-#include "scene/QORParticleEndSpinTo.h"
-#include "scene/QORParticleLifeTo.h"
-#include "scene/QORParticlePosVarTo.h"
-#include "scene/QORParticleRadialAccelTo.h"
-#include "scene/QORParticleRotatePerSecondTo.h"
-#include "scene/QORParticleSpeedTo.h"
-#include "scene/QORParticleStartRadiusTo.h"
-#include "scene/QORParticleStartSizeTo.h"
-#include "scene/QORParticleStartSpinTo.h"
-#include "scene/QORParticleTangentialAccelTo.h"
+#include "scene/QORParticlePairTo.h"
 #include "scene/QORReader.h"
 #include "scene/QORRotateTo.h"
 #include "scene/QORRotateXTo.h"
@@ -76,38 +65,6 @@ constexpr int kRootActionTag = 0x63636269;
 constexpr int kPropertyActionTag = 101;
 const char* const kCallbackChannelEvent = "QORAnimationManager_ActionForCallbackChannel_QorWiseEvent";
 
-using Particle = QORTimelineTargets::Particle;
-
-// The particle properties: the parameter each drives and the action that animates it.
-struct ParticleProperty {
-    Particle parameter;
-    ActionInterval* (*create)(float duration, const Vec2& pair);
-};
-
-template <class T> ActionInterval* makeParticleAction(float duration, const Vec2& pair) {
-    return T::create(duration, pair);
-}
-
-const std::unordered_map<std::string, ParticleProperty>& particleProperties() {
-    static const std::unordered_map<std::string, ParticleProperty> table = {
-        {"posVar", {Particle::PosVar, makeParticleAction<QORParticlePosVarTo>}},
-        {"gravity", {Particle::Gravity, makeParticleAction<QORGravityTo>}},
-        {"speed", {Particle::Speed, makeParticleAction<QORParticleSpeedTo>}},
-        {"life", {Particle::Life, makeParticleAction<QORParticleLifeTo>}},
-        {"startSize", {Particle::StartSize, makeParticleAction<QORParticleStartSizeTo>}},
-        {"endSize", {Particle::EndSize, makeParticleAction<QORParticleEndSizeTo>}},
-        {"startSpin", {Particle::StartSpin, makeParticleAction<QORParticleStartSpinTo>}},
-        {"endSpin", {Particle::EndSpin, makeParticleAction<QORParticleEndSpinTo>}},
-        {"angle", {Particle::Angle, makeParticleAction<QORParticleAngleTo>}},
-        {"tangentialAccel", {Particle::TangentialAccel, makeParticleAction<QORParticleTangentialAccelTo>}},
-        {"radialAccel", {Particle::RadialAccel, makeParticleAction<QORParticleRadialAccelTo>}},
-        {"startRadius", {Particle::StartRadius, makeParticleAction<QORParticleStartRadiusTo>}},
-        {"endRadius", {Particle::EndRadius, makeParticleAction<QORParticleEndRadiusTo>}},
-        {"rotatePerSecond", {Particle::RotatePerSecond, makeParticleAction<QORParticleRotatePerSecondTo>}},
-    };
-    return table;
-}
-
 // The easings of types 1 to 34; 0 and 35 are the scene library's own.
 using EaseMaker = ActionInterval* (*)(ActionInterval* action, const float* options);
 
@@ -118,15 +75,22 @@ template <class T> ActionInterval* easeWithOption(ActionInterval* action, const 
     return T::create(action, options[0]);
 }
 
+// A keyframe without its option reads a period of 0, which makes the elastic curves NaN: such a
+// keyframe swings with the engine's default period.
+template <class T> ActionInterval* elasticEase(ActionInterval* action, const float* options) {
+    const float period = options[0] > 0 ? options[0] : engine::tweenfunc::kDefaultElasticPeriod;
+    return T::create(action, period);
+}
+
 const std::unordered_map<int, EaseMaker>& engineEasings() {
     using namespace engine;
     static const std::unordered_map<int, EaseMaker> table = {
         {QORKeyframe::EASE_IN, easeWithOption<EaseIn>},
         {QORKeyframe::EASE_OUT, easeWithOption<EaseOut>},
         {QORKeyframe::EASE_INOUT, easeWithOption<EaseInOut>},
-        {QORKeyframe::ELASTIC_IN, easeWithOption<EaseElasticIn>},
-        {QORKeyframe::ELASTIC_OUT, easeWithOption<EaseElasticOut>},
-        {QORKeyframe::ELASTIC_INOUT, easeWithOption<EaseElasticInOut>},
+        {QORKeyframe::ELASTIC_IN, elasticEase<EaseElasticIn>},
+        {QORKeyframe::ELASTIC_OUT, elasticEase<EaseElasticOut>},
+        {QORKeyframe::ELASTIC_INOUT, elasticEase<EaseElasticInOut>},
         {QORKeyframe::BOUNCE_IN, plainEase<EaseBounceIn>},
         {QORKeyframe::BOUNCE_OUT, plainEase<EaseBounceOut>},
         {QORKeyframe::BOUNCE_INOUT, plainEase<EaseBounceInOut>},
@@ -404,23 +368,15 @@ void QORAnimationManager::runAction(Node* node, QORSequenceProperty* property, f
     if (count == 1 && !instantAtKeyframes) return; // its value was set with the first frame
 
     engine::Vector<FiniteTimeAction*> actions;
-    QORKeyframe* first = keyframes.at(0);
-    const float startTime = first->getTime() + tweenDuration;
-    if (startTime > 0) actions.pushBack(engine::DelayTime::create(startTime));
-
-    if (count == 1) {
+    engine::ccb::appendDelayToFirstKeyframe(actions, keyframes, tweenDuration);
+    if (instantAtKeyframes) {
+        QORKeyframe* first = keyframes.at(0);
         if (ActionInterval* action = getAction(first, first, name, node)) actions.pushBack(action);
-    } else {
-        for (size_t i = 0; i + 1 < count; ++i) {
-            QORKeyframe* from = keyframes.at(i);
-            if (i == 0 && instantAtKeyframes)
-                if (ActionInterval* action = getAction(first, first, name, node)) actions.pushBack(action);
-            ActionInterval* action = getAction(from, keyframes.at(i + 1), name, node);
-            if (!action) continue;
-            ActionInterval* eased = getEaseAction(action, from->getEasingType(), from->getEasingOpt());
-            if (eased) actions.pushBack(eased);
-        }
     }
+    engine::ccb::appendSegments(actions, keyframes, [&](QORKeyframe* from, QORKeyframe* to) {
+        ActionInterval* action = getAction(from, to, name, node);
+        return action ? getEaseAction(action, from->getEasingType(), from->getEasingOpt()) : nullptr;
+    });
     if (actions.empty()) return;
 
     auto* list = engine::Sequence::create(actions);
@@ -478,8 +434,8 @@ ActionInterval* QORAnimationManager::getAction(QORKeyframe* start, QORKeyframe* 
         int from = start ? start->getValue().asByte() : to;
         return QORFrameIndexTo::create(duration, from, to);
     }
-    auto particle = particleProperties().find(propName);
-    if (particle != particleProperties().end()) return particle->second.create(duration, pairOf(value));
+    if (auto particle = particlePairOfProperty(propName))
+        return createParticlePairTo<QORParticleTargets>(*particle, duration, pairOf(value));
 
     engine::log("QORReader: Failed to create animation for property: %s", propName.c_str());
     return nullptr;
@@ -561,9 +517,8 @@ void QORAnimationManager::setAnimatedProperty(const std::string& propName, Node*
         QORTimelineTargets::setSkeletonFrame(node, textUnder(value, "animation"), false,
                                              QORTimelineTargets::SkeletonMode::Pose);
     } else {
-        auto particle = particleProperties().find(propName);
-        if (particle != particleProperties().end())
-            QORTimelineTargets::setParticle(node, particle->second.parameter, pairOf(value));
+        if (auto particle = particlePairOfProperty(propName))
+            QORTimelineTargets::setParticle(node, *particle, pairOf(value));
         else
             engine::log("unsupported property name is %s", propName.c_str());
     }
@@ -574,57 +529,62 @@ void QORAnimationManager::setAnimatedProperty(const std::string& propName, Node*
 ActionInterval* QORAnimationManager::actionForCallbackChannel(QORSequenceProperty* channel) {
     if (!channel) return nullptr;
     engine::Vector<FiniteTimeAction*> actions;
-    float lastTime = 0;
-    for (QORKeyframe* keyframe : channel->getKeyframes()) {
-        const float time = keyframe->getTime();
-        if (time > lastTime) actions.pushBack(engine::DelayTime::create(time - lastTime));
-        lastTime = time;
-
-        const ValueVector& value = keyframe->getValue().asValueVector();
-        const std::string name = value.empty() ? std::string() : value[0].asString();
-        const int targetType = intItem(value, 1);
-        if (targetType == 1 || targetType == 2) {
-            Ref* target = targetType == 1 ? static_cast<Ref*>(_rootNode) : _owner;
-            if (!target || name.empty()) continue;
-            auto* resolver = dynamic_cast<QORSelectorResolver*>(target);
-            if (!resolver) continue;
-            QORCallFuncHandler handler = resolver->onResolveQORCCCallFuncSelector(target, name.c_str());
-            if (!handler) continue;
-            // The target is held while its handler runs: the handler may remove it. Holding it
-            // for the action's whole life would let a root that runs its own channel keep
-            // itself alive after it left the tree.
-            actions.pushBack(engine::CallFuncN::create([target, handler](Node* node) {
-                lumivex::RefPtr<Ref> keep(target);
-                handler(node);
-            }));
-        } else if (targetType == 3) {
-            actions.pushBack(engine::CallFunc::create([name] {
-                std::string data = name; // lives while the event is delivered
-                engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
-                    kCallbackChannelEvent, &data);
-            }));
-        }
-    }
+    engine::ccb::appendChannelSteps(
+        actions, channel->getKeyframes(), engine::ccb::ChannelClock::FromPrevious,
+        [this](QORKeyframe* keyframe) -> FiniteTimeAction* {
+            const ValueVector& value = keyframe->getValue().asValueVector();
+            const std::string name = value.empty() ? std::string() : value[0].asString();
+            const int targetType = intItem(value, 1);
+            if (targetType == 1 || targetType == 2) {
+                Ref* target = targetType == 1 ? static_cast<Ref*>(_rootNode) : _owner;
+                if (!target || name.empty()) return nullptr;
+                auto* resolver = dynamic_cast<QORSelectorResolver*>(target);
+                if (!resolver) return nullptr;
+                QORCallFuncHandler handler = resolver->onResolveQORCCCallFuncSelector(target, name.c_str());
+                if (!handler) return nullptr;
+                if (targetType == 1) {
+                    // The root runs its own channel: holding it for the action's whole life would
+                    // keep it alive after it left the tree, so it is held only while its handler
+                    // runs (the handler may remove it).
+                    return engine::CallFuncN::create([target, handler](Node* node) {
+                        lumivex::RefPtr<Ref> keep(target);
+                        handler(node);
+                    });
+                }
+                // The owner is not part of the tree that runs the action and may be released
+                // before the keyframe fires: the action keeps it alive until it has fired. It
+                // lets go then, since the owner usually holds the tree that holds the action.
+                auto owner = std::make_shared<lumivex::RefPtr<Ref>>(target);
+                return engine::CallFuncN::create([owner, handler](Node* node) {
+                    lumivex::RefPtr<Ref> keep = std::move(*owner);
+                    if (keep) handler(node);
+                });
+            }
+            if (targetType == 3) {
+                return engine::CallFunc::create([name] {
+                    std::string data = name; // lives while the event is delivered
+                    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+                        kCallbackChannelEvent, &data);
+                });
+            }
+            return nullptr;
+        });
     return actions.empty() ? nullptr : engine::Sequence::create(actions);
 }
 
 ActionInterval* QORAnimationManager::actionForSoundChannel(QORSequenceProperty* channel) {
     if (!channel) return nullptr;
     engine::Vector<FiniteTimeAction*> actions;
-    float lastTime = 0;
-    for (QORKeyframe* keyframe : channel->getKeyframes()) {
-        const float time = keyframe->getTime();
-        if (time > lastTime) actions.pushBack(engine::DelayTime::create(time - lastTime));
-        lastTime = time;
-
-        const ValueVector& value = keyframe->getValue().asValueVector();
-        const std::string soundFile = value.empty() ? std::string() : value[0].asString();
-        auto param = [&value](size_t index) {
-            return index < value.size() ? std::strtof(value[index].asString().c_str(), nullptr) : 0.0f;
-        };
-        if (auto* sound = QORSoundEffect::actionWithSoundFile(soundFile, param(1), param(2), param(3)))
-            actions.pushBack(sound);
-    }
+    engine::ccb::appendChannelSteps(
+        actions, channel->getKeyframes(), engine::ccb::ChannelClock::FromPrevious,
+        [](QORKeyframe* keyframe) -> FiniteTimeAction* {
+            const ValueVector& value = keyframe->getValue().asValueVector();
+            const std::string soundFile = value.empty() ? std::string() : value[0].asString();
+            auto param = [&value](size_t index) {
+                return index < value.size() ? std::strtof(value[index].asString().c_str(), nullptr) : 0.0f;
+            };
+            return QORSoundEffect::actionWithSoundFile(soundFile, param(1), param(2), param(3));
+        });
     return actions.empty() ? nullptr : engine::Sequence::create(actions);
 }
 
@@ -642,11 +602,8 @@ ActionInterval* QORAnimationManager::getNodeAniByName(const char* sequenceName, 
             const auto& keyframes = entry.second->getKeyframes();
             if (keyframes.size() < 2) continue;
             engine::Vector<FiniteTimeAction*> actions;
-            if (keyframes.at(0)->getTime() > 0)
-                actions.pushBack(engine::DelayTime::create(keyframes.at(0)->getTime()));
-            for (size_t i = 0; i + 1 < keyframes.size(); ++i) {
-                QORKeyframe* from = keyframes.at(i);
-                QORKeyframe* to = keyframes.at(i + 1);
+            engine::ccb::appendDelayToFirstKeyframe(actions, keyframes);
+            engine::ccb::appendSegments(actions, keyframes, [&](QORKeyframe* from, QORKeyframe* to) {
                 ActionInterval* action;
                 if (name == "position") {
                     const ValueVector& base = getBaseValue(node, name).asValueVector();
@@ -658,11 +615,8 @@ ActionInterval* QORAnimationManager::getNodeAniByName(const char* sequenceName, 
                 } else {
                     action = getAction(from, to, name, node);
                 }
-                if (!action) continue;
-                if (ActionInterval* eased =
-                        getEaseAction(action, from->getEasingType(), from->getEasingOpt()))
-                    actions.pushBack(eased);
-            }
+                return action ? getEaseAction(action, from->getEasingType(), from->getEasingOpt()) : nullptr;
+            });
             if (!actions.empty()) lists.pushBack(engine::Sequence::create(actions));
         }
     }

@@ -1,29 +1,35 @@
 #pragma once
-// The common part of the particle actions: one emitter parameter of the forked particle node,
-// a pair of floats (value and variance, or x and y), driven from the pair read at start to an
-// end pair. Eased times outside 0..1 overshoot; nothing is clamped. A node of another kind is
-// left alone (its start pair is not read and nothing is written).
+// The particle actions of the game's timelines, on the forked particle node (reached through
+// QORTimelineTargets, so a node of another kind is left alone): one class per emitter pair,
+// all of one template.
 
-#include "engine/ActionInterval.h"
-#include "engine/Math.h"
+#include "scene/ParticlePairTo.h"
 #include "scene/QORTimelineTargets.h"
 
-class QORParticlePairTo : public engine::ActionInterval {
-public:
-    bool initWithDuration(float duration, const engine::Vec2& pair);
+struct QORParticleTargets {
+    static constexpr const char* kActionPrefix = "QOR";
 
-    const engine::Vec2& getEndPair() const { return _end; }
-
-    void startWithTarget(engine::Node* target) override;
-    void update(float t) override;
-    QORParticlePairTo* clone() const override = 0;
-    QORParticlePairTo* reverse() const override; // none
-
-protected:
-    virtual QORTimelineTargets::Particle parameter() const = 0;
-
-    engine::Vec2 _end;
-    engine::Vec2 _start;
-    engine::Vec2 _diff;
-    bool _onParticleNode = false;
+    static bool read(engine::Node* node, ParticlePair which, engine::Vec2* pair) {
+        return QORTimelineTargets::getParticle(node, which, pair);
+    }
+    static bool write(engine::Node* node, ParticlePair which, const engine::Vec2& pair) {
+        return QORTimelineTargets::setParticle(node, which, pair);
+    }
 };
+
+using QORParticlePairTo = ParticlePairToBase<QORParticleTargets>;
+
+using QORParticlePosVarTo = ParticlePairTo<QORParticleTargets, ParticlePair::PosVar>;
+using QORGravityTo = ParticlePairTo<QORParticleTargets, ParticlePair::Gravity>;
+using QORParticleSpeedTo = ParticlePairTo<QORParticleTargets, ParticlePair::Speed>;
+using QORParticleLifeTo = ParticlePairTo<QORParticleTargets, ParticlePair::Life>;
+using QORParticleStartSizeTo = ParticlePairTo<QORParticleTargets, ParticlePair::StartSize>;
+using QORParticleEndSizeTo = ParticlePairTo<QORParticleTargets, ParticlePair::EndSize>;
+using QORParticleStartSpinTo = ParticlePairTo<QORParticleTargets, ParticlePair::StartSpin>;
+using QORParticleEndSpinTo = ParticlePairTo<QORParticleTargets, ParticlePair::EndSpin>;
+using QORParticleAngleTo = ParticlePairTo<QORParticleTargets, ParticlePair::Angle>;
+using QORParticleTangentialAccelTo = ParticlePairTo<QORParticleTargets, ParticlePair::TangentialAccel>;
+using QORParticleRadialAccelTo = ParticlePairTo<QORParticleTargets, ParticlePair::RadialAccel>;
+using QORParticleStartRadiusTo = ParticlePairTo<QORParticleTargets, ParticlePair::StartRadius>;
+using QORParticleEndRadiusTo = ParticlePairTo<QORParticleTargets, ParticlePair::EndRadius>;
+using QORParticleRotatePerSecondTo = ParticlePairTo<QORParticleTargets, ParticlePair::RotatePerSecond>;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrame.h"
@@ -186,7 +187,125 @@ Node* QORReader::readFileWithCleanUp(bool cleanUp, const AnimationManagerMapPtr&
 }
 
 bool QORReader::readHeader() {
-    return _file && lumivex::checkQorFileVersion(*_file);
+    return _file && lumivex::checkQorFileVersion(*_file) && checkStringIndices();
+}
+
+namespace {
+
+// Every string index a file holds, found before anything is built from it, so that a bad one
+// fails the read before a node is bound or told it was loaded.
+class StringIndexCheck {
+public:
+    explicit StringIndexCheck(int count) : _count(count) {}
+
+    bool file(const LumivexInfo::QorFile& f) {
+        for (const auto& sequence : f.sequences()) {
+            index(sequence.name());
+            for (const auto& callback : sequence.callbackkeyframes())
+                index(callback.name());
+            for (const auto& sound : sequence.soundkeyframes())
+                index(sound.name());
+        }
+        if (f.has_root()) node(f.root());
+        return _ok;
+    }
+    int bad() const { return _bad; }
+
+private:
+    using Type = QORReader::PropertyType;
+
+    void index(int i) {
+        if (_ok && (i < 0 || i >= _count)) {
+            _ok = false;
+            _bad = i;
+        }
+    }
+    void value(int type, const LumivexInfo::Value& v) {
+        switch (static_cast<Type>(type)) {
+        case Type::Texture:
+        case Type::FntFile:
+        case Type::Text:
+        case Type::FontTTF:
+        case Type::QORFile:
+        case Type::String:
+        case Type::SpineSkel:
+        case Type::SpineAtlas:
+        case Type::MaterialFile:
+            if (v.attri_case() == LumivexInfo::Value::kIntvalue) index(v.intvalue());
+            break;
+        default:
+            break;
+        }
+        if (v.has_spriteframe()) {
+            index(v.spriteframe().spritesheet());
+            index(v.spriteframe().spriteframename());
+        }
+        if (v.has_block()) index(v.block().selectorname());
+        if (v.has_block_control()) index(v.block_control().selectorname());
+        if (v.has_skelframe()) index(v.skelframe().animation());
+    }
+    void node(const LumivexInfo::Node& n) {
+        index(n.classname());
+        if (n.membervarassignmenttype() != 0) index(n.membervarassignmentname());
+        for (const auto& map : n.animatedproperties())
+            for (const auto& property : map.properties()) {
+                index(property.name());
+                for (const auto& keyframe : property.keyframes())
+                    value(property.type(), keyframe.value());
+            }
+        for (const auto& property : n.properties()) {
+            index(property.name());
+            value(property.type(), property.value());
+        }
+        for (const auto& property : n.extraproperties()) {
+            index(property.name());
+            value(property.type(), property.value());
+        }
+        for (const auto& child : n.children())
+            node(child);
+    }
+
+    int _count;
+    bool _ok = true;
+    int _bad = 0;
+};
+
+} // namespace
+
+bool QORReader::isFiniteValue(const LumivexInfo::Value& v) {
+    auto finite = [](std::initializer_list<float> values) {
+        for (float f : values)
+            if (!std::isfinite(f)) return false;
+        return true;
+    };
+    switch (v.attri_case()) {
+    case LumivexInfo::Value::kFloatvalue:
+        return finite({v.floatvalue()});
+    case LumivexInfo::Value::kPosition:
+        return finite({v.position().x(), v.position().y()});
+    case LumivexInfo::Value::kSize:
+        return finite({v.size().width(), v.size().height()});
+    case LumivexInfo::Value::kVec2:
+        return finite({v.vec2().x(), v.vec2().y()});
+    case LumivexInfo::Value::kVec3:
+        return finite({v.vec3().x(), v.vec3().y(), v.vec3().z()});
+    case LumivexInfo::Value::kSkelframe:
+        return finite({v.skelframe().progress()});
+    case LumivexInfo::Value::kColor4Fvar: {
+        const auto& c = v.color4fvar();
+        return finite({c.r(), c.g(), c.b(), c.a(), c.rvar(), c.gvar(), c.bvar(), c.avar()});
+    }
+    default:
+        return true;
+    }
+}
+
+bool QORReader::checkStringIndices() {
+    StringIndexCheck check(_file->stringcache_size());
+    if (check.file(*_file)) return true;
+    engine::log("QORReader: string index %d is outside the string table (%d entries) of '%s'", check.bad(),
+                _file->stringcache_size(), _animationManager->getQORFileName().c_str());
+    return false;
 }
 
 // --- the bytes cache -----------------------------------------------------------------------------
@@ -407,8 +526,15 @@ void QORReader::readAnimatedProperties(Node* node, const LumivexInfo::Node& node
             property->setType(message.type());
             property->setName(name.c_str());
             _animatedProps->insert(name);
-            for (const auto& keyframe : message.keyframes())
+            for (const auto& keyframe : message.keyframes()) {
+                // A tween toward or lasting an infinite or NaN amount never ends well: skipped.
+                if (!std::isfinite(keyframe.time()) || !isFiniteValue(keyframe.value())) {
+                    engine::log("QORReader: a keyframe of '%s' in '%s' is not a finite number; skipped",
+                                name.c_str(), _animationManager->getQORFileName().c_str());
+                    continue;
+                }
                 property->getKeyframes().pushBack(readKeyframe(message.type(), keyframe));
+            }
             if (hasFailed()) return;
             properties[name] = property; // a later property of the same name wins
         }
@@ -478,6 +604,11 @@ void QORReader::cleanUpNodeGraph(Node* node) {
 // --- sub-scenes ----------------------------------------------------------------------------------
 
 Node* QORReader::readSubScene(const std::string& storedName, Node* hostParent) {
+    if (!engine::FileUtils::isSafeRelativePath(storedName)) {
+        engine::log("QORReader: sub-scene '%s' of '%s' leaves the scene root; not read", storedName.c_str(),
+                    _animationManager->getQORFileName().c_str());
+        return nullptr;
+    }
     const std::string path = deletePathExtension(_qorRootPath + storedName) + kSceneFileExtension;
     auto* files = engine::FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(path);

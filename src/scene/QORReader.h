@@ -21,6 +21,7 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
+#include "engine/ccb/Format.h"
 #include "scene/RefPtr.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ class QorFile;
 class Node;
 class Keyframe;
 class Sequences;
+class Value;
 } // namespace LumivexInfo
 
 class NodeLoader;
@@ -45,58 +47,14 @@ class QORSequence;
 
 class QORReader : public engine::Ref {
 public:
-    // The type of a scene-file property: which value it holds and how it is read.
-    enum class PropertyType : int {
-        Position = 0,
-        Size = 1,
-        Point = 2,
-        PointLock = 3,
-        ScaleLock = 4,
-        Degrees = 5,
-        Integer = 6,
-        Float = 7,
-        FloatVar = 8,
-        Check = 9,
-        SpriteFrame = 10,
-        Texture = 11,
-        Byte = 12,
-        Color3 = 13,
-        Color4FVar = 14,
-        Flip = 15,
-        BlendFunc = 16,
-        FntFile = 17,
-        Text = 18,
-        FontTTF = 19,
-        IntegerLabeled = 20,
-        Block = 21,
-        Animation = 22,
-        QORFile = 23,
-        String = 24,
-        BlockControl = 25,
-        FloatScale = 26,
-        FloatXY = 27,
-        SkelFrame = 28,
-        SpineSkel = 29,
-        SpineAtlas = 30,
-        Color4 = 31,
-        SeparatorCheck = 32,
-        MinMaxGradientData = 33,
-        MinMaxCurveData = 34,
-        EmissionData = 35,
-        FloatXYZ = 36,
-        MaterialFile = 37,
-    };
-    static constexpr int kPropertyTypeCount = 38;
+    // The type of a scene-file property: which value it holds and how it is read. Scene files
+    // number their property and position types as the engine's ".ccbi" files do; type 23
+    // (SubFile) is the QORFile host's scene file.
+    using PropertyType = engine::ccb::PropertyType;
+    static constexpr int kPropertyTypeCount = engine::ccb::kPropertyTypeCount;
 
     // Position types of getAbsolutePosition.
-    enum class PositionType : int {
-        RelativeBottomLeft = 0,
-        RelativeTopLeft = 1,
-        RelativeTopRight = 2,
-        RelativeBottomRight = 3,
-        Percent = 4,
-        MultiplyResolution = 5,
-    };
+    using PositionType = engine::ccb::PositionType;
 
     // To whom a node is bound as a named member, and where a block's handler is resolved.
     enum TargetType : int {
@@ -150,6 +108,11 @@ public:
     // Builds one node and its subtree; null when its class has no loader or the read failed.
     engine::Node* readNodeGraph(engine::Node* parent, const LumivexInfo::Node& nodeMessage);
     bool readHeader();
+    // No float of the value (numbers, points, sizes, colour ranges, frame progress) is infinite
+    // or NaN. Curve and gradient records are the particle loaders' to judge.
+    static bool isFiniteValue(const LumivexInfo::Value& value);
+    // Every string index of the file lies inside its string table.
+    bool checkStringIndices();
     bool readSequences();
     bool readCallbackKeyframesForSeq(const LumivexInfo::Sequences& message, QORSequence* sequence);
     bool readSoundKeyframesForSeq(const LumivexInfo::Sequences& message, QORSequence* sequence);

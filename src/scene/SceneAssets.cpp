@@ -1,5 +1,7 @@
 #include "scene/SceneAssets.h"
 
+#include "engine/Log.h"
+#include "engine/FileUtils.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
@@ -37,6 +39,11 @@ engine::SpriteFrame* SceneAssets::placeholderFrame() {
 engine::SpriteFrame* SceneAssets::resolveSpriteFrame(const std::string& sheet, const std::string& frameName,
                                                      const std::string& rootPath,
                                                      std::set<std::string>& loadedSheets) {
+    if (!engine::FileUtils::isSafeRelativePath(sheet) || !engine::FileUtils::isSafeRelativePath(frameName)) {
+        engine::log("QORReader: sprite frame '%s' (sheet '%s') leaves the scene root; ignored",
+                    frameName.c_str(), sheet.c_str());
+        return nullptr;
+    }
     auto* frames = engine::SpriteFrameCache::getInstance();
     engine::SpriteFrame* frame = nullptr;
     if (isIgnoreScenePath() || sheet.empty()) {

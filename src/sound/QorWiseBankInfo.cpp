@@ -6,6 +6,8 @@
 #include "engine/AssetManager.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+
+#include "base/TextPieces.h"
 #include "sound/QorWise.h"
 
 namespace {
@@ -102,13 +104,9 @@ std::vector<std::string> QorWise::getAllBanksName() {
 void QorWise::splitSTDString(std::string& text, char separator, std::vector<std::string>& pieces) {
     size_t cr = text.find('\r');
     if (cr != std::string::npos) text.erase(cr);
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(separator, start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start) pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    textpieces::cutAtAny(text, std::string(1, separator), [&pieces](std::string piece) {
+        if (!piece.empty()) pieces.push_back(std::move(piece));
+    });
 }
 
 int QorWise::readBankInfo() {

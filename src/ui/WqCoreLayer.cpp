@@ -1,12 +1,15 @@
 #include "ui/WqCoreLayer.h"
 
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
 #include "ui/WqClassLoader.h"
+#include "engine/Animation.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Scale9Sprite.h"
+#include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "scene/QORAnimationManager.h"
 
@@ -169,7 +172,7 @@ void WqCoreLayer::OnClickButton(engine::Ref* sender, int controlEvent) {
 
 engine::Node* WqCoreLayer::getNode(const std::string& name, bool) {
     auto it = memberNodes.find(name);
-    return it == memberNodes.end() ? nullptr : it->second;
+    return it == memberNodes.end() ? nullptr : it->second.get();
 }
 
 engine::Sprite* WqCoreLayer::getSprite(const std::string& name, bool flag) {
@@ -230,6 +233,12 @@ engine::Node* WqCoreLayerLoader::createNode(engine::Node*, QORReader*) {
 // --- shared helpers -----------------------------------------------------------------------------
 
 void cacheAllBombEfxs() {}
+
+engine::Animation* getBombEfx(int kind) {
+    char name[48];
+    std::snprintf(name, sizeof name, "bomb%d_%d", kind, engine::random(1, 10));
+    return engine::AnimationCache::getInstance()->getAnimation(name);
+}
 
 engine::Vec2 atCenter(engine::Node* node) {
     if (!node) return engine::Vec2();

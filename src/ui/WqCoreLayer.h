@@ -22,8 +22,10 @@
 #include "scene/QORAnimationManagerDelegate.h"
 #include "scene/QORMemberVariableAssigner.h"
 #include "scene/QORSelectorResolver.h"
+#include "scene/RefPtr.h"
 
 namespace engine {
+class Animation;
 class Label;
 class ParticleSystemQuad;
 class Scale9Sprite;
@@ -115,7 +117,9 @@ protected:
 
     bool isClickable = true;
     QORAnimationManager* animationManager = nullptr;  // the user object holds it
-    std::map<std::string, engine::Node*> memberNodes; // the node tree holds them
+    // Retained: a member taken out of the tree by the screen's own code stays valid until the
+    // layer goes; released with the layer.
+    std::map<std::string, lumivex::RefPtr<engine::Node>> memberNodes;
     std::map<std::string, engine::Value> customProperties;
     int pressState = kPressNone;
     bool isPressed = false;
@@ -136,4 +140,7 @@ protected:
 
 // Kept from the game's shared helpers; nothing calls them.
 void cacheAllBombEfxs();
+// The explosion animation "bomb<kind>_<n>" of the engine's animation cache, n drawn from 1 to 10;
+// null when the cache has none of that name.
+engine::Animation* getBombEfx(int kind);
 engine::Vec2 atCenter(engine::Node* node);

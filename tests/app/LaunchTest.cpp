@@ -184,6 +184,20 @@ TEST_F(LaunchTest, TheGroupIsDrawnOnlyWhenNoneIsSaved) {
     }
 }
 
+TEST_F(LaunchTest, FreshInstallsSeededFromTheDeviceLandInBothGroups) {
+    // Each fresh install starts from the seed the library's load entry draws from the device.
+    int counts[3] = {0, 0, 0};
+    for (int install = 0; install < 40; ++install) {
+        engine::seedRandomFromDevice();
+        DataManager::getInstance()->setUsrGroup(-1);
+        const int group = AppDelegate::fixUsrGroup();
+        ASSERT_TRUE(group == 1 || group == 2) << group;
+        ++counts[group];
+    }
+    EXPECT_GE(counts[1], 5);
+    EXPECT_GE(counts[2], 5);
+}
+
 TEST_F(LaunchTest, TheGroupOfTheFirstLaunchIsKeptOnTheNext) {
     engine::seedRandom(9);
     launch();

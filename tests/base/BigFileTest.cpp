@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AssetPackBuilder.h"
@@ -313,28 +314,54 @@ TEST_F(BigFileTest, AJsonFileReadThroughThePackIsTheSameDocument) {
     EXPECT_EQ(packed["名"].string_value(), "中文");
 }
 
-TEST_F(BigFileTest, TheCacheKeepsUnscrambledFilesByBaseName) {
+TEST_F(BigFileTest, TheCacheKeepsUnscrambledFilesByFullPath) {
     BigFile cached(true);
     const unsigned char first[] = {1, 2, 3};
     const unsigned char second[] = {9, 8};
     int32_t count = -1;
     EXPECT_EQ(cached.getDataFromCache("assets/d/x1", count), nullptr);
     cached.saveDataToCache("assets/d/x1", first, 3);
-    const unsigned char* got = cached.getDataFromCache("elsewhere/x1", count);
+    // Two packed files of one name in two folders are two files.
+    cached.saveDataToCache("assets/e/x1", second, 2);
+    const unsigned char* got = cached.getDataFromCache("assets/d/x1", count);
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(count, 3);
     EXPECT_EQ(std::memcmp(got, first, 3), 0);
-    cached.saveDataToCache("assets/e/x1", second, 2);
-    got = cached.getDataFromCache("x1", count);
-    ASSERT_NE(got, nullptr);
-    EXPECT_EQ(count, 2);
-    EXPECT_EQ(std::memcmp(got, second, 2), 0);
-    cached.clearDataCache();
+    std::vector<uint8_t> copy;
+    ASSERT_TRUE(cached.copyDataFromCache("assets/e/x1", copy));
+    EXPECT_EQ(copy, (std::vector<uint8_t>{9, 8}));
+    EXPECT_EQ(cached.getDataFromCache("elsewhere/x1", count), nullptr);
     EXPECT_EQ(cached.getDataFromCache("x1", count), nullptr);
+    cached.clearDataCache();
+    EXPECT_EQ(cached.getDataFromCache("assets/d/x1", count), nullptr);
 
     BigFile uncached(false);
     uncached.saveDataToCache("assets/d/x1", first, 3);
     EXPECT_EQ(uncached.getDataFromCache("assets/d/x1", count), nullptr);
+}
+
+// The image-loading thread reads through the cache while the engine thread fills it.
+TEST_F(BigFileTest, TheCacheServesTwoThreadsAtOnce) {
+    BigFile cached(true);
+    auto fill = [&cached](const std::string& folder, unsigned char value) {
+        for (int i = 0; i < 2000; ++i) {
+            const std::string path = "assets/" + folder + "/f" + std::to_string(i % 50);
+            const std::vector<unsigned char> bytes(static_cast<size_t>(i % 7 + 1), value);
+            cached.saveDataToCache(path, bytes.data(), static_cast<int32_t>(bytes.size()));
+            std::vector<uint8_t> back;
+            if (cached.copyDataFromCache(path, back)) {
+                for (uint8_t b : back) {
+                    ASSERT_EQ(b, value);
+                }
+            }
+        }
+    };
+    std::thread loader(fill, "d", 1);
+    fill("e", 2);
+    loader.join();
+    std::vector<uint8_t> back;
+    EXPECT_TRUE(cached.copyDataFromCache("assets/d/f0", back));
+    EXPECT_TRUE(cached.copyDataFromCache("assets/e/f49", back));
 }
 
 TEST_F(BigFileTest, TheIOSAppIdIsEmpty) {

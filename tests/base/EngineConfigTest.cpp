@@ -129,35 +129,6 @@ TEST_F(EngineConfigTest, TheLaunchTurnsOnItsThreeSwitches) {
     EXPECT_EQ(EngineConfig::getSceneEfxPrefix(), "");
 }
 
-TEST_F(EngineConfigTest, EveryWriterStoresWhatItIsGiven) {
-    for (const auto& sw : switches()) {
-        SCOPED_TRACE(sw.name);
-        sw.set(!sw.atLoad);
-        EXPECT_EQ(sw.get(), !sw.atLoad);
-        sw.set(sw.atLoad);
-        EXPECT_EQ(sw.get(), sw.atLoad);
-    }
-    EngineConfig::setMinAudioCacheSupportAndroidSystemVersion(21);
-    EXPECT_EQ(EngineConfig::minAudioCacheSupportAndroidSystemVersion(), 21);
-    EngineConfig::setSceneEfxPrefix("efx/");
-    EXPECT_EQ(EngineConfig::getSceneEfxPrefix(), "efx/");
-    EngineConfig::setDefaultEmptyPic("empty.png");
-    EXPECT_EQ(EngineConfig::getDefaultEmptyPic(), "empty.png");
-}
-
-TEST_F(EngineConfigTest, TextSettingsAreReadAsCopies) {
-    EngineConfig::setSceneEfxPrefix("efx/");
-    std::string copy = EngineConfig::getSceneEfxPrefix();
-    copy += "changed";
-    EXPECT_EQ(EngineConfig::getSceneEfxPrefix(), "efx/");
-    EngineConfig::setDefaultEmptyPic("empty.png");
-    copy = EngineConfig::getDefaultEmptyPic();
-    copy.clear();
-    EXPECT_EQ(EngineConfig::getDefaultEmptyPic(), "empty.png");
-    EngineConfig::setDefaultEmptyPic(EngineConfig::getDefaultEmptyPic());
-    EXPECT_EQ(EngineConfig::getDefaultEmptyPic(), "empty.png");
-}
-
 // The engine-side state that the switches steer, to show what a switch changes.
 struct EngineState {
     bool webp, spriteFrames, labelUnscaled, ogg, skipHidden, keepRate, visibilityRestarts, opacity;
@@ -224,6 +195,46 @@ TEST_F(EngineConfigTest, TheBannerSwitchChangesNothing) {
     EXPECT_TRUE(EngineState::read() == before);
     EngineConfig::setAdmobBannerMoveToUpByNumPixels(false);
     EXPECT_TRUE(EngineState::read() == before);
+}
+
+// Writing a switch and writing it back leaves the engine as it was: each write is handed on in
+// both directions, not only the first time or only towards "on".
+TEST_F(EngineConfigTest, ASwitchWrittenBackLeavesTheEngineAsItWas) {
+    const EngineState before = EngineState::read();
+    for (const auto& sw : switches()) {
+        SCOPED_TRACE(sw.name);
+        sw.set(!sw.atLoad);
+        sw.set(sw.atLoad);
+        EXPECT_TRUE(EngineState::read() == before);
+    }
+    EngineConfig::setMinAudioCacheSupportAndroidSystemVersion(21);
+    EXPECT_EQ(engine::BuildSwitches::getAudioCacheMinApiLevel(), 21);
+    EngineConfig::setMinAudioCacheSupportAndroidSystemVersion(before.audioLevel);
+    EXPECT_TRUE(EngineState::read() == before);
+}
+
+// The placeholder's name is used as last written: a later name serves the next missing picture,
+// and the empty name turns the placeholder off again.
+TEST_F(EngineConfigTest, ThePlaceholderFollowsItsLatestName) {
+    const engine::Color4B grey(90, 90, 90, 255), green(0, 200, 0, 255);
+    put("empty.png", png(1, 1, grey));
+    put("other.png", png(1, 1, green));
+    auto* cache = engine::TextureCache::getInstance();
+    const struct {
+        const char* placeholder;
+        bool found;
+        engine::Color4B colour;
+    } steps[] = {{"empty.png", true, grey}, {"other.png", true, green}, {"", false, {}}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.placeholder);
+        EngineConfig::setDefaultEmptyPic(step.placeholder);
+        cache->removeAllTextures();
+        engine::Texture2D* texture = cache->addImage("gone.png");
+        ASSERT_EQ(texture != nullptr, step.found);
+        if (texture) {
+            EXPECT_EQ(texture->getPixel(0, 0), step.colour);
+        }
+    }
 }
 
 // What each picture switch does to a synchronous load, and what the placeholder leaves alone.

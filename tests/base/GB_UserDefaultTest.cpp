@@ -5,6 +5,7 @@
 #include "support/AppTest.h"
 
 #include "base/GB_UserDefault.h"
+#include "base/WqFun.h"
 #include "engine/engine.h"
 
 namespace {
@@ -231,6 +232,25 @@ TEST_F(GB_UserDefaultTest, ReadingDigitsAcceptsTheTwoExtraCharacters) {
     EXPECT_EQ(store.to64Int(std::string("-_")), 62 * 64 + 63);
     EXPECT_EQ(store.to64Int('*'), 0);
     EXPECT_EQ(store.to64Int('z'), 61);
+}
+
+// The store and WqFun read digit strings alike up to 8 digits; past that the store's sum is
+// rounded in double precision where WqFun's wraps.
+TEST_F(GB_UserDefaultTest, LongDigitStringsAreSummedInDoublePrecisionUnlikeWqFun) {
+    struct Row {
+        const char* name;
+        const char* text;
+        int store, wqFun;
+    } rows[] = {
+        {"eight digits agree", "zzzzzzzz", 2113396605, 2113396605},
+        {"nine digits round", "zzzzzzzzz", 2113396604, 2113396605},
+        {"nine largest digits round up to 64^9", "_________", 0, -1},
+        {"ten digits lose the last", "1000000001", 0, 1},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(store.to64Int(std::string(row.text)), row.store) << row.name;
+        EXPECT_EQ(WqFun::to64Int(std::string(row.text)), row.wqFun) << row.name;
+    }
 }
 
 TEST_F(GB_UserDefaultTest, IntegerListsAsDigitStrings) {

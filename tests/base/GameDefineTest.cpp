@@ -123,6 +123,8 @@ TEST(GameDefine, SplitStringAppendsPiecesAndDropsOnlyATrailingEmptyOne) {
         {"no separator", "abc", "-", {"abc"}},
         {"long separator", "a::b::", "::", {"a", "b"}},
         {"separator longer than the rest", "a::b:", "::", {"a", "b:"}},
+        {"empty separator", "a-b", "", {"a-b"}},
+        {"empty separator and text", "", "", {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

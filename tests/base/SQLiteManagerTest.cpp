@@ -188,6 +188,14 @@ TEST_F(SQLiteManagerTest, OpeningAgainClosesTheEarlierConnection) {
     sqlite3_close(probe);
 }
 
+TEST_F(SQLiteManagerTest, AFailedOpenLeavesTheConnectionClosedAndSaysWhy) {
+    // A folder that does not exist cannot hold the database file.
+    EXPECT_NE(db->initDB(directory + "no/such/folder/PlaneDB.db"), SQLITE_OK);
+    EXPECT_FALSE(db->isOpen());
+    EXPECT_FALSE(db->getErrorMsg().empty());
+    EXPECT_EQ(db->insertData("INSERT INTO UsrEquipData VALUES(1, 1, 'x')"), SQLITE_MISUSE);
+}
+
 TEST_F(SQLiteManagerTest, AClosedConnectionReportsMisuseWithoutTouchingSQLite) {
     db->closeDB();
     const int before = db->getErrorCode();

@@ -327,6 +327,20 @@ TEST_F(VktParticleTest, ASpriteFrameOfTheTextureNameWinsWithItsRectangle) {
     EXPECT_FLOAT_EQ(system->getCornerFactors()[0], (8 - 2) * 2 / 20.0f);
 }
 
+TEST_F(VktParticleTest, APropertyListsCountIsCappedAndANegativeOneRefused) {
+    engine::LogCapture logs;
+    engine::ValueMap list;
+    list["particleLifespan"] = engine::Value(1.0);
+    list["maxParticles"] = engine::Value(20000);
+    auto* capped = VktParticleSystemQuad::create(list);
+    ASSERT_NE(capped, nullptr);
+    EXPECT_EQ(capped->getTotalParticles(), 10000);
+    EXPECT_TRUE(logs.contains("asks for 20000 particles; capped at 10000"));
+    list["maxParticles"] = engine::Value(-1);
+    EXPECT_EQ(VktParticleSystemQuad::create(list), nullptr);
+    EXPECT_TRUE(logs.contains("asks for -1 particles; refused"));
+}
+
 TEST_F(VktParticleTest, BrokenPropertyListsFailAndAMissingPictureDoesNot) {
     struct Row {
         const char* name;

@@ -132,6 +132,7 @@ TEST_F(HostRunTest, ARunThatCannotGoAsAskedExitsNonZero) {
         {"option without value", {"--seed"}, 2, "--seed needs a value"},
         {"bad number", {"--dt", "fast"}, 2, "is not a number"},
         {"bad package", {"--package", "a;b"}, 2, "package name"},
+        {"version code zero", {"--app-version", "0"}, 2, "--app-version takes a version code from 1"},
         {"missing script", {"--script", scripts.file("none.txt")}, 2, "cannot read the script"},
         {"bad script line", {"--script", script("wait 1\nfly away\n")}, 2, ":2: unknown command 'fly'"},
         {"tap on nothing",
@@ -145,6 +146,21 @@ TEST_F(HostRunTest, ARunThatCannotGoAsAskedExitsNonZero) {
         EXPECT_EQ(run.exitCode, r.exitCode) << run.output;
         EXPECT_TRUE(run.has(r.says)) << run.output;
     }
+}
+
+// The version facts the Java side reports decide whether the launch migrates the game database.
+TEST_F(HostRunTest, TheVersionOptionsMakeTheLaunchMigrateAsAfterAnUpdate) {
+    HostOutput run = runHost(withDirs({"--fresh", "--seconds", "0.1"}));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.has("首次版本号等于当前版本号")) << run.output;
+
+    run = runHost(withDirs({"--fresh", "--first-version", "3", "--app-version", "4", "--seconds", "0.1"}));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.has("首次版本号不为当前版本号")) << run.output;
+
+    // An install first run at version 4, updated to 5.
+    run = runHost(withDirs({"--app-version", "5", "--seconds", "0.1"}));
+    EXPECT_TRUE(run.has("首次版本号不为当前版本号")) << run.output;
 }
 
 TEST_F(HostRunTest, AGameThatCannotStartOrSaveExitsOneAndItsLastLineSaysWhy) {

@@ -99,6 +99,35 @@ TEST(BezierEasing, CurvesWithoutCubicTermFollowTheCurve) {
     EXPECT_FLOAT_EQ(lumivex::bezierByTime(1.0f / 3, 1.0f / 3, 2.0f / 3, 2.0f / 3, 0.3f), 0.3f);
 }
 
+// Float noise around a double root used to throw the closed form's root off the curve: a move
+// eased by (0.57, 0, 1, 1) ended far past its target, (0, 0, 0.69, 1) jumped backwards on its
+// first tick, and (0.06, 0, 0.393, 1) sits just outside the nearly-quadratic band.
+TEST(BezierEasing, EveryCurveStartsAtZeroEndsAtOneAndStaysOnTheCurve) {
+    struct Named {
+        const char* name;
+        float x1, x2;
+    };
+    const Named seen[] = {{"ends past its target", 0.57f, 1}, {"jumps on its first tick", 0, 0.69f},
+                          {"just outside the quadratic band", 0.06f, 0.393f}};
+    for (const Named& c : seen) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(lumivex::bezierByTime(c.x1, 0, c.x2, 1, 0), 0.0f);
+        EXPECT_EQ(lumivex::bezierByTime(c.x1, 0, c.x2, 1, 1), 1.0f);
+        EXPECT_NEAR(lumivex::bezierByTime(c.x1, 0, c.x2, 1, 1.0f / 60), referenceBezier(c.x1, 0, c.x2, 1, 1.0 / 60),
+                    1e-3);
+    }
+    for (int i = 0; i <= 20; ++i)
+        for (int j = 0; j <= 20; ++j) {
+            const float x1 = i / 20.0f, x2 = j / 20.0f;
+            ASSERT_EQ(lumivex::bezierByTime(x1, 0, x2, 1, 0), 0.0f) << x1 << " " << x2;
+            ASSERT_EQ(lumivex::bezierByTime(x1, 0, x2, 1, 1), 1.0f) << x1 << " " << x2;
+            for (int k = 1; k < 60; ++k) {
+                const float y = lumivex::bezierByTime(x1, 0, x2, 1, k / 60.0f);
+                ASSERT_TRUE(y >= -0.01f && y <= 1.01f) << "(" << x1 << ", 0, " << x2 << ", 1) at " << k << "/60: " << y;
+            }
+        }
+}
+
 TEST_F(TimelineActionTest, BezierWrapperEasesItsInnerAction) {
     auto times = std::make_shared<std::vector<float>>();
     auto* ease = EaseBezierByTimeAction::create(RecordingAction::create(1, times));

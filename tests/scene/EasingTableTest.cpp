@@ -39,6 +39,10 @@ const std::vector<EasingRow>& easingRows() {
         {"elasticIn", 5, {0.3f}, {-0.005524272, -0.015625, 0.08838835}},
         {"elasticOut", 6, {0.3f}, {0.9116117, 1.015625, 1.005524}},
         {"elasticInOut", 7, {0.3f}, {-0.0078125, 0.5, 1.007812}},
+        // Without its option an elastic keyframe swings with the default period, not NaN.
+        {"elasticInWithoutOption", 5, {}, {-0.005524272, -0.015625, 0.08838835}},
+        {"elasticOutWithoutOption", 6, {}, {0.9116117, 1.015625, 1.005524}},
+        {"elasticInOutWithoutOption", 7, {}, {-0.0078125, 0.5, 1.007812}},
         {"bounceIn", 8, {}, {0.02734375, 0.234375, 0.5273438}},
         {"bounceOut", 9, {}, {0.4726562, 0.765625, 0.9726562}},
         {"bounceInOut", 10, {}, {0.1171875, 0.5, 0.8828125}},

@@ -280,6 +280,26 @@ TEST_F(NodeLoaderTest, ATextureNamingACachedFrameGoesToTheSpriteFrameHandler) {
     EXPECT_EQ(probe->textures.at(0), nullptr);
 }
 
+// A scene file names its pictures, sheets, fonts and sub-scenes below its root: a name that climbs
+// out of it (or is absolute) fails that property, even when the file it names exists.
+TEST_F(NodeLoaderTest, FileNamesThatLeaveTheSceneRootFailTheirProperty) {
+    putPng("outside.png", 2, 2); // <root>/outside.png
+    putPng("ui/inside.png", 2, 2);
+    Node* node = readRoot("Probe", R"(
+        { "name": "texture", "type": "Texture", "value": { "intvalue": "ui/../../outside.png" } },
+        { "name": "texture", "type": "Texture", "value": { "intvalue": "ui/inside.png" } },
+        { "name": "displayFrame", "type": "SpriteFrame", "value": { "spriteframe": { "spriteSheet": "../sheet.plist", "spriteFrameName": "hero.png" } } })");
+    ASSERT_NE(node, nullptr);
+    // The escaping texture reaches its handler empty; the one inside is read (as a picture frame).
+    EXPECT_EQ(probe->log.calls, (std::vector<std::string>{"texture:texture", "spriteFrame:texture",
+                                                          "spriteFrame:displayFrame"}));
+    EXPECT_EQ(probe->textures.at(0), nullptr);
+    EXPECT_NE(probe->frames.at(0), nullptr);
+    EXPECT_EQ(probe->frames.at(1), nullptr);
+    EXPECT_TRUE(logs.contains("file name 'ui/../../outside.png'"));
+    EXPECT_TRUE(logs.contains("(sheet '../sheet.plist') leaves the scene root"));
+}
+
 TEST_F(NodeLoaderTest, AnAnimatedSpriteFrameIsRecordedAsTheBaseObject) {
     putSheet("ui/sheet.plist", {"logo_0.png"});
     Node* node = readRoot("Probe", R"(

@@ -95,6 +95,13 @@ template <class System> std::vector<LoaderRow> emitterRows(const std::string& cl
              EXPECT_FLOAT_EQ(systemOf<System>(n)->getDuration(), 2.5f);
              EXPECT_EQ(systemOf<System>(n)->getTotalParticles(), 40);
          }},
+        // Counts come from files a download can replace: kept to what a pool may hold.
+        {"AHugeCountIsCapped", className, prop("totalParticles", "Integer", vInt(50000)),
+         [](Node* n) { EXPECT_EQ(systemOf<System>(n)->getTotalParticles(), 10000); },
+         "asks for 50000 particles; capped at 10000"},
+        {"ANegativeCountIsRefused", className, prop("totalParticles", "Integer", vInt(-5)),
+         [](Node* n) { EXPECT_GE(systemOf<System>(n)->getTotalParticles(), 0); },
+         "asks for -5 particles; refused"},
         {"ColoursAndTheirVariances", className,
          prop("startColor", "Color4FVar", vColor4FVar(start, startVar)) + ", " +
              prop("endColor", "Color4FVar", vColor4FVar(end, endVar)),

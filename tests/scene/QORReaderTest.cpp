@@ -2,6 +2,7 @@
 // positions and sizes, the bytes cache, and the files that must give no tree (bad version, bad
 // string index, a sub-scene that includes itself, random damage) without crashing.
 
+#include <limits>
 #include <algorithm>
 #include <random>
 #include <string>
@@ -204,7 +205,7 @@ TEST_F(SubSceneTest, TheStoredExtensionIsReplacedByTheSceneExtension) {
 TEST_F(SubSceneTest, AHostWhoseSubSceneIsMissingStaysInTheTree) {
     FileBuilder b;
     auto* host = b.node(b.node(nullptr, "CCNode"), "QORFile");
-    b.property(host, "qorFile", PropertyType::QORFile)
+    b.property(host, "qorFile", PropertyType::SubFile)
         ->mutable_value()
         ->set_intvalue(b.str("Nowhere.lumivex"));
     putBytes("Missing.lumivex", b.bytes());
@@ -443,10 +444,60 @@ INSTANTIATE_TEST_SUITE_P(
                                   }}),
     [](const ::testing::TestParamInfo<BadIndexRow>& info) { return std::string(info.param.name); });
 
+// A bad index deep in the tree is found before the first node is built: nobody is bound or told
+// a node was loaded from a file that is then refused.
+TEST_F(QORReaderTest, ABadStringIndexLateInTheTreeStopsTheReadBeforeAnyNodeIsBound) {
+    FileBuilder b;
+    auto* root = b.node(nullptr, "CCNode");
+    auto* first = b.node(root, "CCNode");
+    first->set_membervarassignmenttype(2);
+    first->set_membervarassignmentname(b.str("_first"));
+    auto* last = b.node(b.node(root, "CCNode"), "CCNode");
+    b.property(last, "title", PropertyType::String)->mutable_value()->set_intvalue(500);
+    lumivex::RefPtr<RecordingLayer> owner(RecordingLayer::create());
+    EXPECT_EQ(readData(b.bytes(), owner.get()), nullptr);
+    EXPECT_TRUE(logs.contains("string index 500 is outside the string table"));
+    EXPECT_TRUE(owner->members.empty());
+    EXPECT_TRUE(owner->log.calls.empty());
+}
+
+// Infinite or NaN numbers (a damaged or hostile download) never reach a node or a tween: the
+// keyframe or the property is skipped and the rest of the file is read.
+TEST_F(QORReaderTest, NonFiniteKeyframesAndPropertiesAreSkipped) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    FileBuilder b;
+    b.file().add_sequences()->set_name(b.str("Intro"));
+    auto* root = b.node(nullptr, "CCNode");
+    b.property(root, "rotation", PropertyType::Degrees)->mutable_value()->set_floatvalue(nan);
+    b.property(root, "tag", PropertyType::Integer)->mutable_value()->set_intvalue(3);
+    auto* animated = root->add_animatedproperties()->add_properties();
+    animated->set_type(static_cast<int>(PropertyType::Degrees));
+    animated->set_name(b.str("rotation"));
+    struct Key {
+        float time, value;
+    };
+    for (Key k : {Key{0, 0}, Key{inf, 90}, Key{1, nan}, Key{2, 45}}) {
+        auto* keyframe = animated->add_keyframes();
+        keyframe->set_time(k.time);
+        keyframe->mutable_value()->set_floatvalue(k.value);
+    }
+    Node* node = readData(b.bytes());
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getRotation(), 0.0f);
+    EXPECT_EQ(node->getTag(), 3);
+    EXPECT_TRUE(logs.contains("property 'rotation' of"));
+    const auto& sequences = QORAnimationManager::fromNode(node)->getNodeSequences().at(node);
+    const auto& keyframes = sequences.at(0).at("rotation")->getKeyframes();
+    ASSERT_EQ(keyframes.size(), 2u);
+    EXPECT_EQ(keyframes.at(1)->getTime(), 2.0f);
+    EXPECT_TRUE(logs.contains("a keyframe of 'rotation'"));
+}
+
 TEST_F(QORReaderTest, ASubSceneThatIncludesItselfGivesNoTreeAndALogLine) {
     FileBuilder b;
     auto* host = b.node(b.node(nullptr, "CCNode"), "QORFile");
-    b.property(host, "qorFile", PropertyType::QORFile)->mutable_value()->set_intvalue(b.str("Loop.lumivex"));
+    b.property(host, "qorFile", PropertyType::SubFile)->mutable_value()->set_intvalue(b.str("Loop.lumivex"));
     putBytes("Loop.lumivex", b.bytes());
     EXPECT_EQ(read("Loop"), nullptr);
     EXPECT_TRUE(logs.contains("QORReader: scene file 'Loop.lumivex' includes itself"));
@@ -457,7 +508,7 @@ TEST_F(QORReaderTest, SubScenesThatIncludeEachOtherGiveNoTreeAndALogLine) {
                                std::pair<std::string, std::string>{"Pong.lumivex", "Ping.ccbi"}}) {
         FileBuilder b;
         auto* host = b.node(b.node(nullptr, "CCNode"), "QORFile");
-        b.property(host, "qorFile", PropertyType::QORFile)->mutable_value()->set_intvalue(b.str(other));
+        b.property(host, "qorFile", PropertyType::SubFile)->mutable_value()->set_intvalue(b.str(other));
         putBytes(name, b.bytes());
     }
     EXPECT_EQ(read("Ping"), nullptr);

@@ -452,3 +452,36 @@ TEST(SceneDumper, ShowsNamesAndTypeNames) {
 }
 
 } // namespace
+
+TEST(SceneCompiler, AnElasticKeyframeWithoutItsPeriodIsWarnedAbout) {
+    auto source = [](const std::string& easing) {
+        return R"({ "sequences": [ { "sequenceId": 0, "name": "a", "duration": 1 } ],
+            "root": { "className": "CCNode", "animatedProperties": [ { "sequenceId": 0,
+            "properties": [ { "type": "Degrees", "name": "rotation", "keyframes": [
+            { "time": 0, "value": { "floatvalue": 0 } },
+            { "time": 1, "easing": )" +
+               easing + R"(, "value": { "floatvalue": 90 } } ] } ] } ] } })";
+    };
+    struct Row {
+        const char* name;
+        std::string easing;
+        bool warned;
+    };
+    const Row rows[] = {
+        {"elastic out without an option", R"({ "type": 6 })", true},
+        {"elastic in with an empty option", R"({ "type": 5, "opt": {} })", true},
+        {"elastic in-out with its period", R"({ "type": 7, "opt": { "easing1fopt": { "param": 0.4 } } })", false},
+        {"a rate without an option", R"({ "type": 2 })", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        scenec::Diagnostics diag;
+        std::string bytes;
+        ASSERT_TRUE(scenec::SceneTool::compileText(source(row.easing), "inline.json", {}, &bytes, diag))
+            << diag.text();
+        bool warned = false;
+        for (const std::string& w : diag.warnings())
+            warned |= w.find("elastic easing without its period") != std::string::npos;
+        EXPECT_EQ(warned, row.warned);
+    }
+}

@@ -298,6 +298,35 @@ TEST_F(TimelinePlayer, CallbackKeyframesCallTheRootsAndTheOwnersHandlers) {
     EXPECT_EQ(layer->called.size(), 1u);
 }
 
+// The owner is no node of the running tree: a screen released before its keyframe fires must
+// still be there when the handler runs on it.
+TEST_F(TimelinePlayer, AnOwnerCallbackKeyframeKeepsItsOwnerAliveUntilItFires) {
+    struct CountingOwner : ResolvingLayer {
+        static CountingOwner* create() { return engine::createWithInit<CountingOwner>(); }
+        ~CountingOwner() override { *callsWhenFreed = static_cast<int>(called.size()); }
+        int* callsWhenFreed = nullptr;
+    };
+    ResolvingLayer* layer = ResolvingLayer::create();
+    scene->addChild(layer);
+    int callsWhenFreed = -1; // -1 while the owner lives
+    auto* owner = CountingOwner::create();
+    owner->retain();
+    owner->callsWhenFreed = &callsWhenFreed;
+    QORAnimationManager* m = makeDocument(layer);
+    m->setOwner(owner);
+    QORSequence* s = sequence(0, "intro", 1);
+    s->setCallbackChannel(channel({keyframe(0.5f, callbackValue("onOwner", 2))}));
+    m->getSequences().pushBack(s);
+    m->runAnimationsForSequenceIdTweenDuration(0, 0, nullptr);
+    steps(1); // the frame's autorelease pool is drained
+    const unsigned int held = owner->getReferenceCount();
+    owner->release(); // the screen goes away before the keyframe
+    EXPECT_EQ(callsWhenFreed, -1);
+    EXPECT_GE(held, 2u);
+    steps(31); // the keyframe fires, and then nothing holds the owner
+    EXPECT_EQ(callsWhenFreed, 1);
+}
+
 TEST_F(TimelinePlayer, CallbackKeyframesOfTargetsThatResolveNothingAreSkipped) {
     // A plain node root is no resolver, and there is no owner.
     QORSequence* s = sequence(0, "intro", 1);

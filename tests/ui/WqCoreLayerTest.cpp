@@ -219,6 +219,27 @@ TEST_F(WqCoreLayerTest, TheFirstNodeOfferedUnderANameStaysAndEveryOfferIsTaken) 
     EXPECT_EQ(layer->getNode("panel"), first);
 }
 
+TEST_F(WqCoreLayerTest, AMemberTakenOutOfTheTreeStaysValidUntilTheLayerGoes) {
+    struct Watched : engine::Node {
+        static Watched* create() { return engine::createWithInit<Watched>(); }
+        ~Watched() override { *gone = true; }
+        bool* gone = nullptr;
+    };
+    bool gone = false;
+    auto* layer = WqCoreLayer::create();
+    layer->retain();
+    auto* member = Watched::create();
+    member->gone = &gone;
+    layer->addChild(member);
+    ASSERT_TRUE(layer->onAssignQORMemberVariable(layer, "panel", member));
+    run(0.1f); // the frame's autorelease pool is drained
+    member->removeFromParent();
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(layer->getNode("panel"), member);
+    layer->release();
+    EXPECT_TRUE(gone);
+}
+
 TEST_F(WqCoreLayerTest, OffersForAnotherTargetTheLayerItselfOrNoNameAreRefused) {
     WqCoreLayer* layer = WqCoreLayer::create();
     WqCoreLayer* other = WqCoreLayer::create();

@@ -1,10 +1,11 @@
 #pragma once
-// The property types 0 to 37 of scene files: their names, the Value alternative a node
-// property of the type must carry, and the one a keyframe of the type must carry (none when
-// the reader takes no value from such keyframes).
+// The property types 0 to 37 of scene files (the engine's list): their names, the Value
+// alternative a node property of the type must carry, and the one a keyframe of the type must
+// carry (none when the reader takes no value from such keyframes).
 
 #include <string>
 
+#include "engine/ccb/Format.h"
 #include "scene/LumivexInfo.pb.h"
 
 namespace scenec {
@@ -20,8 +21,9 @@ struct PropertyTypeInfo {
 
 class PropertyTypes {
 public:
-    static constexpr int kCount = 38;
-    static constexpr int kQORFile = 23; // names a sub-scene file
+    static constexpr int kCount = engine::ccb::kPropertyTypeCount;
+    static constexpr int kQORFile =
+        engine::ccb::toInt(engine::ccb::PropertyType::SubFile); // names a sub-scene file
 
     // Null for a number outside 0 to 37.
     static const PropertyTypeInfo* find(int type);

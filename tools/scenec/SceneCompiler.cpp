@@ -287,6 +287,11 @@ private:
                 f->set_param4(xo.f32("param4"));
             });
         });
+        // Elastic in, out and in-out (5 to 7) swing with a period; without one the reader falls
+        // back on the engine's default, which is rarely what the author meant.
+        const int type = e->type();
+        if (type >= 5 && type <= 7 && !(e->has_opt() && e->opt().has_easing1fopt()))
+            _diag.warning(where, "an elastic easing without its period (easing1fopt) swings with the default 0.3");
     }
 
     void value(const Json& v, const std::string& where, bool intIsIndex, Value* out) {

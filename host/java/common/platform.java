@@ -137,6 +137,16 @@ public final class platform {
 
     // --- the SDK's key-value store ---------------------------------------------------------------
 
+    /**
+     * The key under which the library keeps the version this installation was first run with; it
+     * writes it on its first read, so setting it first makes the install look older than the app.
+     */
+    public static final String FIRST_VERSION_KEY = "StatisticsFirstVersionCode";
+
+    public static void setFirstVersion(int versionCode) {
+        setIntForKey(FIRST_VERSION_KEY, versionCode);
+    }
+
     public static void setIntForKey(String key, int value) {
         store.put(key, Integer.toString(value));
     }

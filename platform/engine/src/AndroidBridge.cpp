@@ -10,6 +10,7 @@
 #include "engine/JniHelper.h"
 #include "engine/KeyInput.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/TouchInput.h"
 
 namespace engine {
@@ -61,95 +62,111 @@ using namespace engine;
 extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
-    JniHelper::initialize(vm);
-    JNIEnv* env = JniHelper::getEnv();
-    if (!env) return JNI_ERR;
-    HostProbe::applyHostLogProperty();
-    engine_android_app_init(env);
-    return JNI_VERSION_1_6;
+    return JniHelper::guardEntry("JNI_OnLoad", static_cast<jint>(JNI_ERR), [&]() -> jint {
+        JniHelper::initialize(vm);
+        seedRandomFromDevice();
+        JNIEnv* env = JniHelper::getEnv();
+        if (!env) return JNI_ERR;
+        HostProbe::applyHostLogProperty();
+        engine_android_app_init(env);
+        return JNI_VERSION_1_6;
+    });
 }
 
 JNIEXPORT void JNICALL Java_org_merivand_engine_EngineBridge_nativeSetPaths(JNIEnv* env, jclass,
                                                                             jstring assets,
                                                                             jstring writable) {
-    std::string assetsRoot = JniHelper::toString(env, assets);
-    std::string writableDir = JniHelper::toString(env, writable);
-    if (!assetsRoot.empty()) FileUtils::getInstance()->setDefaultResourceRootPath(assetsRoot);
-    if (!writableDir.empty()) FileUtils::getInstance()->configureWritablePath(writableDir);
+    JniHelper::guardEntry("nativeSetPaths", [&] {
+        std::string assetsRoot = JniHelper::toString(env, assets);
+        std::string writableDir = JniHelper::toString(env, writable);
+        if (!assetsRoot.empty()) FileUtils::getInstance()->setDefaultResourceRootPath(assetsRoot);
+        if (!writableDir.empty()) FileUtils::getInstance()->configureWritablePath(writableDir);
+    });
 }
 
 JNIEXPORT void JNICALL Java_org_merivand_engine_EngineBridge_nativeInit(JNIEnv*, jclass, jint width,
                                                                         jint height) {
-    if (width <= 0 || height <= 0) {
-        log("engine: surface of %d x %d ignored", static_cast<int>(width), static_cast<int>(height));
-        return;
-    }
-    Director* director = Director::getInstance();
-    if (GLView* view = director->getOpenGLView()) {
-        // The surface came back (after the app returned, or with a new size).
+    JniHelper::guardEntry("nativeInit", [&] {
+        if (width <= 0 || height <= 0) {
+            log("engine: surface of %d x %d ignored", static_cast<int>(width), static_cast<int>(height));
+            return;
+        }
+        Director* director = Director::getInstance();
+        if (GLView* view = director->getOpenGLView()) {
+            // The surface came back (after the app returned, or with a new size).
+            view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+            return;
+        }
+        Application* app = Application::getInstance();
+        if (!app) {
+            log("engine: surface created without an application");
+            return;
+        }
+        app->initGLContextAttrs();
+        GLView* view = GLView::create(AndroidBridge::kViewName);
         view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
-        return;
-    }
-    Application* app = Application::getInstance();
-    if (!app) {
-        log("engine: surface created without an application");
-        return;
-    }
-    app->initGLContextAttrs();
-    GLView* view = GLView::create(AndroidBridge::kViewName);
-    view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
-    director->setOpenGLView(view);
-    app->applicationDidFinishLaunching();
+        director->setOpenGLView(view);
+        app->applicationDidFinishLaunching();
+    });
 }
 
 JNIEXPORT void JNICALL Java_org_merivand_engine_EngineBridge_nativeRender(JNIEnv*, jclass, jfloat dt) {
-    if (!launched()) return;
-    Director::getInstance()->step(dt);
+    JniHelper::guardEntry("nativeRender", [&] {
+        if (!launched()) return;
+        Director::getInstance()->step(dt);
+    });
 }
 
 JNIEXPORT void JNICALL Java_org_merivand_engine_EngineBridge_nativeTouchesBegin(JNIEnv*, jclass, jint id,
                                                                                 jfloat x, jfloat y) {
-    deliverOne(TouchPhase::Began, id, x, y);
+    JniHelper::guardEntry("nativeTouchesBegin", [&] { deliverOne(TouchPhase::Began, id, x, y); });
 }
 
 JNIEXPORT void JNICALL Java_org_merivand_engine_EngineBridge_nativeTouchesEnd(JNIEnv*, jclass, jint id,
                                                                               jfloat x, jfloat y) {
-    deliverOne(TouchPhase::Ended, id, x, y);
+    JniHelper::guardEntry("nativeTouchesEnd", [&] { deliverOne(TouchPhase::Ended, id, x, y); });
 }
 
 JNIEXPORT void JNICALL Java_org_merivand_engine_EngineBridge_nativeTouchesMove(JNIEnv* env, jclass,
                                                                                jintArray ids, jfloatArray xs,
                                                                                jfloatArray ys) {
-    deliverMany(env, TouchPhase::Moved, ids, xs, ys);
+    JniHelper::guardEntry("nativeTouchesMove", [&] { deliverMany(env, TouchPhase::Moved, ids, xs, ys); });
 }
 
 JNIEXPORT void JNICALL Java_org_merivand_engine_EngineBridge_nativeTouchesCancel(JNIEnv* env, jclass,
                                                                                  jintArray ids,
                                                                                  jfloatArray xs,
                                                                                  jfloatArray ys) {
-    deliverMany(env, TouchPhase::Cancelled, ids, xs, ys);
+    JniHelper::guardEntry("nativeTouchesCancel",
+                          [&] { deliverMany(env, TouchPhase::Cancelled, ids, xs, ys); });
 }
 
 JNIEXPORT void JNICALL Java_org_merivand_engine_EngineBridge_nativeOnPause(JNIEnv*, jclass) {
-    Application* app = Application::getInstance();
-    if (launched() && app) app->applicationDidEnterBackground();
+    JniHelper::guardEntry("nativeOnPause", [&] {
+        Application* app = Application::getInstance();
+        if (launched() && app) app->applicationDidEnterBackground();
+    });
 }
 
 JNIEXPORT void JNICALL Java_org_merivand_engine_EngineBridge_nativeOnResume(JNIEnv*, jclass) {
-    Application* app = Application::getInstance();
-    if (launched() && app) app->applicationWillEnterForeground();
+    JniHelper::guardEntry("nativeOnResume", [&] {
+        Application* app = Application::getInstance();
+        if (launched() && app) app->applicationWillEnterForeground();
+    });
 }
 
 JNIEXPORT jboolean JNICALL Java_org_merivand_engine_EngineBridge_nativeKeyEvent(JNIEnv*, jclass, jint keyCode,
                                                                                 jboolean pressed) {
-    KeyCode key;
-    if (keyCode == AndroidBridge::kKeyCodeBack)
-        key = KeyCode::Back;
-    else if (keyCode == AndroidBridge::kKeyCodeMenu)
-        key = KeyCode::Menu;
-    else
-        return JNI_FALSE;
-    return KeyInput::deliver(key, pressed == JNI_TRUE) ? JNI_TRUE : JNI_FALSE;
+    return JniHelper::guardEntry("nativeKeyEvent", static_cast<jboolean>(JNI_FALSE), [&]() -> jboolean {
+        KeyCode key;
+        if (keyCode == AndroidBridge::kKeyCodeBack)
+            key = KeyCode::Back;
+        else if (keyCode == AndroidBridge::kKeyCodeMenu)
+            key = KeyCode::Menu;
+        else
+            return JNI_FALSE;
+        return KeyInput::deliver(key, pressed == JNI_TRUE) ? JNI_TRUE : JNI_FALSE;
+    });
 }
 
 } // extern "C"

@@ -8,9 +8,11 @@
 namespace engine {
 
 namespace {
+// A step of a fade or tint. A NaN (a tween of infinite length gives 0 x inf) keeps the byte
+// where it is: casting it would be undefined.
 uint8_t byteTowards(uint8_t from, float to, float t) {
-    if (t == 1) return static_cast<uint8_t>(std::clamp(to, 0.0f, 255.0f));
-    const float value = static_cast<float>(from) + (to - static_cast<float>(from)) * t;
+    const float value = t == 1 ? to : static_cast<float>(from) + (to - static_cast<float>(from)) * t;
+    if (std::isnan(value)) return from;
     return static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f));
 }
 } // namespace

@@ -83,6 +83,18 @@ bool FileUtils::isAbsoluteLocked(const std::string& path) const {
     return !path.empty() && (path[0] == '/' || startsWith(path, _resourceRoot));
 }
 
+bool FileUtils::isSafeRelativePath(const std::string& path) {
+    if (!path.empty() && (path[0] == '/' || path[0] == '\\')) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 bool FileUtils::isAbsolutePath(const std::string& path) {
     if (path.empty()) return false;
     if (path[0] == '/') return true;

@@ -154,39 +154,47 @@ extern "C" {
 
 JNIEXPORT jfloatArray JNICALL Java_org_merivand_host_EngineProbe_nativeFindNode(JNIEnv* env, jclass,
                                                                                 jstring name) {
-    Node* node = HostProbe::findFrontmostVisible(JniHelper::toString(env, name));
-    if (!node) return nullptr;
-    Vec2 centre = HostProbe::centreInWindow(node);
-    jfloatArray result = env->NewFloatArray(2);
-    if (!result) return nullptr;
-    const jfloat xy[2] = {centre.x, centre.y};
-    env->SetFloatArrayRegion(result, 0, 2, xy);
-    return result;
+    return JniHelper::guardEntry("nativeFindNode", static_cast<jfloatArray>(nullptr), [&]() -> jfloatArray {
+        Node* node = HostProbe::findFrontmostVisible(JniHelper::toString(env, name));
+        if (!node) return nullptr;
+        Vec2 centre = HostProbe::centreInWindow(node);
+        jfloatArray result = env->NewFloatArray(2);
+        if (!result) return nullptr;
+        const jfloat xy[2] = {centre.x, centre.y};
+        env->SetFloatArrayRegion(result, 0, 2, xy);
+        return result;
+    });
 }
 
 JNIEXPORT jstring JNICALL Java_org_merivand_host_EngineProbe_nativeDumpTree(JNIEnv* env, jclass) {
-    return JniHelper::toJString(env, HostProbe::describeRunningScene());
+    return JniHelper::guardEntry("nativeDumpTree", static_cast<jstring>(nullptr), [&]() -> jstring {
+        return JniHelper::toJString(env, HostProbe::describeRunningScene());
+    });
 }
 
 JNIEXPORT jstring JNICALL Java_org_merivand_host_EngineProbe_nativeDumpSettings(JNIEnv* env, jclass) {
-    return JniHelper::toJString(env, HostProbe::settingsJson());
+    return JniHelper::guardEntry("nativeDumpSettings", static_cast<jstring>(nullptr), [&]() -> jstring {
+        return JniHelper::toJString(env, HostProbe::settingsJson());
+    });
 }
 
 JNIEXPORT jstring JNICALL Java_org_merivand_host_EngineProbe_nativePackageName(JNIEnv* env, jclass) {
-    return JniHelper::toJString(env, getPackageName());
+    return JniHelper::guardEntry("nativePackageName", static_cast<jstring>(nullptr),
+                                 [&]() -> jstring { return JniHelper::toJString(env, getPackageName()); });
 }
 
 JNIEXPORT void JNICALL Java_org_merivand_host_EngineProbe_nativeSeedRandom(JNIEnv*, jclass, jint seed) {
-    HostProbe::seedRandom(static_cast<uint32_t>(seed));
+    JniHelper::guardEntry("nativeSeedRandom", [&] { HostProbe::seedRandom(static_cast<uint32_t>(seed)); });
 }
 
 JNIEXPORT void JNICALL Java_org_merivand_host_EngineProbe_nativeSettleAsyncLoads(JNIEnv*, jclass) {
-    TextureCache::getInstance()->waitForAsyncLoads();
+    JniHelper::guardEntry("nativeSettleAsyncLoads",
+                          [&] { TextureCache::getInstance()->waitForAsyncLoads(); });
 }
 
 JNIEXPORT void JNICALL Java_org_merivand_host_EngineProbe_nativeSetLogClock(JNIEnv*, jclass, jlong millis,
                                                                             jlong frame) {
-    HostProbe::setLogClock(millis, frame);
+    JniHelper::guardEntry("nativeSetLogClock", [&] { HostProbe::setLogClock(millis, frame); });
 }
 
 } // extern "C"

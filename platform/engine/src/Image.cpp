@@ -1,5 +1,7 @@
 #include "engine/Image.h"
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 #include <png.h>
@@ -16,31 +18,103 @@ bool sizeAccepted(long long w, long long h) {
     return w > 0 && h > 0 && w <= Image::kMaxSide && h <= Image::kMaxSide;
 }
 
-bool decodePNG(const uint8_t* data, size_t size, Image::Pixels& out, std::string& error) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, data, size)) {
-        error = std::string("PNG: ") + image.message;
-        return false;
-    }
-    if (!sizeAccepted(image.width, image.height)) {
-        png_image_free(&image);
-        error = "PNG: picture too large";
-        return false;
-    }
-    out.hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    image.format = PNG_FORMAT_RGBA;
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    out.rgba.assign(PNG_IMAGE_SIZE(image), 0);
-    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
-        error = std::string("PNG: ") + image.message;
-        png_image_free(&image);
-        return false;
-    }
-    png_image_free(&image);
+// libpng's full reader rather than its simplified one, so that its limits apply: a chunk may ask
+// for at most kMaxChunkBytes (a few header bytes cannot make it allocate gigabytes), the sides are
+// capped like every picture's, and the ancillary chunks a texture has no use for (texts, colour
+// profiles, palettes of suggestions, times) are skipped unread. Transparency (tRNS) is kept.
+constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
+constexpr png_byte kSkippedChunks[] = {
+    'b',  'K',  'G',  'D',  '\0', 'c',  'H',  'R',  'M',  '\0', 'e',  'X',  'I',  'f',  '\0', 'g',  'A',
+    'M',  'A',  '\0', 'h',  'I',  'S',  'T',  '\0', 'i',  'C',  'C',  'P',  '\0', 'i',  'T',  'X',  't',
+    '\0', 'o',  'F',  'F',  's',  '\0', 'p',  'C',  'A',  'L',  '\0', 'p',  'H',  'Y',  's',  '\0', 's',
+    'B',  'I',  'T',  '\0', 's',  'C',  'A',  'L',  '\0', 's',  'P',  'L',  'T',  '\0', 's',  'R',  'G',
+    'B',  '\0', 't',  'E',  'X',  't',  '\0', 't',  'I',  'M',  'E',  '\0', 'z',  'T',  'X',  't',  '\0'};
+
+struct PngSource {
+    const uint8_t* data;
+    size_t size;
+    size_t pos;
+    char message[128];
+};
+
+void pngRead(png_structp png, png_bytep out, size_t count) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source->size - source->pos) png_error(png, "read beyond end of data");
+    std::memcpy(out, source->data + source->pos, count);
+    source->pos += count;
+}
+
+void pngError(png_structp png, png_const_charp message) {
+    auto* source = static_cast<PngSource*>(png_get_error_ptr(png));
+    std::snprintf(source->message, sizeof source->message, "%s", message ? message : "damaged data");
+    png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+// The two steps that may jump back on an error keep no object with a destructor, so the jump
+// leaves nothing behind; the pixels belong to the caller.
+bool pngReadHeader(png_structp png, png_infop info, png_uint_32& width, png_uint_32& height, bool& alpha) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks, sizeof kSkippedChunks / 5);
+    png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    png_set_user_limits(png, Image::kMaxSide, Image::kMaxSide);
+    png_read_info(png, info);
+    width = png_get_image_width(png, info);
+    height = png_get_image_height(png, info);
+    const int colour = png_get_color_type(png, info);
+    const int depth = png_get_bit_depth(png, info);
+    const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    alpha = (colour & PNG_COLOR_MASK_ALPHA) != 0 || transparency;
+    if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (transparency) png_set_tRNS_to_alpha(png);
+    if (depth == 16) png_set_strip_16(png);
+    if ((colour & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+    if (!alpha) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return png_get_rowbytes(png, info) == static_cast<size_t>(width) * 4;
+}
+
+bool pngReadRows(png_structp png, png_infop info, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    png_read_end(png, info);
     return true;
+}
+
+bool decodePNG(const uint8_t* data, size_t size, Image::Pixels& out, std::string& error) {
+    PngSource source{data, size, 0, "damaged data"};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, pngError, pngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        error = "PNG: out of memory";
+        return false;
+    }
+    png_set_read_fn(png, &source, pngRead);
+    png_uint_32 width = 0, height = 0;
+    bool alpha = false;
+    bool ok = pngReadHeader(png, info, width, height, alpha);
+    if (ok && !sizeAccepted(width, height)) {
+        std::snprintf(source.message, sizeof source.message, "picture too large");
+        ok = false;
+    }
+    if (ok) {
+        out.width = static_cast<int>(width);
+        out.height = static_cast<int>(height);
+        out.hasAlpha = alpha;
+        out.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+        std::vector<png_bytep> rows(height);
+        for (png_uint_32 y = 0; y < height; ++y)
+            rows[y] = out.rgba.data() + static_cast<size_t>(y) * width * 4;
+        ok = pngReadRows(png, info, rows.data());
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!ok) error = std::string("PNG: ") + source.message;
+    return ok;
 }
 
 bool decodeWebP(const uint8_t* data, size_t size, Image::Pixels& out, std::string& error) {
@@ -55,12 +129,16 @@ bool decodeWebP(const uint8_t* data, size_t size, Image::Pixels& out, std::strin
     }
     out.width = features.width;
     out.height = features.height;
-    out.hasAlpha = features.has_alpha != 0;
     out.rgba.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4, 0);
     if (!WebPDecodeRGBAInto(data, size, out.rgba.data(), out.rgba.size(), out.width * 4)) {
         error = "WebP: damaged data";
         return false;
     }
+    // A lossless picture's header may say "no alpha" while its pixels carry some; the pixels
+    // decide, or such a picture would be drawn with unpremultiplied colours.
+    out.hasAlpha = features.has_alpha != 0;
+    for (size_t i = 3; !out.hasAlpha && i < out.rgba.size(); i += 4)
+        out.hasAlpha = out.rgba[i] != 255;
     return true;
 }
 } // namespace

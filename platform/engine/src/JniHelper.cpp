@@ -106,6 +106,10 @@ void JniHelper::initialize(JavaVM* vm) {
     gLoadClass = loadClass;
 }
 
+void JniHelper::reportEntryFailure(const char* entry, const char* what) noexcept {
+    engine::log("engine: %s stopped by %s; it answers its default", entry, what);
+}
+
 JavaVM* JniHelper::getJavaVM() {
     return gVM.load();
 }

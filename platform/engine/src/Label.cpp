@@ -272,6 +272,16 @@ void Label::setOverflow(Overflow overflow) {
     updateContent();
 }
 
+namespace {
+// How many steps fit in the room, at most limit. Worked in double and clamped before the cast:
+// dimensions from a scene file can be as large as a float goes (or not a number at all).
+size_t fitCount(double room, double step, size_t limit) {
+    const double count = std::floor(room / step + kFitSlack);
+    if (!(count > 0)) return 0;
+    return count >= static_cast<double>(limit) ? limit : static_cast<size_t>(count);
+}
+} // namespace
+
 float Label::wrapWidth() const {
     if (_dimensions.width > 0) return _dimensions.width;
     return _maxLineWidth > 0 ? _maxLineWidth : 0;
@@ -283,8 +293,7 @@ std::vector<std::string> Label::breakLines(float fontSize, float width) const {
     const float advance = fontSize * kAdvancePerFontSize;
     const float room = width - 2.0f * static_cast<float>(_outlineSize);
     const bool wrap = width > 0 && advance > 0;
-    const size_t maxChars =
-        wrap ? std::max<size_t>(1, static_cast<size_t>(std::floor(room / advance + kFitSlack))) : 0;
+    const size_t maxChars = wrap ? std::max<size_t>(1, fitCount(room, advance, _text.size())) : 0;
     for (const std::string& paragraph : split(_text, '\n')) {
         if (!wrap) {
             lines.push_back(paragraph);
@@ -348,8 +357,7 @@ void Label::updateContent() {
     _lines = breakLines(size, width);
     const float lineHeight = lineHeightFor(size);
     if (_overflow == Overflow::CLAMP && _dimensions.height > 0) {
-        const size_t room = static_cast<size_t>(
-            std::max(0.0f, std::floor((_dimensions.height - 2 * outline) / lineHeight + kFitSlack)));
+        const size_t room = fitCount(_dimensions.height - 2 * outline, lineHeight, _lines.size());
         if (_lines.size() > room) _lines.resize(room);
     }
     const Size block = blockSize(size, _lines);

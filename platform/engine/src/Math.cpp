@@ -1,5 +1,7 @@
 #include "engine/Math.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstring>
 
@@ -31,6 +33,7 @@ const BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{gl::SRC_ALPHA, gl::ONE_MINUS_
 const BlendFunc BlendFunc::ADDITIVE{gl::SRC_ALPHA, gl::ONE};
 
 static uint8_t toByte(float f) {
+    if (std::isnan(f)) return 0;
     return static_cast<uint8_t>(clampf(f, 0.0f, 1.0f) * 255.0f);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Base64.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -320,13 +321,26 @@ void ParticleEmitter::applyParentOpacity(uint8_t parentOpacity) {
     _endColorVar = scaledRGB(_savedEndColorVar, scale);
 }
 
+int checkedParticleCount(int requested, const char* source) {
+    if (requested < 0) {
+        log("particles: %s asks for %d particles; refused", source, requested);
+        return -1;
+    }
+    if (requested > kMaxParticleCount) {
+        log("particles: %s asks for %d particles; capped at %d", source, requested, kMaxParticleCount);
+        return kMaxParticleCount;
+    }
+    return requested;
+}
+
 ParticleEmitter::QuadFrame ParticleEmitter::quadFrameFor(const Texture2D* texture, const Rect& rect,
                                                          bool rotated, const Vec2& offset,
                                                          const Size& untrimmedSize) {
     QuadFrame frame;
-    // Textures and sprite frames of this engine count a point as a pixel, so the rectangle is
-    // already in pixels.
-    const Rect pixels = rect;
+    // Frame rectangles are in points; texture coordinates are taken in pixels.
+    const float scale = Director::getInstance()->getContentScaleFactor();
+    const Rect pixels(rect.origin.x * scale, rect.origin.y * scale, rect.size.width * scale,
+                      rect.size.height * scale);
     const float w = texture ? static_cast<float>(texture->getPixelsWide()) : rect.size.width;
     const float h = texture ? static_cast<float>(texture->getPixelsHigh()) : rect.size.height;
     if (w > 0 && h > 0) {

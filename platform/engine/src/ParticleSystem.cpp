@@ -52,7 +52,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 }
 
 bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::string& directory) {
-    if (!initWithTotalParticles(valueFor(dictionary, "maxParticles").asInt())) return false;
+    const int count = checkedParticleCount(valueFor(dictionary, "maxParticles").asInt(), "a property list");
+    if (count < 0 || !initWithTotalParticles(count)) return false;
     Vec2 source;
     if (!readPropertyList(dictionary, source)) return false;
     if (_sourcePositionCompatible)

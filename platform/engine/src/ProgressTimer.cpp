@@ -86,7 +86,6 @@ void ProgressTimer::setMidpoint(const Vec2& midpoint) {
 void ProgressTimer::setSpriteFrame(SpriteFrame* frame) {
     if (!_sprite) return;
     _sprite->setSpriteFrame(frame);
-    setContentSize(_sprite->getContentSize());
 }
 
 void ProgressTimer::setOpacity(uint8_t opacity) {

@@ -2,6 +2,11 @@
 
 namespace engine {
 
+void seedRandomFromDevice() {
+    std::random_device device;
+    RandomEngine::shared().seed(static_cast<uint32_t>(device()));
+}
+
 RandomEngine& RandomEngine::shared() {
     static RandomEngine engine;
     return engine;

@@ -1,5 +1,7 @@
 #include "engine/Value.h"
 
+#include <limits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -111,6 +113,19 @@ unsigned char Value::asByte() const {
     return static_cast<unsigned char>(asInt());
 }
 
+namespace {
+
+// Numbers outside the int range come back as its nearest end, NaN as 0: a plain cast of them
+// is undefined.
+int saturatedInt(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+} // namespace
+
 int Value::asInt() const {
     switch (_type) {
     case Type::BYTE:
@@ -118,13 +133,15 @@ int Value::asInt() const {
     case Type::INTEGER:
         return _field.intVal;
     case Type::FLOAT:
-        return static_cast<int>(_field.floatVal);
+        return saturatedInt(_field.floatVal);
     case Type::DOUBLE:
-        return static_cast<int>(_field.doubleVal);
+        return saturatedInt(_field.doubleVal);
     case Type::BOOLEAN:
         return _field.boolVal ? 1 : 0;
-    case Type::STRING:
-        return std::atoi(_string.c_str());
+    case Type::STRING: {
+        const long long v = std::strtoll(_string.c_str(), nullptr, 10);
+        return saturatedInt(static_cast<double>(v));
+    }
     default:
         return 0;
     }

@@ -1,6 +1,6 @@
 #include "scene/ccbi/SceneAnimationManager.h"
 
-#include <unordered_map>
+#include <optional>
 
 #include "base/EngineConfig.h"
 #include "engine/ActionManager.h"
@@ -18,23 +18,11 @@
 #include "engine/Speed.h"
 #include "engine/SpriteFrame.h"
 #include "engine/ccb/Keyframe.h"
+#include "engine/ccb/KeyframeTrack.h"
 #include "engine/ccb/SequenceProperty.h"
 #include "scene/NfFrameActionSprite.h"
 #include "scene/ccbi/SceneFrameIndexTo.h"
-#include "scene/ccbi/SceneGravityTo.h"
-#include "scene/ccbi/SceneParticleAngleTo.h"
-#include "scene/ccbi/SceneParticleEndRadiusTo.h"
-#include "scene/ccbi/SceneParticleEndSizeTo.h"
-#include "scene/ccbi/SceneParticleEndSpinTo.h"
-#include "scene/ccbi/SceneParticleLifeTo.h"
-#include "scene/ccbi/SceneParticlePosVarTo.h"
-#include "scene/ccbi/SceneParticleRadialAccelTo.h"
-#include "scene/ccbi/SceneParticleRotatePerSecondTo.h"
-#include "scene/ccbi/SceneParticleSpeedTo.h"
-#include "scene/ccbi/SceneParticleStartRadiusTo.h"
-#include "scene/ccbi/SceneParticleStartSizeTo.h"
-#include "scene/ccbi/SceneParticleStartSpinTo.h"
-#include "scene/ccbi/SceneParticleTangentialAccelTo.h"
+#include "scene/ccbi/SceneParticlePairTo.h"
 
 namespace ccbi {
 namespace {
@@ -44,42 +32,6 @@ using engine::Node;
 using engine::Value;
 using engine::Vec2;
 using engine::ccb::Keyframe;
-using Setting = SceneParticlePairTo::Setting;
-
-struct ParticleProperty {
-    Setting setting;
-    ActionInterval* (*create)(float duration, const Vec2& end);
-};
-
-template <class Action> ActionInterval* createPairAction(float duration, const Vec2& end) {
-    return Action::create(duration, end);
-}
-
-// The emitter settings a timeline animates, by property name.
-const std::unordered_map<std::string, ParticleProperty>& particleProperties() {
-    static const std::unordered_map<std::string, ParticleProperty> properties = {
-        {"posVar", {Setting::PosVar, createPairAction<SceneParticlePosVarTo>}},
-        {"gravity", {Setting::Gravity, createPairAction<SceneGravityTo>}},
-        {"speed", {Setting::Speed, createPairAction<SceneParticleSpeedTo>}},
-        {"life", {Setting::Life, createPairAction<SceneParticleLifeTo>}},
-        {"startSize", {Setting::StartSize, createPairAction<SceneParticleStartSizeTo>}},
-        {"endSize", {Setting::EndSize, createPairAction<SceneParticleEndSizeTo>}},
-        {"startSpin", {Setting::StartSpin, createPairAction<SceneParticleStartSpinTo>}},
-        {"endSpin", {Setting::EndSpin, createPairAction<SceneParticleEndSpinTo>}},
-        {"angle", {Setting::Angle, createPairAction<SceneParticleAngleTo>}},
-        {"tangentialAccel", {Setting::TangentialAccel, createPairAction<SceneParticleTangentialAccelTo>}},
-        {"radialAccel", {Setting::RadialAccel, createPairAction<SceneParticleRadialAccelTo>}},
-        {"startRadius", {Setting::StartRadius, createPairAction<SceneParticleStartRadiusTo>}},
-        {"endRadius", {Setting::EndRadius, createPairAction<SceneParticleEndRadiusTo>}},
-        {"rotatePerSecond", {Setting::RotatePerSecond, createPairAction<SceneParticleRotatePerSecondTo>}},
-    };
-    return properties;
-}
-
-const ParticleProperty* particlePropertyOf(const std::string& name) {
-    auto it = particleProperties().find(name);
-    return it == particleProperties().end() ? nullptr : &it->second;
-}
 
 // A two-float keyframe value, first element first.
 Vec2 pairOf(const Value& value) {
@@ -152,11 +104,8 @@ ActionInterval* SceneAnimationManager::getNodeAniByName(const std::string& seque
         const engine::Vector<Keyframe*>& keyframes = property.second->getKeyframes();
         if (keyframes.size() < 2) continue;
         engine::Vector<engine::FiniteTimeAction*> steps;
-        float first = keyframes.at(0)->getTime();
-        if (first > 0) steps.pushBack(engine::DelayTime::create(first));
-        for (size_t i = 0; i + 1 < keyframes.size(); ++i) {
-            Keyframe* from = keyframes.at(i);
-            Keyframe* to = keyframes.at(i + 1);
+        engine::ccb::appendDelayToFirstKeyframe(steps, keyframes);
+        engine::ccb::appendSegments(steps, keyframes, [&](Keyframe* from, Keyframe* to) {
             ActionInterval* action = nullptr;
             if (property.first == "position") {
                 Vec2 target = absolutePosition(node, to->getValue());
@@ -166,10 +115,8 @@ ActionInterval* SceneAnimationManager::getNodeAniByName(const std::string& seque
             } else {
                 action = getAction(from, to, property.first, node);
             }
-            if (!action) continue;
-            if (ActionInterval* eased = getEaseAction(action, from->getEasingType(), from->getEasingOpt()))
-                steps.pushBack(eased);
-        }
+            return action ? getEaseAction(action, from->getEasingType(), from->getEasingOpt()) : nullptr;
+        });
         if (steps.empty()) continue;
         if (engine::FiniteTimeAction* track = engine::Sequence::create(steps)) tracks.pushBack(track);
     }
@@ -181,13 +128,14 @@ ActionInterval* SceneAnimationManager::getNodeAniByName(const std::string& seque
 ActionInterval* SceneAnimationManager::getAction(Keyframe* start, Keyframe* end,
                                                  const std::string& propertyName, Node* node) {
     if (!end || !node) return nullptr;
-    const ParticleProperty* particle = particlePropertyOf(propertyName);
+    const std::optional<ParticlePair> particle = particlePairOfProperty(propertyName);
     if (!particle && propertyName != "frameIndex")
         return AnimationManager::getAction(start, end, propertyName, node);
 
     float duration = end->getTime() - (start ? start->getTime() : 0.0f);
     if (duration < 0) duration = 0; // keyframes out of order jump, as for the engine's own
-    if (particle) return particle->create(duration, pairOf(end->getValue()));
+    if (particle)
+        return createParticlePairTo<SceneParticleTargets>(*particle, duration, pairOf(end->getValue()));
 
     // Without an earlier keyframe (a tween toward a value) the sprite's own index is the start.
     int from = 0;
@@ -209,9 +157,9 @@ void SceneAnimationManager::setAnimatedProperty(const std::string& propertyName,
         if (timer && frame) timer->setSpriteFrame(frame);
     } else if (propertyName == "frameIndex") {
         if (auto* sprite = dynamic_cast<NfFrameActionSprite*>(node)) sprite->setFrameIndex(value.asByte());
-    } else if (const ParticleProperty* particle = particlePropertyOf(propertyName)) {
+    } else if (const std::optional<ParticlePair> particle = particlePairOfProperty(propertyName)) {
         if (auto* system = dynamic_cast<engine::ParticleSystem*>(node))
-            SceneParticlePairTo::setSetting(system, particle->setting, pairOf(value));
+            SceneParticlePairTo::setSetting(system, *particle, pairOf(value));
     } else {
         AnimationManager::setAnimatedProperty(propertyName, node, value, object, tween);
     }

@@ -6,33 +6,27 @@ using engine::ParticleSystem;
 
 namespace ccbi {
 
-bool SceneParticlePairTo::initWithDuration(float duration, const engine::Vec2& end) {
-    _end = end;
-    return ActionInterval::initWithDuration(duration);
-}
-
-engine::Vec2 SceneParticlePairTo::getSetting(const ParticleSystem* system, Setting setting) {
+engine::Vec2 SceneParticleTargets::getSetting(const ParticleSystem* system, ParticlePair setting) {
     return getParticlePair(*system, setting);
 }
 
-void SceneParticlePairTo::setSetting(ParticleSystem* system, Setting setting, const engine::Vec2& pair) {
+void SceneParticleTargets::setSetting(ParticleSystem* system, ParticlePair setting,
+                                      const engine::Vec2& pair) {
     setParticlePair(*system, setting, pair);
 }
 
-void SceneParticlePairTo::startWithTarget(engine::Node* target) {
-    ActionInterval::startWithTarget(target);
-    _system = dynamic_cast<ParticleSystem*>(target);
-    _start = _system ? getSetting(_system, setting()) : engine::Vec2();
-    _delta = engine::Vec2(_end.x - _start.x, _end.y - _start.y);
+bool SceneParticleTargets::read(engine::Node* node, ParticlePair setting, engine::Vec2* pair) {
+    auto* system = dynamic_cast<ParticleSystem*>(node);
+    if (!system) return false;
+    *pair = getSetting(system, setting);
+    return true;
 }
 
-void SceneParticlePairTo::update(float t) {
-    if (!_system || _target != _system) return;
-    setSetting(_system, setting(), engine::Vec2(_start.x + t * _delta.x, _start.y + t * _delta.y));
-}
-
-SceneParticlePairTo* SceneParticlePairTo::reverse() const {
-    return nullptr;
+bool SceneParticleTargets::write(engine::Node* node, ParticlePair setting, const engine::Vec2& pair) {
+    auto* system = dynamic_cast<ParticleSystem*>(node);
+    if (!system) return false;
+    setSetting(system, setting, pair);
+    return true;
 }
 
 } // namespace ccbi

@@ -95,7 +95,16 @@ Node* SceneReader::readNodeGraphFromFile(const std::string& fileName, engine::Re
         logRefused("file not found");
         return nullptr;
     }
-    return readNodeGraphFromData(getBytesFromSceneFileByName(fullPath), owner, parentSize);
+    std::shared_ptr<const Data> bytes = getBytesFromSceneFileByName(fullPath);
+    Node* root = readNodeGraphFromData(bytes, owner, parentSize);
+    if (!root && !bytes->empty()) {
+        // Bytes that do not read (a half-downloaded file, say) are not kept: the next read
+        // takes the file again.
+        auto cached = sceneFileCache.files.find(fullPath);
+        if (cached != sceneFileCache.files.end() && cached->second == bytes)
+            sceneFileCache.files.erase(cached);
+    }
+    return root;
 }
 
 bool SceneReader::isAlwaysReadFromStorage(const std::string& fullPath) {
@@ -178,6 +187,11 @@ SpriteFrame* SceneReader::wholePictureFrame(const std::string& path) {
 
 SpriteFrame* SceneReader::resolveSpriteFrame(const std::string& sheet, const std::string& frameName) {
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    if (!engine::FileUtils::isSafeRelativePath(sheet) || !engine::FileUtils::isSafeRelativePath(frameName)) {
+        engine::log("ccbi: sprite frame %s (sheet '%s') of %s leaves the scene root; ignored",
+                    frameName.c_str(), sheet.c_str(), _fileName.c_str());
+        return nullptr;
+    }
     if (EngineConfig::getIgnoreScenePath() || sheet.empty()) {
         if (SpriteFrame* frame = cache->getSpriteFrameByName(frameName)) return frame;
         if (SpriteFrame* frame = wholePictureFrame(_rootPath + frameName)) return frame;

@@ -1,41 +1,17 @@
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "analytics/AnalyticsKit.h"
 #include "engine/engine.h"
+#include "support/AnalyticsFixture.h"
 
 using analytics::AnalyticsKit;
 
 namespace {
 
-class AnalyticsKitTest : public ::testing::Test {
+class AnalyticsKitTest : public analyticstest::AnalyticsTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::path(MERIVAND_BINARY_DIR) / "test-tmp" / "analytics" /
-              (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        engine::FileUtils::getInstance()->configureWritablePath(dir.string());
-        kit()->reset();
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    static AnalyticsKit* kit() { return AnalyticsKit::getInstance(); }
-
-    std::vector<std::string> fileLines() const {
-        std::ifstream in(kit()->getEventLogPath());
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
-
-    std::filesystem::path dir;
+    AnalyticsKitTest() : AnalyticsTest("analytics") {}
 };
 
 } // namespace

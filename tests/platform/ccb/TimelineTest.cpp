@@ -3,6 +3,7 @@
 #include "engine/ActionManager.h"
 #include "engine/AudioEngine.h"
 #include "engine/Speed.h"
+#include "engine/ccb/KeyframeTrack.h"
 
 #include "support/CcbFixture.h"
 
@@ -329,6 +330,38 @@ TEST_F(Timeline, WithoutASoundPlayerSoundKeyframesPlayThroughTheAudioEngine) {
         played = played ||
                  (call.action == "play2d" && call.file == "click.ogg" && call.volume == 0.5f && !call.loop);
     EXPECT_TRUE(played);
+}
+
+TEST_F(CcbTest, AChannelOutOfOrderWaitsFromTheLatestTimeOrFromTheKeyframeJustPassed) {
+    // Keyframes at 1, 3, 2, 4 s; the one at 2 s makes no action.
+    Vector<Keyframe*> keyframes;
+    for (float time : {1.0f, 3.0f, 2.0f, 4.0f}) {
+        Keyframe* keyframe = Keyframe::create();
+        keyframe->setTime(time);
+        keyframes.pushBack(keyframe);
+    }
+    struct Row {
+        const char* name;
+        ChannelClock clock;
+        std::vector<float> waits;
+    };
+    const Row rows[] = {
+        {"from the latest", ChannelClock::FromLatest, {1, 2, 1}},
+        {"from the previous", ChannelClock::FromPrevious, {1, 2, 2}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Vector<FiniteTimeAction*> steps;
+        const int made =
+            appendChannelSteps(steps, keyframes, row.clock, [](Keyframe* k) -> FiniteTimeAction* {
+                return k->getTime() == 2.0f ? nullptr : CallFunc::create([] {});
+            });
+        EXPECT_EQ(made, 3);
+        std::vector<float> waits;
+        for (FiniteTimeAction* step : steps)
+            if (auto* wait = dynamic_cast<DelayTime*>(step)) waits.push_back(wait->getDuration());
+        EXPECT_EQ(waits, row.waits);
+    }
 }
 
 } // namespace

@@ -9,30 +9,18 @@
 
 using namespace engine;
 using enginetest::CountedNode;
-using enginetest::EngineTest;
 using enginetest::ProbeAction;
 using enginetest::ProbeLog;
+using enginetest::RunningNodeTest;
 
 namespace {
 
-class ActionManagerTest : public EngineTest {
+class ActionManagerTest : public RunningNodeTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        director->runWithScene(scene);
-        steps(1);
-        node = Node::create();
-        scene->addChild(node);
-    }
-
     static Action* tagged(Action* action, int tag) {
         action->setTag(tag);
         return action;
     }
-
-    Scene* scene = nullptr;
-    Node* node = nullptr;
 };
 
 } // namespace

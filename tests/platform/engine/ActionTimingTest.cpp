@@ -8,27 +8,14 @@
 #include "support/EngineFixture.h"
 
 using namespace engine;
-using enginetest::EngineTest;
 using enginetest::kFrame;
 using enginetest::ProbeAction;
 using enginetest::ProbeLog;
+using enginetest::RunningNodeTest;
 
 namespace {
 
-class ActionTiming : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        director->runWithScene(scene);
-        steps(1); // the scene is running from here on
-        node = Node::create();
-        scene->addChild(node);
-    }
-
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class ActionTiming : public RunningNodeTest {};
 
 } // namespace
 

@@ -120,6 +120,28 @@ TEST_F(AndroidBridgeTest, FramesAdvanceTheDirectorClockByTheGivenStepOnceLaunche
     EXPECT_FLOAT_EQ(director->getDeltaTime(), 0.25f);
 }
 
+TEST_F(AndroidBridgeTest, AnExceptionInAFrameIsLoggedAndStopsAtTheEntry) {
+    RecordingApp app;
+    surfaceCreated(640, 1280);
+    director->runWithScene(Scene::create());
+    int target = 0;
+    int runs = 0;
+    director->getScheduler()->scheduleUpdate(
+        [&runs](float) {
+            ++runs;
+            Vector<Node*> none;
+            none.at(3); // throws std::out_of_range
+        },
+        &target, 0, false);
+    LogCapture log;
+    // The Java side sees a normal return: nothing unwinds through the JVM's frames.
+    ASSERT_TRUE(JniHelper::callStaticVoidMethod(kBridge, "nativeRender", "(F)V", 0.25f));
+    ASSERT_TRUE(JniHelper::callStaticVoidMethod(kBridge, "nativeRender", "(F)V", 0.25f));
+    director->getScheduler()->unscheduleUpdate(&target);
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(log.contains("engine: nativeRender stopped by")) << log.lines().front();
+}
+
 TEST_F(AndroidBridgeTest, TouchesArriveThroughTheInputHookInDesignSpace) {
     useView(1280, 2560, ResolutionPolicy::FIXED_WIDTH); // two pixels a point
     std::vector<Delivered> record;

@@ -8,6 +8,7 @@ using namespace engine;
 using enginetest::CountedNode;
 using enginetest::EngineTest;
 using enginetest::kFrame;
+using enginetest::RunningSceneTest;
 
 namespace {
 
@@ -127,10 +128,7 @@ TEST_F(EngineTest, UserObjectIsReleasedWithItsNode) {
     EXPECT_EQ(CountedNode::alive, 0);
 }
 
-TEST_F(EngineTest, ExitPausesTimersAndEnterResumesThem) {
-    auto* scene = Scene::create();
-    director->runWithScene(scene);
-    steps(1);
+TEST_F(RunningSceneTest, ExitPausesTimersAndEnterResumesThem) {
     auto* node = Node::create();
     node->retain();
     scene->addChild(node);
@@ -147,10 +145,7 @@ TEST_F(EngineTest, ExitPausesTimersAndEnterResumesThem) {
     node->release();
 }
 
-TEST_F(EngineTest, TimersOfANodeNotYetRunningStartWithOnEnter) {
-    auto* scene = Scene::create();
-    director->runWithScene(scene);
-    steps(1);
+TEST_F(RunningSceneTest, TimersOfANodeNotYetRunningStartWithOnEnter) {
     auto* node = Node::create();
     node->retain();
     int ticks = 0;

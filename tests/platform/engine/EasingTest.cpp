@@ -14,6 +14,7 @@ using namespace engine;
 using enginetest::EngineTest;
 using enginetest::ProbeAction;
 using enginetest::ProbeLog;
+using enginetest::RunningNodeTest;
 
 namespace {
 
@@ -241,12 +242,7 @@ TEST_F(EngineTest, AnEasingNeedsAnInnerActionAndItsCloneCopiesIt) {
     EXPECT_EQ(ease->reverse(), nullptr);
 }
 
-TEST_F(EngineTest, AnEasedMoveRunByTheManagerFollowsItsCurveAndLandsOnItsEnd) {
-    auto* scene = Scene::create();
-    director->runWithScene(scene);
-    steps(1);
-    auto* node = Node::create();
-    scene->addChild(node);
+TEST_F(RunningNodeTest, AnEasedMoveRunByTheManagerFollowsItsCurveAndLandsOnItsEnd) {
     node->runAction(EaseQuadraticActionIn::create(MoveTo::create(1.0f, Vec2(100, 0))));
     steps(30); // t = 0.5: eased 0.25
     EXPECT_NEAR(node->getPositionX(), 25.0f, 1e-3);

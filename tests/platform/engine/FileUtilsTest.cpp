@@ -44,6 +44,20 @@ std::string scramble(std::string s) {
 
 } // namespace
 
+TEST(FileUtilsNames, OnlyNamesBelowTheirRootAreSafe) {
+    struct Row {
+        const char* name;
+        bool safe;
+    } rows[] = {
+        {"", true},        {"a.png", true},          {"ui/a.png", true},
+        {"..a/b..", true}, {"ui/./a.png", true},     {"/etc/a", false},
+        {"..", false},     {"../a.png", false},      {"ui/../a", false},
+        {"ui/..", false},  {"ui\\..\\..\\a", false}, {"\\a", false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(engine::FileUtils::isSafeRelativePath(row.name), row.safe) << row.name;
+}
+
 TEST_F(FileUtilsTest, SearchPathOrderDecidesWhichFileWins) {
     put("a.txt", "root");
     put("Plane_folder/a.txt", "plane");

@@ -103,6 +103,26 @@ TEST_F(RenderTest, LabelContentSizeFollowsTheFixedMetrics) {
          Size(40, 12),
          10},
         {"empty", "", 10, Size::ZERO, 0, Overflow::NONE, {}, Size(0, 0), 10},
+        // Boxes as large as a float goes, as a damaged scene file may give: no count is cast
+        // out of range, so the text stays whole on one line.
+        {"widest box",
+         "one two",
+         10,
+         Size(3.4e38f, 0),
+         0,
+         Overflow::NONE,
+         {"one two"},
+         Size(3.4e38f, 12),
+         10},
+        {"tallest clamped box",
+         "one two",
+         10,
+         Size(3.4e38f, 3.4e38f),
+         0,
+         Overflow::CLAMP,
+         {"one two"},
+         Size(3.4e38f, 3.4e38f),
+         10},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -12,16 +12,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class MenuTest : public EngineTest {
+class MenuTest : public RunningSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        director->runWithScene(scene);
-        steps(1);
-    }
     void TearDown() override {
-        EngineTest::TearDown();
+        RunningSceneTest::TearDown();
         SpriteFrameCache::getInstance()->reset();
         TextureCache::getInstance()->reset();
     }
@@ -44,7 +38,6 @@ protected:
         return menu;
     }
 
-    Scene* scene = nullptr;
     Lines calls;
     std::vector<Ref*> senders;
 };

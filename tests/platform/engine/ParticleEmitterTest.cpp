@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/Director.h"
 #include "engine/ParticleEmitter.h"
+#include "support/RenderFixture.h"
 
 using engine::ParticleEmitter;
 using engine::Vec2;
@@ -250,4 +252,34 @@ TEST(ParticleEmitter, NewParticlesSpreadWithinTheirVariances) {
     // More than the free room is never added.
     e.addParticles(5, Vec2::ZERO);
     EXPECT_EQ(e._particleCount, 200);
+}
+
+TEST(ParticleEmitter, FrameRectanglesAreScaledToPixelsBeforeTheirTextureCoordinates) {
+    // A 16 x 16 frame in points on a 64 x 32 pixel texture of a scale-2 screen covers the
+    // right half of the picture.
+    struct Row {
+        const char* name;
+        float scale;
+        float uL, uR, vB;
+    };
+    const Row rows[] = {
+        {"scale 1", 1.0f, 0.25f, 0.5f, 0.5f},
+        {"scale 2", 2.0f, 0.5f, 1.0f, 1.0f},
+    };
+    auto* director = engine::Director::getInstance();
+    const float saved = director->getContentScaleFactor();
+    auto* texture = enginetest::makeTexture(64, 32);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        director->setContentScaleFactor(row.scale);
+        const auto frame = ParticleEmitter::quadFrameFor(texture, engine::Rect(16, 0, 16, 16), false,
+                                                         Vec2::ZERO, engine::Size(16, 16));
+        EXPECT_FLOAT_EQ(frame.cornerTexCoords[0].u, row.uL); // top left
+        EXPECT_FLOAT_EQ(frame.cornerTexCoords[0].v, 0.0f);
+        EXPECT_FLOAT_EQ(frame.cornerTexCoords[3].u, row.uR); // bottom right
+        EXPECT_FLOAT_EQ(frame.cornerTexCoords[3].v, row.vB);
+        // The quad's shape stays in points: no trim, a square quad.
+        EXPECT_FLOAT_EQ(frame.cornerFactors[0], 1.0f);
+    }
+    director->setContentScaleFactor(saved);
 }

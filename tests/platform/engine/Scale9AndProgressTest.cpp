@@ -240,7 +240,8 @@ TEST_F(RenderTest, ProgressTimerHandsFramesAndOpacityToItsSprite) {
     auto* other = SpriteFrame::createWithTexture(makeTexture(16, 8), Rect(0, 0, 16, 8));
     timer->setSpriteFrame(other);
     EXPECT_EQ(sprite->getSpriteFrame(), other);
-    EXPECT_EQ(timer->getContentSize(), Size(16, 8));
+    EXPECT_EQ(sprite->getContentSize(), Size(16, 8));
+    EXPECT_EQ(timer->getContentSize(), Size(40, 40)); // the bar keeps the size it was laid out at
 
     auto* empty = ProgressTimer::create(nullptr);
     empty->setSpriteFrame(other); // no inner sprite: ignored

@@ -1,5 +1,6 @@
 // What the standard actions do to a node, halfway and at the end.
 
+#include <limits>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -8,6 +9,7 @@
 
 using namespace engine;
 using enginetest::EngineTest;
+using enginetest::RunningNodeTest;
 
 namespace {
 
@@ -115,12 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return TintBy::create(1, 100, -20, -100); }, color, "250,90,0", "255,80,0"}),
     [](const ::testing::TestParamInfo<HalfwayRow>& info) { return std::string(info.param.name); });
 
-TEST_F(EngineTest, TwoMoveBysRunningTogetherAddUpButAMoveToLandsOnItsEnd) {
-    auto* scene = Scene::create();
-    director->runWithScene(scene);
-    steps(1);
-    auto* node = Node::create();
-    scene->addChild(node);
+TEST_F(RunningNodeTest, TwoMoveBysRunningTogetherAddUpButAMoveToLandsOnItsEnd) {
     node->runAction(MoveBy::create(1, Vec2(60, 0)));
     node->runAction(MoveBy::create(1, Vec2(0, 30)));
     steps(60);
@@ -141,6 +138,22 @@ TEST_F(EngineTest, OvershootingEasedFadesStayInsideTheByteRange) {
     EXPECT_EQ(node->getOpacity(), 255);
     fade->update(1);
     EXPECT_EQ(node->getOpacity(), 250);
+}
+
+// A fade that lasts for ever steps by 0 x inf: the NaN leaves the opacity and colour as they are.
+TEST_F(EngineTest, AFadeOrTintStepOfNaNLeavesTheNodeAsItIs) {
+    auto* node = Node::create();
+    node->setOpacity(100);
+    node->setColor(Color3B(10, 20, 30));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto* fade = FadeTo::create(1, 250);
+    fade->startWithTarget(node);
+    fade->update(nan);
+    EXPECT_EQ(node->getOpacity(), 100);
+    auto* tint = TintTo::create(1, 200, 200, 200);
+    tint->startWithTarget(node);
+    tint->update(nan);
+    EXPECT_EQ(node->getColor(), Color3B(10, 20, 30));
 }
 
 TEST_F(EngineTest, InstantActionsShowHideToggleAndPlace) {

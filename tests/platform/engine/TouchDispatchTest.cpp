@@ -10,15 +10,8 @@ using namespace enginetest;
 
 namespace {
 
-class TouchDispatchTest : public EngineTest {
+class TouchDispatchTest : public RunningSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        director->runWithScene(scene);
-        steps(1);
-    }
-
     EventDispatcher* dispatcher() const { return director->getEventDispatcher(); }
 
     Node* addNode(Node* parent, int z) {
@@ -43,7 +36,6 @@ protected:
         return l;
     }
 
-    Scene* scene = nullptr;
     std::vector<std::string> calls;
 };
 

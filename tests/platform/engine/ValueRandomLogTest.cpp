@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -37,6 +38,26 @@ TEST(Value, ConvertsBetweenKindsLikeTheCLibrary) {
     Value map(ValueMap{{"k", Value(1)}});
     EXPECT_EQ(map.asValueMap().at("k").asInt(), 1);
     EXPECT_TRUE(Value(3).asValueMap().empty());
+}
+
+TEST(Value, NumbersOutsideTheIntRangeSaturate) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Row {
+        const char* name;
+        Value value;
+        int asInt;
+    } rows[] = {
+        {"a huge float", Value(3.4e38f), kMax},
+        {"a huge negative double", Value(-1e300), kMin},
+        {"infinity", Value(std::numeric_limits<float>::infinity()), kMax},
+        {"NaN", Value(std::numeric_limits<float>::quiet_NaN()), 0},
+        {"a long number text", Value("99999999999"), kMax},
+        {"just inside", Value(2147483520.0f), 2147483520},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(r.value.asInt(), r.asInt);
+    }
 }
 
 TEST(RandomEngine, SameSeedSameSequenceAndMatchesMt19937) {

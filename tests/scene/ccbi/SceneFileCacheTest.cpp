@@ -101,6 +101,28 @@ TEST_F(SceneFileCache, BytesOfAMissingOrEmptyFileAreNotKept) {
     EXPECT_EQ(half->getTag(), 4);
 }
 
+TEST_F(SceneFileCache, AFileThatFailsToReadIsTakenAgainOnceComplete) {
+    const std::vector<uint8_t> whole = tagged(6).bytes();
+    struct Row {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const Row rows[] = {
+        {"half a download", std::vector<uint8_t>(whole.begin(), whole.begin() + whole.size() / 2)},
+        {"a wrong header", std::vector<uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 's', 'c', 'e', 'n', 'e'}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ccbi::SceneReader::releaseAllSceneFileCache();
+        save("_adIcon.ccbi", row.bytes);
+        EXPECT_EQ(readSceneFile("_adIcon"), nullptr);
+        save("_adIcon.ccbi", whole);
+        Node* icon = readSceneFile("_adIcon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getTag(), 6);
+    }
+}
+
 TEST_F(SceneFileCache, AnEmptyNameOrABrokenFileGivesNone) {
     ccbi::SceneReader* reader = newReader();
     EXPECT_EQ(reader->readNodeGraphFromFile("", nullptr), nullptr);

@@ -7,8 +7,7 @@
 #include "engine/Sprite.h"
 #include "scene/NfFrameActionSprite.h"
 #include "scene/ccbi/SceneFrameIndexTo.h"
-#include "scene/ccbi/SceneParticleLifeTo.h"
-#include "scene/ccbi/SceneParticleSpeedTo.h"
+#include "scene/ccbi/SceneParticlePairTo.h"
 
 #include "support/CcbiFixture.h"
 

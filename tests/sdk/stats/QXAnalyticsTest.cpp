@@ -1,31 +1,16 @@
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "analytics/AnalyticsKit.h"
 #include "engine/engine.h"
+#include "platform/analytics/support/AnalyticsFixture.h"
 #include "sdk/stats/QXAnalytics.h"
 
 namespace {
 
-class QXAnalyticsTest : public ::testing::Test {
+class QXAnalyticsTest : public analyticstest::AnalyticsTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::path(MERIVAND_BINARY_DIR) / "test-tmp" / "sdk-stats" /
-              (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        engine::FileUtils::getInstance()->configureWritablePath(dir.string());
-        kit()->reset();
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    static analytics::AnalyticsKit* kit() { return analytics::AnalyticsKit::getInstance(); }
-
-    std::filesystem::path dir;
+    QXAnalyticsTest() : AnalyticsTest("sdk-stats") {}
 };
 
 } // namespace

@@ -84,6 +84,9 @@ public:
     long getFileSize(const std::string& filename) const;  // -1 when missing
     // A full path: it begins with "/" or with the resource root.
     static bool isAbsolutePath(const std::string& path);
+    // A name that content gives (a scene file's sub-scene, sheet, font, picture) may only point
+    // below the root it is joined to: not absolute, no ".." step. The empty name is safe.
+    static bool isSafeRelativePath(const std::string& path);
     // The extension with its dot, in lower case (".png"); "" without one.
     static std::string getFileExtension(const std::string& path);
 

@@ -13,6 +13,7 @@
 #include <jni.h>
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -119,6 +120,26 @@ public:
     // When a Java exception is pending: describes it in one log line (with the context given),
     // clears it and returns true.
     static bool catchException(JNIEnv* env, const std::string& context);
+
+    // Runs the body of a native entry point the JVM calls. A C++ exception must never unwind
+    // into the JVM: it is logged with the entry's name and the entry answers its default.
+    template <class R, class Body> static R guardEntry(const char* entry, R fallback, Body&& body) noexcept {
+        try {
+            return body();
+        } catch (const std::exception& e) {
+            reportEntryFailure(entry, e.what());
+        } catch (...) {
+            reportEntryFailure(entry, "an unknown exception");
+        }
+        return fallback;
+    }
+    template <class Body> static void guardEntry(const char* entry, Body&& body) noexcept {
+        guardEntry(entry, 0, [&body] {
+            body();
+            return 0;
+        });
+    }
+    static void reportEntryFailure(const char* entry, const char* what) noexcept;
 
     // UTF-8 <-> Java strings. A null Java string gives empty text; invalid UTF-8 bytes and lone
     // surrogates become U+FFFD.

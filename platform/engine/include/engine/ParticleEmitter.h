@@ -28,6 +28,12 @@ class Texture2D;
 class SpriteFrame;
 class Node;
 
+// Particle counts that content asks for (scene files, property lists; a download can replace
+// them) are kept to 0..kMaxParticleCount: a larger count is capped, a negative one refused.
+// Both are logged once, naming the source. Returns the count to use, or -1 when refused.
+constexpr int kMaxParticleCount = 10000;
+int checkedParticleCount(int requested, const char* source);
+
 class ParticleEmitter {
 public:
     enum class Mode { GRAVITY = 0, RADIUS = 1 };

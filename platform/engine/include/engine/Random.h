@@ -50,5 +50,9 @@ inline float rand_minus1_1() {
 inline void seedRandom(uint32_t value) {
     RandomEngine::shared().seed(value);
 }
+// Seeds the shared engine from the device's own random source. The library's load entry does
+// this, so that two installs do not draw alike (a phone's engine is not seeded the same on every
+// install); a fixed seed given later (the host's --seed, a test) replaces it.
+void seedRandomFromDevice();
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/Action.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
+#include "engine/Animation.h"
 #include "engine/ActionInterval.h"
 #include "engine/ActionManager.h"
 #include "engine/AppearanceActions.h"

@@ -22,6 +22,7 @@
 #include "engine/ccb/EaseInstant.h"
 #include "engine/ccb/Format.h"
 #include "engine/ccb/Keyframe.h"
+#include "engine/ccb/KeyframeTrack.h"
 #include "engine/ccb/Reader.h"
 #include "engine/ccb/SelectorResolver.h"
 #include "engine/ccb/SetSpriteFrame.h"
@@ -311,18 +312,12 @@ void AnimationManager::runAction(Node* node, SequenceProperty* property, float t
     const Vector<Keyframe*>& keyframes = property->getKeyframes();
     if (keyframes.size() < 2) return;
     Vector<FiniteTimeAction*> actions;
-    float start = keyframes.at(0)->getTime() + tween;
-    if (start > 0) actions.pushBack(DelayTime::create(start));
-    bool any = false;
-    for (size_t i = 0; i + 1 < keyframes.size(); ++i) {
-        Keyframe* from = keyframes.at(i);
-        ActionInterval* segment = getAction(from, keyframes.at(i + 1), property->getName(), node);
-        if (segment) segment = getEaseAction(segment, from->getEasingType(), from->getEasingOpt());
-        if (!segment) continue;
-        actions.pushBack(segment);
-        any = true;
-    }
-    if (!any) return;
+    appendDelayToFirstKeyframe(actions, keyframes, tween);
+    const int segments = appendSegments(actions, keyframes, [&](Keyframe* from, Keyframe* to) {
+        ActionInterval* segment = getAction(from, to, property->getName(), node);
+        return segment ? getEaseAction(segment, from->getEasingType(), from->getEasingOpt()) : nullptr;
+    });
+    if (segments == 0) return;
     if (Action* run = wrapPropertyAction(engine::Sequence::create(actions), node)) node->runAction(run);
 }
 
@@ -398,51 +393,41 @@ void AnimationManager::setAnimatedProperty(const std::string& propertyName, Node
 FiniteTimeAction* AnimationManager::actionForCallbackChannel(SequenceProperty* channel) {
     if (!channel) return nullptr;
     Vector<FiniteTimeAction*> actions;
-    float last = 0;
-    bool any = false;
-    for (Keyframe* keyframe : channel->getKeyframes()) {
-        if (keyframe->getTime() > last) {
-            actions.pushBack(DelayTime::create(keyframe->getTime() - last));
-            last = keyframe->getTime();
-        }
-        const ValueVector& value = keyframe->getValue().asValueVector();
-        std::string selector = value.size() > 0 ? value[0].asString() : std::string();
-        int targetType = value.size() > 1 ? value[1].asInt() : 0;
-        Ref* target = targetType == static_cast<int>(TargetType::DocumentRoot) ? static_cast<Ref*>(_rootNode)
-                      : targetType == static_cast<int>(TargetType::Owner)      ? _owner
-                                                                               : nullptr;
-        auto* resolver = dynamic_cast<SelectorResolver*>(target);
-        if (!resolver || selector.empty()) continue;
-        CallFuncHandler handler = resolver->onResolveCallFuncSelector(target, selector);
-        if (!handler) {
-            engine::log("ccb: no callback '%s' on its target", selector.c_str());
-            continue;
-        }
-        actions.pushBack(CallFuncN::create(handler));
-        any = true;
-    }
-    return any ? engine::Sequence::create(actions) : nullptr;
+    const int calls =
+        appendChannelSteps(actions, channel->getKeyframes(), ChannelClock::FromLatest,
+                           [this](Keyframe* keyframe) -> FiniteTimeAction* {
+                               const ValueVector& value = keyframe->getValue().asValueVector();
+                               std::string selector = value.size() > 0 ? value[0].asString() : std::string();
+                               int targetType = value.size() > 1 ? value[1].asInt() : 0;
+                               Ref* target = targetType == static_cast<int>(TargetType::DocumentRoot)
+                                                 ? static_cast<Ref*>(_rootNode)
+                                             : targetType == static_cast<int>(TargetType::Owner) ? _owner
+                                                                                                 : nullptr;
+                               auto* resolver = dynamic_cast<SelectorResolver*>(target);
+                               if (!resolver || selector.empty()) return nullptr;
+                               CallFuncHandler handler =
+                                   resolver->onResolveCallFuncSelector(target, selector);
+                               if (!handler) {
+                                   engine::log("ccb: no callback '%s' on its target", selector.c_str());
+                                   return nullptr;
+                               }
+                               return CallFuncN::create(handler);
+                           });
+    return calls > 0 ? engine::Sequence::create(actions) : nullptr;
 }
 
 FiniteTimeAction* AnimationManager::actionForSoundChannel(SequenceProperty* channel) {
     if (!channel) return nullptr;
     Vector<FiniteTimeAction*> actions;
-    float last = 0;
-    bool any = false;
-    for (Keyframe* keyframe : channel->getKeyframes()) {
-        if (keyframe->getTime() > last) {
-            actions.pushBack(DelayTime::create(keyframe->getTime() - last));
-            last = keyframe->getTime();
-        }
-        const ValueVector& value = keyframe->getValue().asValueVector();
-        if (value.size() < 4) continue;
-        if (FiniteTimeAction* sound = createSoundAction(value[0].asString(), value[1].asFloat(),
-                                                        value[2].asFloat(), value[3].asFloat())) {
-            actions.pushBack(sound);
-            any = true;
-        }
-    }
-    return any ? engine::Sequence::create(actions) : nullptr;
+    const int sounds =
+        appendChannelSteps(actions, channel->getKeyframes(), ChannelClock::FromLatest,
+                           [this](Keyframe* keyframe) -> FiniteTimeAction* {
+                               const ValueVector& value = keyframe->getValue().asValueVector();
+                               if (value.size() < 4) return nullptr;
+                               return createSoundAction(value[0].asString(), value[1].asFloat(),
+                                                        value[2].asFloat(), value[3].asFloat());
+                           });
+    return sounds > 0 ? engine::Sequence::create(actions) : nullptr;
 }
 
 FiniteTimeAction* AnimationManager::createSoundAction(const std::string& file, float pitch, float pan,

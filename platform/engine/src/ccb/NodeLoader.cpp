@@ -1,5 +1,6 @@
 #include "engine/ccb/NodeLoader.h"
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/ccb/AnimationManager.h"
 #include "engine/ccb/Format.h"
@@ -208,9 +209,16 @@ void NodeLoader::parseProperty(Node* node, Node* parent, Reader* reader, const s
     case PropertyType::FloatXYZ:
         onHandlePropTypeFloatXYZ(node, parent, name, parsePropTypeFloatXYZ(node, parent, reader, in), reader);
         break;
-    case PropertyType::MaterialFile:
-        onHandlePropTypeMaterialFile(node, parent, name, reader->getRootPath() + in.readString(), reader);
+    case PropertyType::MaterialFile: {
+        const std::string file = in.readString();
+        if (!FileUtils::isSafeRelativePath(file)) {
+            engine::log("ccb: file name '%s' of '%s' leaves the scene root; property skipped", file.c_str(),
+                        name.c_str());
+            break;
+        }
+        onHandlePropTypeMaterialFile(node, parent, name, reader->getRootPath() + file, reader);
         break;
+    }
     default:
         engine::log("ccb: unexpected property type %d of '%s'", type, name.c_str());
         break;
@@ -347,7 +355,12 @@ BlendFunc NodeLoader::parsePropTypeBlendFunc(Node*, Node*, Reader*, ByteReader& 
 }
 
 std::string NodeLoader::parsePropTypeFntFile(Node*, Node*, Reader* reader, ByteReader& in) {
-    return reader->getRootPath() + in.readString();
+    const std::string file = in.readString();
+    if (!FileUtils::isSafeRelativePath(file)) {
+        engine::log("ccb: font file '%s' leaves the scene root; ignored", file.c_str());
+        return "";
+    }
+    return reader->getRootPath() + file;
 }
 
 std::string NodeLoader::parsePropTypeText(Node*, Node*, Reader*, ByteReader& in) {

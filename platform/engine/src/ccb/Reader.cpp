@@ -1,6 +1,7 @@
 #include "engine/ccb/Reader.h"
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ccb/AnimationManager.h"
@@ -383,6 +384,10 @@ Node* Reader::readSubFile(const std::string& fileName, Node*, Node* parent) {
         return nullptr;
     }
     ++*_subFileReads;
+    if (!FileUtils::isSafeRelativePath(fileName)) {
+        engine::log("ccb: sub-file %s leaves the scene root; not read", fileName.c_str());
+        return nullptr;
+    }
     std::string path = _rootPath + deletePathExtension(fileName) + kExtension;
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
     if (fullPath.empty()) {

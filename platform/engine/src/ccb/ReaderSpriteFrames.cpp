@@ -1,6 +1,7 @@
 // The reader's picture look-ups: sprite frames from sheets or plain pictures, and textures.
 #include "engine/ccb/Reader.h"
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/ccb/AnimationManager.h"
 
@@ -18,6 +19,12 @@ Ref* Reader::asObject(SpriteFrame* frame) {
 
 SpriteFrame* Reader::resolveSpriteFrame(const std::string& sheet, const std::string& frameName) {
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    if (!FileUtils::isSafeRelativePath(sheet) ||
+        (sheet.empty() && !FileUtils::isSafeRelativePath(frameName))) {
+        engine::log("ccb: sprite frame %s (sheet '%s') leaves the scene root; ignored", frameName.c_str(),
+                    sheet.c_str());
+        return nullptr;
+    }
     if (!sheet.empty()) {
         std::string sheetPath = _rootPath + sheet;
         if (_loadedSpriteSheets.insert(sheetPath).second) cache->addSpriteFramesWithFile(sheetPath);
@@ -33,6 +40,10 @@ SpriteFrame* Reader::resolveSpriteFrame(const std::string& sheet, const std::str
 }
 
 Texture2D* Reader::resolveTexture(const std::string& fileName) {
+    if (!FileUtils::isSafeRelativePath(fileName)) {
+        engine::log("ccb: picture %s leaves the scene root; ignored", fileName.c_str());
+        return nullptr;
+    }
     Texture2D* texture = TextureCache::getInstance()->addImage(_rootPath + fileName);
     if (!texture) engine::log("ccb: no picture %s%s", _rootPath.c_str(), fileName.c_str());
     return texture;

@@ -30,6 +30,31 @@ protected:
     engine::Director* director = nullptr;
 };
 
+// An engine test with an empty scene already running (one frame stepped).
+class RunningSceneTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+        steps(1);
+    }
+
+    engine::Scene* scene = nullptr;
+};
+
+// The same with one plain node in the running scene.
+class RunningNodeTest : public RunningSceneTest {
+protected:
+    void SetUp() override {
+        RunningSceneTest::SetUp();
+        node = engine::Node::create();
+        scene->addChild(node);
+    }
+
+    engine::Node* node = nullptr;
+};
+
 // Counts live instances so tests can see when the tree is freed.
 class CountedNode : public engine::Node {
 public:

@@ -35,6 +35,8 @@ public final class Main {
         String assets = System.getProperty("merivand.assets", "assets");
         String library = System.getProperty("merivand.library", "libmerivand.so");
         Long seed;
+        Integer appVersion;
+        Integer firstVersion;
         float dt = 1.0f / 60.0f;
         Double seconds;
         int width = 640;
@@ -87,6 +89,13 @@ public final class Main {
                 if (seed < 0 || seed > 0xFFFFFFFFL) throw new UsageError("--seed takes 0 to 4294967295");
                 o.seed = seed;
             }),
+            new Option("--app-version", "N", "the app's version code the Java side reports (default 1)",
+                    (o, v) -> o.appVersion = versionCode(v, "--app-version")),
+            new Option("--first-version", "N",
+                    "the version this install was first installed with (default: the first\n"
+                            + "run's --app-version); with a later --app-version, the launch\n"
+                            + "migrates the game database as after an update",
+                    (o, v) -> o.firstVersion = versionCode(v, "--first-version")),
             new Option("--dt", "SECONDS", "the fixed frame time (default 1/60)", (o, v) -> {
                 double dt = decimal(v, "--dt");
                 if (!(dt > 0 && dt <= 1)) throw new UsageError("--dt takes a time above 0 and up to 1 s");
@@ -174,6 +183,8 @@ public final class Main {
         platform.reset();
         platform.deviceResolution = options.width + "x" + options.height;
         platform.openStore(writable.toString());
+        if (options.appVersion != null) platform.appVersion = options.appVersion;
+        if (options.firstVersion != null) platform.setFirstVersion(options.firstVersion);
         EngineHelper.setPackageName(options.packageName);
 
         String library = Path.of(options.library).toAbsolutePath().toString();
@@ -222,6 +233,12 @@ public final class Main {
             option.setter.set(o, value);
         }
         return o;
+    }
+
+    private static int versionCode(String text, String option) throws UsageError {
+        long code = integer(text, option);
+        if (code < 1 || code > Integer.MAX_VALUE) throw new UsageError(option + " takes a version code from 1");
+        return (int) code;
     }
 
     private static long integer(String text, String option) throws UsageError {
