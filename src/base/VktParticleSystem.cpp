@@ -87,7 +87,8 @@ bool VktParticleSystem::initWithFile(const std::string& plistFile) {
 }
 
 bool VktParticleSystem::initWithDictionary(const engine::ValueMap& dictionary, const std::string& directory) {
-    const int count = engine::checkedParticleCount(valueFor(dictionary, "maxParticles").asInt(), "a property list");
+    const int count =
+        engine::checkedParticleCount(valueFor(dictionary, "maxParticles").asInt(), "a property list");
     if (count < 0 || !initWithTotalParticles(count)) return false;
     engine::Vec2 source;
     if (!readPropertyList(dictionary, source)) return false;

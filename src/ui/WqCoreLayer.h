@@ -116,7 +116,7 @@ protected:
     }
 
     bool isClickable = true;
-    QORAnimationManager* animationManager = nullptr;  // the user object holds it
+    QORAnimationManager* animationManager = nullptr; // the user object holds it
     // Retained: a member taken out of the tree by the screen's own code stays valid until the
     // layer goes; released with the layer.
     std::map<std::string, lumivex::RefPtr<engine::Node>> memberNodes;

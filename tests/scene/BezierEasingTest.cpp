@@ -107,14 +107,15 @@ TEST(BezierEasing, EveryCurveStartsAtZeroEndsAtOneAndStaysOnTheCurve) {
         const char* name;
         float x1, x2;
     };
-    const Named seen[] = {{"ends past its target", 0.57f, 1}, {"jumps on its first tick", 0, 0.69f},
+    const Named seen[] = {{"ends past its target", 0.57f, 1},
+                          {"jumps on its first tick", 0, 0.69f},
                           {"just outside the quadratic band", 0.06f, 0.393f}};
     for (const Named& c : seen) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(lumivex::bezierByTime(c.x1, 0, c.x2, 1, 0), 0.0f);
         EXPECT_EQ(lumivex::bezierByTime(c.x1, 0, c.x2, 1, 1), 1.0f);
-        EXPECT_NEAR(lumivex::bezierByTime(c.x1, 0, c.x2, 1, 1.0f / 60), referenceBezier(c.x1, 0, c.x2, 1, 1.0 / 60),
-                    1e-3);
+        EXPECT_NEAR(lumivex::bezierByTime(c.x1, 0, c.x2, 1, 1.0f / 60),
+                    referenceBezier(c.x1, 0, c.x2, 1, 1.0 / 60), 1e-3);
     }
     for (int i = 0; i <= 20; ++i)
         for (int j = 0; j <= 20; ++j) {
@@ -123,7 +124,8 @@ TEST(BezierEasing, EveryCurveStartsAtZeroEndsAtOneAndStaysOnTheCurve) {
             ASSERT_EQ(lumivex::bezierByTime(x1, 0, x2, 1, 1), 1.0f) << x1 << " " << x2;
             for (int k = 1; k < 60; ++k) {
                 const float y = lumivex::bezierByTime(x1, 0, x2, 1, k / 60.0f);
-                ASSERT_TRUE(y >= -0.01f && y <= 1.01f) << "(" << x1 << ", 0, " << x2 << ", 1) at " << k << "/60: " << y;
+                ASSERT_TRUE(y >= -0.01f && y <= 1.01f)
+                    << "(" << x1 << ", 0, " << x2 << ", 1) at " << k << "/60: " << y;
             }
         }
 }

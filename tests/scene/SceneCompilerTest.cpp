@@ -470,7 +470,8 @@ TEST(SceneCompiler, AnElasticKeyframeWithoutItsPeriodIsWarnedAbout) {
     const Row rows[] = {
         {"elastic out without an option", R"({ "type": 6 })", true},
         {"elastic in with an empty option", R"({ "type": 5, "opt": {} })", true},
-        {"elastic in-out with its period", R"({ "type": 7, "opt": { "easing1fopt": { "param": 0.4 } } })", false},
+        {"elastic in-out with its period", R"({ "type": 7, "opt": { "easing1fopt": { "param": 0.4 } } })",
+         false},
         {"a rate without an option", R"({ "type": 2 })", false},
     };
     for (const Row& row : rows) {

@@ -291,7 +291,8 @@ private:
         // back on the engine's default, which is rarely what the author meant.
         const int type = e->type();
         if (type >= 5 && type <= 7 && !(e->has_opt() && e->opt().has_easing1fopt()))
-            _diag.warning(where, "an elastic easing without its period (easing1fopt) swings with the default 0.3");
+            _diag.warning(where,
+                          "an elastic easing without its period (easing1fopt) swings with the default 0.3");
     }
 
     void value(const Json& v, const std::string& where, bool intIsIndex, Value* out) {
