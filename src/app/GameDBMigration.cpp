@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "base/DataManager.h"
+#include "base/EconomyStep.h"
 #include "base/QXSQLiteManager.h"
+#include "base/SQLiteTransaction.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Vector.h"
@@ -38,30 +40,6 @@ void step(const std::string& name) {
     if (gStepHook) gStepHook(name);
 }
 
-// One transaction on a connection: rolled back unless committed.
-class Transaction {
-public:
-    explicit Transaction(SQLiteConnection& db) : _db(db) {
-        _open = db.updateData("BEGIN IMMEDIATE") == SQLITE_OK;
-    }
-    ~Transaction() {
-        if (_open) _db.updateData("ROLLBACK");
-    }
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-
-    bool isOpen() const { return _open; }
-    bool commit() {
-        if (!_open || _db.updateData("COMMIT") != SQLITE_OK) return false;
-        _open = false;
-        return true;
-    }
-
-private:
-    SQLiteConnection& _db;
-    bool _open = false;
-};
-
 // The player's rows, read from the live database before it is replaced.
 struct SavedRows {
     engine::Vector<Equip*> equips;
@@ -70,7 +48,8 @@ struct SavedRows {
 
 SavedRows saveRows() {
     SavedRows rows;
-    rows.equips = EquipManager::getInstance()->getUsrEquipListFromDB();
+    // As stored: a row whose ids today's game tables do not know is kept all the same.
+    rows.equips = EquipManager::getInstance()->getUsrEquipRowsFromDB();
     ShopManager* shop = ShopManager::getInstance();
     // Without an offer at position 1 the day's offers are not worth keeping.
     if (Goods* first = shop->getUsrDailyGoodsByPosFromDB(1)) {
@@ -88,7 +67,7 @@ bool failed(SQLiteConnection& db, const char* what) {
 
 // Writes the player tables with the saved rows, all or nothing.
 bool writePlayerTables(SQLiteConnection& db, const SavedRows& rows) {
-    Transaction transaction(db);
+    SQLiteTransaction transaction(db);
     if (!transaction.isOpen()) return failed(db, "begin");
     if (!db.tableIsExist("UsrDailyGoods")) {
         engine::log("qx_新建表 UsrDailyGoods");
@@ -317,6 +296,9 @@ void GameDBMigration::openGameDB() {
     // A damaged database starts again as on a first start; the settings store is left as it is.
     const bool afresh = setAsideIfDamaged(path);
     game->initDB(path);
+    // Before a migration, which keeps only the known player tables: an economy step that
+    // committed its rows but was stopped before its settings were saved is finished here.
+    EconomyStep::replayJournal();
     if (afresh || isHandleSql()) {
         migrateDB(path);
         return;

@@ -32,7 +32,8 @@ public:
     static constexpr const char* kDamagedSuffix = ".damaged";
 
     // Opens the game database (QXSQLiteManager) at the writable directory plus "PlaneDB.db",
-    // migrates it when isHandleSql() and makes sure the shop's player table exists.
+    // finishes an interrupted economy step (EconomyStep::replayJournal), migrates it when
+    // isHandleSql() and makes sure the shop's player table exists.
     static void openGameDB();
 
     // Replaces the database at the path by the packaged one and writes the player's saved

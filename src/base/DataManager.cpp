@@ -97,27 +97,65 @@ engine::UserDefault* store() {
     return engine::UserDefault::getInstance();
 }
 
-int get(const IntKey& k) {
-    return store()->getIntegerForKey(k.key, k.defaultValue);
-}
-bool get(const BoolKey& k) {
-    return store()->getBoolForKey(k.key, k.defaultValue);
-}
-void set(const IntKey& k, int value) {
-    store()->setIntegerForKey(k.key, value);
-    store()->flush();
-}
-void set(const BoolKey& k, bool value) {
-    store()->setBoolForKey(k.key, value);
-    store()->flush();
+// The open batch: values written while it is open, in the order of their first write, and
+// whether a talent notice waits for its commit.
+struct Batch {
+    bool open = false;
+    DataManager::SavedValues values;
+    bool noticePending = false;
+
+    DataManager::SavedValue* find(const std::string& key) {
+        for (auto& v : values)
+            if (v.key == key) return &v;
+        return nullptr;
+    }
+    void put(const std::string& key, bool isBool, int value) {
+        if (DataManager::SavedValue* v = find(key)) {
+            v->isBool = isBool;
+            v->value = value;
+        } else {
+            values.push_back({key, isBool, value});
+        }
+    }
+};
+
+Batch& batch() {
+    static Batch current;
+    return current;
 }
 
 int getInt(const std::string& key, int defaultValue) {
+    if (batch().open)
+        if (const DataManager::SavedValue* v = batch().find(key)) return v->value;
     return store()->getIntegerForKey(key.c_str(), defaultValue);
 }
+bool getBool(const std::string& key, bool defaultValue) {
+    if (batch().open)
+        if (const DataManager::SavedValue* v = batch().find(key)) return v->value != 0;
+    return store()->getBoolForKey(key.c_str(), defaultValue);
+}
 void setInt(const std::string& key, int value) {
+    if (batch().open) return batch().put(key, false, value);
     store()->setIntegerForKey(key.c_str(), value);
     store()->flush();
+}
+void setBool(const std::string& key, bool value) {
+    if (batch().open) return batch().put(key, true, value ? 1 : 0);
+    store()->setBoolForKey(key.c_str(), value);
+    store()->flush();
+}
+
+int get(const IntKey& k) {
+    return getInt(k.key, k.defaultValue);
+}
+bool get(const BoolKey& k) {
+    return getBool(k.key, k.defaultValue);
+}
+void set(const IntKey& k, int value) {
+    setInt(k.key, value);
+}
+void set(const BoolKey& k, bool value) {
+    setBool(k.key, value);
 }
 
 // Sums wrap as 32-bit integers do, without the undefined behaviour of a signed overflow.
@@ -163,6 +201,10 @@ std::string levelPassNumKey(int level) {
 }
 
 void raiseTalentNotice() {
+    if (batch().open) {
+        batch().noticePending = true;
+        return;
+    }
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kTalentNotice);
 }
 
@@ -376,20 +418,23 @@ void DataManager::addPlaneLevel(int plane) {
 }
 bool DataManager::getIsUnlockPlane(int plane) const {
     const char* stem = planeKey(plane);
-    return stem ? store()->getBoolForKey(stemKey(stem, "_isUnlock").c_str(), false) : false;
+    return stem ? getBool(stemKey(stem, "_isUnlock"), false) : false;
 }
 void DataManager::setIsUnlockPlane(int plane, bool unlocked) {
-    const char* stem = planeKey(plane);
-    if (!stem) return;
-    store()->setBoolForKey(stemKey(stem, "_isUnlock").c_str(), unlocked);
-    store()->flush();
+    if (const char* stem = planeKey(plane)) setBool(stemKey(stem, "_isUnlock"), unlocked);
 }
 
 int DataManager::getUsrEquipIdMax() {
-    const int id = get(kUsrEquipIdMax);
-    // Flushed at once: a process killed before the next write must not hand out this id again.
-    set(kUsrEquipIdMax, sum(id, 1));
+    // Straight to the store, batch or not: an id handed out is gone even when the change that
+    // asked for it is dropped.
+    const int id = store()->getIntegerForKey(kUsrEquipIdMax.key, kUsrEquipIdMax.defaultValue);
+    setUsrEquipIdMax(sum(id, 1));
     return id;
+}
+void DataManager::setUsrEquipIdMax(int next) {
+    // Flushed at once: a process killed before the next write must not hand out this id again.
+    store()->setIntegerForKey(kUsrEquipIdMax.key, next);
+    store()->flush();
 }
 
 int DataManager::getDesignNum(WeaponType type) const {
@@ -717,4 +762,44 @@ bool DataManager::getShopGemFree() const {
 }
 void DataManager::setShopGemFree(bool value) {
     set(kShopGemFree, value);
+}
+
+// --- batches -----------------------------------------------------------------------------
+
+void DataManager::beginBatch() {
+    if (batch().open) engine::log("【Data】a batch is open already; its values stay in it");
+    batch().open = true;
+}
+
+bool DataManager::isBatchOpen() const {
+    return batch().open;
+}
+
+const DataManager::SavedValues& DataManager::getBatchValues() const {
+    return batch().values;
+}
+
+bool DataManager::commitBatch() {
+    Batch& b = batch();
+    if (!b.open) return true;
+    const SavedValues values = std::move(b.values);
+    const bool notice = b.noticePending;
+    b = Batch();
+    const bool flushed = writeValues(values);
+    if (notice) raiseTalentNotice();
+    return flushed;
+}
+
+void DataManager::discardBatch() {
+    batch() = Batch();
+}
+
+bool DataManager::writeValues(const SavedValues& values) {
+    for (const SavedValue& v : values) {
+        if (v.isBool)
+            store()->setBoolForKey(v.key.c_str(), v.value != 0);
+        else
+            store()->setIntegerForKey(v.key.c_str(), v.value);
+    }
+    return store()->flush();
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 enum class WeaponType : int;
 
@@ -78,8 +79,10 @@ public:
     void addPlaneLevel(int plane);
     bool getIsUnlockPlane(int plane) const;
     void setIsUnlockPlane(int plane, bool unlocked);
-    // The next row id for a new owned item; each call hands out a new one.
+    // The next row id for a new owned item; each call hands out a new one. Both write the
+    // counter and flush at once, even while a batch is open.
     int getUsrEquipIdMax();
+    void setUsrEquipIdMax(int next);
     int getDesignNum(WeaponType type) const;
     void setDesignNum(WeaponType type, int num);
     void addDesignNum(WeaponType type, int num);
@@ -190,6 +193,30 @@ public:
     void reduceShopCoinFreeNum();
     bool getShopGemFree() const;
     void setShopGemFree(bool value);
+
+    // --- batches: several values, one flush ----------------------------------------------
+    // One saved value as a batch holds it: its key and its value (a boolean as 0 or 1).
+    struct SavedValue {
+        std::string key;
+        bool isBool = false;
+        int value = 0;
+    };
+    using SavedValues = std::vector<SavedValue>;
+
+    // While a batch is open every setter (and add, reduce, start...) keeps its value in the
+    // batch instead of the store, every getter reads the batch first, nothing is flushed and
+    // "updateTalentNotice" waits. commitBatch writes the values to the store with one flush
+    // and then raises the notice that waited; its result is the flush's (the values are set in
+    // the store either way). discardBatch forgets the values and the notice. A second begin
+    // while one is open is logged and joins it; the row-id counter never goes into a batch.
+    void beginBatch();
+    bool isBatchOpen() const;
+    // The batch's values in the order they were first written, one per key.
+    const SavedValues& getBatchValues() const;
+    bool commitBatch();
+    void discardBatch();
+    // Writes the values to the store with one flush (a batch saved elsewhere, written again).
+    bool writeValues(const SavedValues& values);
 
 private:
     static CoinGainReporter& coinGainReporter();

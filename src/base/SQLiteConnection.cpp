@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cstdarg>
+#include <cstdio>
+
 #include "engine/Log.h"
 
 namespace {
@@ -154,20 +157,25 @@ int SQLiteConnection::execBound(const std::string& sql, const Params& params, Ro
     return _resultCode;
 }
 
+int SQLiteConnection::write(int resultCode) {
+    if (resultCode != SQLITE_OK) ++_failedWrites;
+    return resultCode;
+}
+
 int SQLiteConnection::createTable(const std::string& sql, const std::string&) {
-    return exec(sql, nullptr, nullptr);
+    return write(exec(sql, nullptr, nullptr));
 }
 int SQLiteConnection::deleteTable(const std::string& sql, const std::string&) {
-    return exec(sql, nullptr, nullptr);
+    return write(exec(sql, nullptr, nullptr));
 }
 int SQLiteConnection::insertData(const std::string& sql) {
-    return exec(sql, nullptr, nullptr);
+    return write(exec(sql, nullptr, nullptr));
 }
 int SQLiteConnection::updateData(const std::string& sql) {
-    return exec(sql, nullptr, nullptr);
+    return write(exec(sql, nullptr, nullptr));
 }
 int SQLiteConnection::deleteData(const std::string& sql) {
-    return exec(sql, nullptr, nullptr);
+    return write(exec(sql, nullptr, nullptr));
 }
 
 int SQLiteConnection::getDataCount(const std::string& sql) {
@@ -180,13 +188,13 @@ int SQLiteConnection::getDataInfo(const std::string& sql, RowCallback callback, 
 }
 
 int SQLiteConnection::insertData(const std::string& sql, const Params& params) {
-    return execBound(sql, params, nullptr, nullptr);
+    return write(execBound(sql, params, nullptr, nullptr));
 }
 int SQLiteConnection::updateData(const std::string& sql, const Params& params) {
-    return execBound(sql, params, nullptr, nullptr);
+    return write(execBound(sql, params, nullptr, nullptr));
 }
 int SQLiteConnection::deleteData(const std::string& sql, const Params& params) {
-    return execBound(sql, params, nullptr, nullptr);
+    return write(execBound(sql, params, nullptr, nullptr));
 }
 
 int SQLiteConnection::getDataCount(const std::string& sql, const Params& params) {
@@ -200,8 +208,16 @@ int SQLiteConnection::getDataInfo(const std::string& sql, const Params& params, 
 }
 
 int SQLiteConnection::alterTableName(const std::string& oldName, const std::string& newName) {
-    return exec("ALTER TABLE " + quoteIdentifier(oldName) + " RENAME TO " + quoteIdentifier(newName), nullptr,
-                nullptr);
+    return write(exec("ALTER TABLE " + quoteIdentifier(oldName) + " RENAME TO " + quoteIdentifier(newName),
+                      nullptr, nullptr));
+}
+
+bool SQLiteConnection::isInTransaction() const {
+    return _db && !sqlite3_get_autocommit(_db);
+}
+
+long long SQLiteConnection::getTotalChanges() const {
+    return _db ? static_cast<long long>(sqlite3_total_changes64(_db)) : 0;
 }
 
 bool SQLiteConnection::tableIsExist(const std::string& tableName) {
@@ -227,4 +243,21 @@ std::string SQLiteConnection::quoteIdentifier(const std::string& name) {
         if (c == '"') quoted += '"';
     }
     return quoted + "\"";
+}
+
+std::string SQLiteConnection::formatSQL(const char* pattern, ...) {
+    va_list args;
+    va_start(args, pattern);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, pattern, args);
+    va_end(args);
+    std::string text;
+    if (length > 0) {
+        text.resize(static_cast<size_t>(length) + 1);
+        std::vsnprintf(&text[0], text.size(), pattern, again);
+        text.resize(static_cast<size_t>(length));
+    }
+    va_end(again);
+    return text;
 }

@@ -54,16 +54,28 @@ public:
     // False without the column query when the table does not exist.
     bool tableColumnIsExist(const std::string& tableName, const std::string& columnName);
 
+    // Whether a transaction (or savepoint) is open on the connection; false when closed.
+    bool isInTransaction() const;
+    // Rows changed by every statement since the connection opened; 0 when closed.
+    long long getTotalChanges() const;
+    // Statements of the writing operations above (create, delete, insert, update, rename)
+    // that failed since this object was made: a caller that groups several writes tells
+    // from it whether all of them took effect.
+    long long getFailedWriteCount() const { return _failedWrites; }
+
     int getErrorCode() const { return _resultCode; }
     // Empty when the last statement succeeded or none ran.
     std::string getErrorMsg() const;
 
     // A name as an SQL identifier in double quotes, inner quotes doubled.
     static std::string quoteIdentifier(const std::string& name);
+    // A statement made from a printf pattern: for numbers only (texts go in as bound values).
+    static std::string formatSQL(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 
 private:
     int exec(const std::string& sql, RowCallback callback, void* user);
     int execBound(const std::string& sql, const Params& params, RowCallback callback, void* user);
+    int write(int resultCode);
     void replaceErrorMsg(char* message);
     int failClosed();
 
@@ -71,4 +83,5 @@ private:
     char* _errMsg;
     std::string _sql;
     int _resultCode;
+    long long _failedWrites = 0;
 };

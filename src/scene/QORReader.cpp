@@ -226,7 +226,7 @@ private:
         case Type::FntFile:
         case Type::Text:
         case Type::FontTTF:
-        case Type::QORFile:
+        case Type::SubFile:
         case Type::String:
         case Type::SpineSkel:
         case Type::SpineAtlas:

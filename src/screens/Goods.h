@@ -17,6 +17,13 @@ public:
                       int ad_num, int buy_num, int pos);
 
     int getGoodsPrice() const { return price; }
+    // Sprite-frame names; "all_0.png" for a rarity, design kind or item the offer does not
+    // name.
+    std::string getRarityIcon() const;
+    std::string getDesignIcon() const;
+    // The item's picture and its kind's small picture, from the equipment tables.
+    std::string getEquipIcon() const;
+    std::string getEquipTypeIcon() const;
 
     int pos = 0; // slot 1 to 6 on the daily page
     int id = 0;  // row id
@@ -27,7 +34,7 @@ public:
     int rarity_id = 0;
     int design_id = 0;
     CurrencyType currency_type = CurrencyType::None;
-    int price = 0;
+    int price = 0; // as stored: the discount is in it
     int buy_num = 0;
     int free_num = 0;
     int ad_num = 0;

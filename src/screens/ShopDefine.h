@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of the shop's daily offers and the currencies they are paid in, with the texts
-// under which the player table "UsrDailyGoods" stores them.
+// under which the player table "UsrDailyGoods" stores them, and the coin pack of the coin shop.
 
 #include <string>
 
@@ -22,3 +22,11 @@ std::string changeGoodsTypeToString(GoodsType type);
 GoodsType changeStringToGoodsType(const std::string& text);
 std::string changeCurrencyTypeToString(CurrencyType type);
 CurrencyType changeStringToCurrencyType(const std::string& text);
+
+// One coin pack of the game table "CoinShop": coins (num) for gems (price).
+struct CoinPackInfo {
+    std::string title;
+    int num = 0;
+    int price = 0;
+    std::string icon = "all_0.png"; // sprite-frame name
+};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/DataManager.h"
+#include "base/GameDefine.h"
 #include "app/GameDBMigration.h"
 #include "base/QXSQLiteManager.h"
 #include "engine/FileUtils.h"
@@ -312,6 +313,28 @@ TEST_F(GameDBMigrationTest, AKilledMigrationLeavesTheOldOrTheNewDatabaseWhole) {
         EXPECT_EQ(version(), "2\n");
         EXPECT_EQ(liveRows(kEquipQuery), kMigratedEquip);
         EXPECT_EQ(liveRows(kOffersQuery), newOffers);
+    }
+}
+
+TEST_F(GameDBMigrationTest, TheLaunchFinishesAnInterruptedEconomyStepBeforeMigrating) {
+    // A step whose rows committed and whose settings flush never happened, on both roads.
+    for (bool updated : {true, false}) {
+        SCOPED_TRACE(updated ? "with a migration" : "without one");
+        QXSQLiteManager::getInstance()->closeDB();
+        fs::remove(live);
+        ASSERT_TRUE(run(live, kOldDatabase));
+        ASSERT_TRUE(run(live, "CREATE TABLE UsrEconomyJournal(key string,isBool integer,value integer);"
+                              "INSERT INTO UsrEconomyJournal VALUES('qx_a1',0,4321),('qx_Design_2',0,6)"));
+        DataManager::getInstance()->setIsOldPhone(true);
+        setVersions(1, updated ? 2 : 1);
+        GameDBMigration::openGameDB();
+        engine::UserDefault::getInstance()->reload();
+        EXPECT_EQ(DataManager::getInstance()->getCoinNum(), 4321);
+        EXPECT_EQ(DataManager::getInstance()->getDesignNum(WeaponType::WingGun), 6);
+        EXPECT_EQ(version(), updated ? "2\n" : "1\n");
+        EXPECT_EQ(liveRows(kEquipQuery), updated ? kMigratedEquip : kOldEquip);
+        const std::string journal = liveRows("SELECT COUNT(*) FROM UsrEconomyJournal");
+        EXPECT_TRUE(journal == "<error>" || journal == "0\n") << journal;
     }
 }
 

@@ -467,3 +467,52 @@ TEST_F(DataManagerTest, ResetWritesTheStartingProgressWithoutAReport) {
     EXPECT_EQ(data()->getDesignNum(type(2)), 8);
     EXPECT_EQ(coinReports(), 0u);
 }
+
+// --- batches -----------------------------------------------------------------------------
+
+TEST_F(DataManagerTest, ABatchHoldsItsValuesAndWritesThemWithOneFlush) {
+    data()->setCoinNum(100);
+    data()->beginBatch();
+    EXPECT_TRUE(data()->isBatchOpen());
+    data()->addCoinNum(20);
+    data()->reduceCoinNum(5);
+    data()->addDesignNum(type(3), 4);
+    data()->setIsUnlockPlane(2, false);
+    data()->addEnergyNum(-10); // from 0: no refill start
+    EXPECT_EQ(data()->getCoinNum(), 115);
+    EXPECT_EQ(data()->getDesignNum(type(3)), 4);
+    EXPECT_FALSE(data()->getIsUnlockPlane(2));
+    // One value per key, in the order first written; the store has none of them yet.
+    const auto& held = data()->getBatchValues();
+    ASSERT_EQ(held.size(), 4u);
+    EXPECT_EQ(held[0].key, "qx_a1");
+    EXPECT_EQ(held[0].value, 115);
+    EXPECT_EQ(held[1].key, "qx_Design_3");
+    EXPECT_EQ(held[2].key, "qx_plane_MkV_isUnlock");
+    EXPECT_TRUE(held[2].isBool);
+    EXPECT_EQ(held[3].key, "qx_a2");
+    EXPECT_EQ(store()->getIntegerForKey("qx_a1", -1), 100);
+    EXPECT_TRUE(data()->commitBatch());
+    EXPECT_FALSE(data()->isBatchOpen());
+    restart();
+    EXPECT_EQ(data()->getCoinNum(), 115);
+    EXPECT_EQ(data()->getDesignNum(type(3)), 4);
+    EXPECT_EQ(data()->getEnergyNum(), -10);
+}
+
+TEST_F(DataManagerTest, ADiscardedBatchLeavesTheSavedValuesAndTheRowIdCounterIsNeverHeld) {
+    data()->setGemNum(7);
+    data()->beginBatch();
+    data()->addGemNum(100);
+    EXPECT_EQ(data()->getUsrEquipIdMax(), 2);
+    data()->setUsrEquipIdMax(40);
+    data()->discardBatch();
+    EXPECT_EQ(data()->getGemNum(), 7);
+    restart();
+    EXPECT_EQ(data()->getUsrEquipIdMax(), 40);
+    // Values written again from elsewhere, with one flush.
+    EXPECT_TRUE(data()->writeValues({{"qx_a16", false, 9}, {"qx_usrTech_Talent", true, 1}}));
+    restart();
+    EXPECT_EQ(data()->getGemNum(), 9);
+    EXPECT_TRUE(data()->getUsrTech_Talent());
+}

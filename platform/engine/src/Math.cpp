@@ -11,6 +11,7 @@ const Vec2 Vec2::ZERO{0, 0};
 const Vec2 Vec2::ONE{1, 1};
 const Vec2 Vec2::ANCHOR_MIDDLE{0.5f, 0.5f};
 const Vec3 Vec3::ZERO{0, 0, 0};
+const Quaternion Quaternion::IDENTITY{0, 0, 0, 1};
 const Size Size::ZERO{0, 0};
 const Rect Rect::ZERO{0, 0, 0, 0};
 const Mat4 Mat4::IDENTITY{};
@@ -45,6 +46,21 @@ Vec2 Vec2::rotateByAngle(const Vec2& pivot, float radians) const {
     Vec2 d = *this - pivot;
     float c = std::cos(radians), s = std::sin(radians);
     return pivot + Vec2(d.x * c - d.y * s, d.x * s + d.y * c);
+}
+
+void orthoNormalize(Vec3& a, Vec3& b, Vec3& c) {
+    a.normalize();
+    b -= a * a.dot(b);
+    b.normalize();
+    c -= a * a.dot(c);
+    c -= b * b.dot(c);
+    c.normalize();
+}
+
+Quaternion Quaternion::createFromAxisAngle(const Vec3& axis, float radians) {
+    const Vec3 n = axis.getNormalized();
+    const float s = std::sin(radians * 0.5f);
+    return {n.x * s, n.y * s, n.z * s, std::cos(radians * 0.5f)};
 }
 
 Rect Rect::unionWithRect(const Rect& r) const {
@@ -179,6 +195,63 @@ Mat4 Mat4::rotationY(float radians) {
     r.m[8] = s;
     r.m[10] = c;
     return r;
+}
+
+Mat4 Mat4::rotation(const Quaternion& q) {
+    const float x2 = q.x + q.x, y2 = q.y + q.y, z2 = q.z + q.z;
+    const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+    const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+    const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+    Mat4 r;
+    r.m[0] = 1 - yy - zz;
+    r.m[1] = xy + wz;
+    r.m[2] = xz - wy;
+    r.m[4] = xy - wz;
+    r.m[5] = 1 - xx - zz;
+    r.m[6] = yz + wx;
+    r.m[8] = xz + wy;
+    r.m[9] = yz - wx;
+    r.m[10] = 1 - xx - yy;
+    return r;
+}
+
+bool Mat4::decompose(Vec3* scale, Quaternion* rotation, Vec3* translation) const {
+    if (translation) *translation = getTranslation();
+    Vec3 axis[3] = {{m[0], m[1], m[2]}, {m[4], m[5], m[6]}, {m[8], m[9], m[10]}};
+    Vec3 s(axis[0].length(), axis[1].length(), axis[2].length());
+    if (axis[0].dot(axis[1].cross(axis[2])) < 0) s.z = -s.z;
+    if (scale) *scale = s;
+    if (!rotation) return true;
+    constexpr float kTiny = 1e-6f;
+    if (std::fabs(s.x) < kTiny || std::fabs(s.y) < kTiny || std::fabs(s.z) < kTiny) {
+        *rotation = Quaternion::IDENTITY;
+        return false;
+    }
+    axis[0] = axis[0] / s.x;
+    axis[1] = axis[1] / s.y;
+    axis[2] = axis[2] / s.z;
+    // Element (row r, column c) of the pure rotation is axis[c] component r.
+    const float m00 = axis[0].x, m10 = axis[0].y, m20 = axis[0].z;
+    const float m01 = axis[1].x, m11 = axis[1].y, m21 = axis[1].z;
+    const float m02 = axis[2].x, m12 = axis[2].y, m22 = axis[2].z;
+    const float trace = m00 + m11 + m22;
+    Quaternion q;
+    if (trace > 0) {
+        const float k = 0.5f / std::sqrt(trace + 1.0f);
+        q = {(m21 - m12) * k, (m02 - m20) * k, (m10 - m01) * k, 0.25f / k};
+    } else if (m00 > m11 && m00 > m22) {
+        const float k = 2.0f * std::sqrt(1.0f + m00 - m11 - m22);
+        q = {0.25f * k, (m01 + m10) / k, (m02 + m20) / k, (m21 - m12) / k};
+    } else if (m11 > m22) {
+        const float k = 2.0f * std::sqrt(1.0f + m11 - m00 - m22);
+        q = {(m01 + m10) / k, 0.25f * k, (m12 + m21) / k, (m02 - m20) / k};
+    } else {
+        const float k = 2.0f * std::sqrt(1.0f + m22 - m00 - m11);
+        q = {(m02 + m20) / k, (m12 + m21) / k, 0.25f * k, (m10 - m01) / k};
+    }
+    const float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    *rotation = {q.x / len, q.y / len, q.z / len, q.w / len};
+    return true;
 }
 
 Mat4 Mat4::createLookAt(const Vec3& eye, const Vec3& target, const Vec3& up) {

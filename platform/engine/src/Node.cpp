@@ -138,6 +138,13 @@ Mat4 Node::getNodeToParentTransform() const {
     return _useAdditionalTransform ? own * _additionalTransform : own;
 }
 
+Quaternion Node::getRotationQuat() const {
+    const Quaternion tiltX = Quaternion::createFromAxisAngle(Vec3(1, 0, 0), degreesToRadians(_rotation3D.x));
+    const Quaternion tiltY = Quaternion::createFromAxisAngle(Vec3(0, 1, 0), degreesToRadians(_rotation3D.y));
+    const Quaternion spin = Quaternion::createFromAxisAngle(Vec3(0, 0, 1), -degreesToRadians(_rotationZ_X));
+    return tiltX * tiltY * spin;
+}
+
 Mat4 Node::getNodeToWorldTransform() const {
     Mat4 t = getNodeToParentTransform();
     for (const Node* p = _parent; p; p = p->_parent)

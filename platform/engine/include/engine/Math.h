@@ -73,14 +73,69 @@ struct Vec3 {
     Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     bool operator==(const Vec3& o) const { return x == o.x && y == o.y && z == o.z; }
     bool operator!=(const Vec3& o) const { return !(*this == o); }
+    Vec3 operator-() const { return {-x, -y, -z}; }
+    Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
+    Vec3& operator+=(const Vec3& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vec3& operator-=(const Vec3& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vec3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     float length() const { return std::sqrt(x * x + y * y + z * z); }
+    float lengthSquared() const { return x * x + y * y + z * z; }
+    float dot(const Vec3& o) const { return x * o.x + y * o.y + z * o.z; }
+    Vec3 cross(const Vec3& o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
+    // A zero vector stays zero.
+    Vec3 getNormalized() const {
+        const float l = length();
+        return l > 0 ? Vec3(x / l, y / l, z / l) : *this;
+    }
+    void normalize() { *this = getNormalized(); }
     static const Vec3 ZERO;
 };
+inline Vec3 operator*(float s, const Vec3& v) {
+    return v * s;
+}
+
+// Makes a, b and c an orthonormal set in place (Gram-Schmidt: a keeps its direction, b and c
+// lose their parts along the earlier vectors).
+void orthoNormalize(Vec3& a, Vec3& b, Vec3& c);
 
 struct Vec4 {
     float x = 0, y = 0, z = 0, w = 0;
     constexpr Vec4() = default;
     constexpr Vec4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+};
+
+// Rotation quaternion (x, y, z, w); the default is the identity.
+struct Quaternion {
+    float x = 0, y = 0, z = 0, w = 1;
+    constexpr Quaternion() = default;
+    constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    // Right-handed rotation by radians about axis (normalised here).
+    static Quaternion createFromAxisAngle(const Vec3& axis, float radians);
+    // The Hamilton product: the rotation o followed by this one.
+    Quaternion operator*(const Quaternion& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Quaternion getConjugated() const { return {-x, -y, -z, w}; }
+    void conjugate() { *this = getConjugated(); }
+    bool operator==(const Quaternion& o) const { return x == o.x && y == o.y && z == o.z && w == o.w; }
+    bool operator!=(const Quaternion& o) const { return !(*this == o); }
+    static const Quaternion IDENTITY;
 };
 
 struct Size {
@@ -139,6 +194,11 @@ struct Mat4 {
     static Mat4 rotationZ(float radians); // counter-clockwise
     static Mat4 rotationX(float radians);
     static Mat4 rotationY(float radians);
+    static Mat4 rotation(const Quaternion& q); // q of unit length
+    Vec3 getTranslation() const { return {m[12], m[13], m[14]}; }
+    // Splits an affine transform into translation · rotation · scale. A negative determinant
+    // shows as a negative z scale. Answers false (rotation identity) when an axis has no length.
+    bool decompose(Vec3* scale, Quaternion* rotation, Vec3* translation) const;
     // The view matrix of a camera at eye looking at target, with up pointing up.
     static Mat4 createLookAt(const Vec3& eye, const Vec3& target, const Vec3& up);
     static const Mat4 IDENTITY;

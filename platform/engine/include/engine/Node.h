@@ -90,6 +90,9 @@ public:
     float getRotationSkewY() const { return _rotationZ_Y; }
     virtual void setRotation3D(const Vec3& degrees);
     Vec3 getRotation3D() const { return _rotation3D; }
+    // The node's rotation as one quaternion: the tilt about x and y, then the on-screen
+    // rotation (the first rotation-skew angle), as getNodeToParentTransform applies them.
+    Quaternion getRotationQuat() const;
 
     // Transforms. Node-to-parent is translate(position) · rotate · skew · scale ·
     // translate(-anchor in points); with the anchor ignored the anchor term is dropped.

@@ -1,6 +1,7 @@
 #pragma once
 // Everything the system uses of the engine.
 
+#include "engine/AABB.h"
 #include "engine/Action.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
