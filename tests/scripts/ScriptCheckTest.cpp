@@ -1,6 +1,6 @@
 // The checks that ./test runs over the tree and the sanitized builds: each passes where its
-// rule holds and fails, naming the fault, where one is planted. The format check runs on
-// scratch trees; the warnings and ThreadSanitizer are the flags this build gives our code,
+// rule holds and fails, naming the fault, where one is planted. The layer and format checks
+// run on scratch trees; the warnings and ThreadSanitizer are the flags this build gives our code,
 // over small programs compiled here; the fuzz pass runs a scratch build folder's target, a
 // real libFuzzer program with a planted overflow or a stand-in script.
 
@@ -78,6 +78,22 @@ void formatTree(const Scratch& tree, const std::string& file, const std::string&
     tree.write(file, text);
 }
 
+std::string checkLayers(const Scratch& tree) {
+    return kSource + "/scripts/check-layers '" + tree.dir() + "'";
+}
+
+// A tree whose folders include only downwards: app on the screens, the screens on the battle
+// (one layer), the widgets on the scene reader, the scene on the ground, platform on itself.
+void layeredTree(const Scratch& tree) {
+    tree.write("src/app/Launch.cpp", "#include \"screens/Menu.h\"\n#include \"base/Clock.h\"\n");
+    tree.write("src/screens/Menu.h", "#pragma once\n#include \"battle/Battle.h\"\n#include \"ui/Layer.h\"\n");
+    tree.write("src/battle/Battle.h", "#pragma once\n#include \"screens/Shop.h\"\n");
+    tree.write("src/ui/Layer.h", "#pragma once\n#include \"scene/Reader.h\"\n#include <vector>\n");
+    tree.write("src/scene/Reader.h", "#pragma once\n#include \"sound/Sound.h\"\n#include \"base/Clock.h\"\n");
+    tree.write("src/base/Clock.h", "#pragma once\n#include \"engine/Node.h\"\n");
+    tree.write("platform/engine/include/engine/Node.h", "#pragma once\n#include \"engine/Ref.h\"\n");
+}
+
 std::string checkFormat(const Scratch& tree) {
     return kSource + "/scripts/check-format '" + tree.dir() + "'";
 }
@@ -126,6 +142,43 @@ std::string counting(bool locked) {
 }
 
 } // namespace
+
+TEST(CheckLayers, ATreeThatIncludesOnlyDownwardsPasses) {
+    Scratch tree;
+    ASSERT_FALSE(tree.dir().empty());
+    layeredTree(tree);
+    const Result result = run(checkLayers(tree));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("layers: ok"), std::string::npos) << result.output;
+}
+
+TEST(CheckLayers, AnUpwardIncludeFailsTheCheckAndIsNamed) {
+    struct Case {
+        const char* file;
+        const char* include;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"src/scene/Timeline.cpp", "app/EngineConfig.h", "src/scene includes a folder above it"},
+        {"src/base/Migration.cpp", "screens/EquipManager.h", "src/base includes a folder above it"},
+        {"src/ui/Button.h", "battle/Plane.h", "src/ui includes a folder above it"},
+        {"src/sound/Bank.cpp", "particles/Emitter.h", "src/sound includes a folder above it"},
+        {"src/particles/Emitter.cpp", "../app/Launch.h", "src/particles includes a folder above it"},
+        {"src/scene/Reader.cpp", "../../tests/support/Fixture.h", "src/ includes tests/ or tools/"},
+        {"platform/engine/src/Node.cpp", "base/Clock.h", "platform/ includes the system"},
+    };
+    for (const Case& c : cases) {
+        Scratch tree;
+        ASSERT_FALSE(tree.dir().empty());
+        layeredTree(tree);
+        tree.write(c.file, std::string("#include \"") + c.include + "\"\n");
+        const Result result = run(checkLayers(tree));
+        EXPECT_EQ(result.status, 1) << c.file << "\n" << result.output;
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << c.file << "\n" << result.output;
+        EXPECT_NE(result.output.find(c.file), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find(c.include), std::string::npos) << result.output;
+    }
+}
 
 TEST(CheckFormat, ATreeAsClangFormatWritesItPasses) {
     Scratch tree;
