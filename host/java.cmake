@@ -71,6 +71,22 @@ if(MERIVAND_TESTS OR MERIVAND_FUZZ)
   add_custom_target(host_test_classes ALL DEPENDS ${HOST_DIR}/test-classes.stamp)
   add_dependencies(host_test_classes host_classes)
 
+  # A Java side that lacks some of the methods the native side calls: a test program puts these
+  # classes before the host's own (JavaSide::putFirstOnClassPath).
+  set(HOST_LACKING_CLASSES ${HOST_DIR}/lacking-classes)
+  file(GLOB_RECURSE HOST_LACKING_JAVA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/java-lacking/*.java)
+  add_custom_command(
+    OUTPUT ${HOST_DIR}/lacking-classes.stamp
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${HOST_LACKING_CLASSES}
+    COMMAND ${Java_JAVAC_EXECUTABLE} ${JAVAC_FLAGS} -cp ${HOST_CLASSES} -d ${HOST_LACKING_CLASSES}
+            ${HOST_LACKING_JAVA_SOURCES}
+    COMMAND ${CMAKE_COMMAND} -E touch ${HOST_DIR}/lacking-classes.stamp
+    DEPENDS ${HOST_LACKING_JAVA_SOURCES} ${HOST_DIR}/classes.stamp
+    COMMENT "javac the Java side that lacks methods"
+    VERBATIM)
+  add_custom_target(host_lacking_classes ALL DEPENDS ${HOST_DIR}/lacking-classes.stamp)
+  add_dependencies(host_lacking_classes host_classes)
+
   # One JVM per test program, over the host's classes and the fixtures.
   file(GLOB HOST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
   add_library(host_support STATIC ${HOST_SUPPORT_SOURCES})
@@ -81,5 +97,11 @@ if(MERIVAND_TESTS OR MERIVAND_FUZZ)
     MERIVAND_HOST_LAUNCHER="${HOST_DIR}/merivand-host")
   merivand_warnings(host_support)
   # Tests that run the host itself need it built.
-  add_dependencies(host_support host_test_classes host)
+  add_dependencies(host_support host_test_classes host_lacking_classes host)
 endif()
+
+# The desktop library carries the engine's drawing back end for the host's shots and window
+# (its JNI entry points are found by name, like the others').
+# One option, so that CMake does not fold it into the library's other whole-archive pair.
+target_link_options(merivand PRIVATE "-Wl,--whole-archive,$<TARGET_FILE:engine_draw>,--no-whole-archive")
+target_link_libraries(merivand PRIVATE engine_draw)

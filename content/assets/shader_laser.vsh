@@ -5,7 +5,8 @@ attribute vec2 a_texCoord;
 
 uniform mat4 CC_MVPMatrix;
 uniform mat4 CC_MVMatrix;
-uniform float time;
+// mediump, as the fragment shader declares it: a uniform both stages share must agree.
+uniform mediump float time;
 
 varying vec2 v_texCoord;
 varying vec2 v_flowCoord;

@@ -18,6 +18,13 @@ namespace {
 constexpr const char* kPlatform = "common/platform";
 constexpr const char* kEngineHelper = "org/merivand/engine/EngineHelper";
 constexpr const char* kActivity = "org/merivand/game/AppActivity";
+constexpr const char* kJavaCalls = "org/merivand/host/JavaCalls";
+
+std::string& classPathFirst() {
+    static std::string* directory = new std::string(); // read once, when the JVM starts
+    return *directory;
+}
+bool gStarted = false;
 
 [[noreturn]] void fail(const std::string& message) {
     std::fprintf(stderr, "host_support: %s\n", message.c_str());
@@ -27,6 +34,7 @@ constexpr const char* kActivity = "org/merivand/game/AppActivity";
 
 JavaSide& JavaSide::get() {
     static JavaSide* side = [] {
+        gStarted = true;
         auto* s = new JavaSide(); // lives with the process, as the JVM does
         if (!s->start()) fail("could not start the Java VM over " MERIVAND_HOST_CLASSPATH);
         return s;
@@ -34,9 +42,18 @@ JavaSide& JavaSide::get() {
     return *side;
 }
 
+void JavaSide::putFirstOnClassPath(const std::string& directory) {
+    if (gStarted) {
+        if (classPathFirst() == directory) return;
+        fail("the Java VM has started already; " + directory + " cannot go first on its class path");
+    }
+    classPathFirst() = directory;
+}
+
 bool JavaSide::start() {
+    const std::string first = classPathFirst().empty() ? std::string() : classPathFirst() + ":";
     std::vector<std::string> texts = {
-        "-Djava.class.path=" MERIVAND_HOST_CLASSPATH,
+        "-Djava.class.path=" + first + MERIVAND_HOST_CLASSPATH,
         "-Xrs", // leaves the program's signals alone (Ctrl-C, the sanitizers' reports)
         "-Xcheck:jni",
         "-XX:+UseSerialGC",
@@ -69,6 +86,7 @@ JNIEnv* JavaSide::env() const {
 }
 
 void JavaSide::reset() {
+    JniHelper::callStaticVoidMethod(kJavaCalls, "reset", "()V");
     JniHelper::callStaticVoidMethod(kPlatform, "reset", "()V");
     JniHelper::callStaticVoidMethod(kEngineHelper, "reset", "()V");
     JniHelper::callStaticVoidMethod(kActivity, "reset", "()V");
@@ -87,6 +105,32 @@ void JavaSide::setActivityPresent(bool present) {
         JniHelper::callStaticVoidMethod(kActivity, "reset", "()V");
     else
         JniHelper::callStaticVoidMethod(kActivity, "setInstance", "(Ljava/lang/Object;)V", nullptr);
+}
+
+void JavaSide::setDeviceLanguage(const std::string& code) {
+    JniHelper::callStaticVoidMethod(kEngineHelper, "setCurrentLanguage", "(Ljava/lang/String;)V", code);
+}
+
+void JavaSide::addInstalledApp(const std::string& packageName) {
+    JniHelper::callStaticVoidMethod(kPlatform, "addInstalledApp", "(Ljava/lang/String;)V", packageName);
+}
+
+std::vector<std::string> JavaSide::takeJavaCalls() {
+    const std::string text =
+        JniHelper::callStaticStringMethod(kJavaCalls, "take", "()Ljava/lang/String;").value_or("");
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+void JavaSide::throwFrom(const std::string& ownerAndMethod) {
+    JniHelper::callStaticVoidMethod(kJavaCalls, "throwFrom", "(Ljava/lang/String;)V", ownerAndMethod);
 }
 
 jfieldID JavaSide::staticField(JNIEnv* env, jclass cls, const char* field, const char* signature) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/HostCommands.h"
 #include "base/BigFile.h"
 #include "base/DataManager.h"
 #include "base/EngineConfig.h"
@@ -52,6 +53,7 @@ const char* const kLevelDrops[] = {
 
 AppDelegate::AppDelegate() {
     connectSavedProgress();
+    HostCommands::install();
 }
 
 void AppDelegate::connectSavedProgress() {

@@ -328,8 +328,10 @@ void DataManager::setEnergyNum(int num) {
 }
 void DataManager::addEnergyNum(int num) {
     const int cur = getEnergyNum();
-    if (num < 0 && cur == kEnergyFull) startTiming();
     const long long next = static_cast<long long>(cur) + num;
+    // The refill starts when a spend leaves the full bar, from 100 or from above it: a start
+    // left from before the bar filled would pay out hours of points on the next frame.
+    if (num < 0 && cur >= kEnergyFull && next < kEnergyFull) startTiming();
     setEnergyNum(next > kEnergyCap ? kEnergyCap : sum(cur, num));
 }
 int DataManager::getEnergyStartTime() const {

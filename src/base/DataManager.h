@@ -44,7 +44,8 @@ public:
     // --- energy --------------------------------------------------------------------------
     int getEnergyNum() const;
     void setEnergyNum(int num);
-    // Spending from exactly 100 starts the refill timer; the result is capped at 10000.
+    // A spend that takes the energy from 100 or more to below 100 starts the refill timer;
+    // the result is capped at 10000.
     void addEnergyNum(int num);
     int getEnergyStartTime() const;
     void setEnergyStartTime(int time);

@@ -19,6 +19,18 @@ enum class WeaponType : int {
     Armour = 5,
 };
 
+// Kind of a battle pickup. No other value is dropped.
+enum class ItemType : int {
+    Coin = 1,
+    HpSmall = 2,
+    HpLarge = 3,
+    Silver = 4,
+    Skill = 6,
+    Super = 7,
+    Trigger3s1 = 8,
+    BonusCoin = 9,
+};
+
 // Kind of a skill row; 0 is none.
 enum class SkillType : int {
     None = 0,

@@ -36,3 +36,39 @@ json11::Json DropManager::getLevelDrop(const std::string& fileName) const {
     auto it = _levelDrops.find(fileName);
     return it == _levelDrops.end() ? json11::Json() : it->second;
 }
+
+void DropManager::onLevelStart(int stageLevelId, int mainGunId) {
+    engine::log("DropManager::onLevelStart %d %d", stageLevelId, mainGunId);
+}
+
+void DropManager::onWaveStart(int, int) {}
+
+int DropManager::get3s1DropId(int) {
+    return 0;
+}
+
+void DropManager::dropItem(const std::string&, const engine::Vec2&) {}
+void DropManager::dropCoins(const std::string&, const engine::Vec2&) {}
+void DropManager::dropCoins(const std::string&, int, const engine::Vec2&) {}
+void DropManager::dropBonusCoins(const std::string&, int, const engine::Vec2&) {}
+
+void DropManager::dropItem(const ItemInfo& info, const engine::Vec2& position) {
+    engine::log("DropManager::dropItem %d %d %d at %.1f %.1f", info.id, static_cast<int>(info.type),
+                info.isDouble ? 1 : 0, position.x, position.y);
+}
+
+bool DropManager::isLootLevel(int) {
+    return false;
+}
+bool DropManager::isLootLevelAfter(int) {
+    return false;
+}
+int DropManager::getLootType(int) {
+    return -1;
+}
+
+bool DropManager::isSuperItem(const std::string& text) {
+    for (int i = 1; i <= 5; ++i)
+        if (text == "super_" + std::to_string(i)) return true;
+    return false;
+}

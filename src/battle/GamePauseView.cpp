@@ -13,6 +13,10 @@ void GamePauseView::onNodeLoaded(engine::Node* node, NodeLoader* nodeLoader) {
     WqCoreLayer::onNodeLoaded(node, nodeLoader);
 }
 
+void GamePauseView::setLevel(int level) {
+    _level = level;
+}
+
 GamePauseViewLoader* GamePauseViewLoader::loader() {
     auto* loader = new (std::nothrow) GamePauseViewLoader();
     if (loader) loader->autorelease();

@@ -1,6 +1,8 @@
 #pragma once
 // The in-battle pause screen.
 
+#include <functional>
+
 #include "ui/WqCoreLayer.h"
 
 class GamePauseView : public WqCoreLayer {
@@ -9,6 +11,16 @@ public:
 
     QORControlHandler onResolveQORCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void onNodeLoaded(engine::Node* node, NodeLoader* nodeLoader) override;
+
+    // The level the screen shows and passes on to the quit confirmation.
+    void setLevel(int level);
+    int getLevel() const { return _level; }
+
+    // Set by the battle director: the player resumes.
+    std::function<void()> _onResume = [] {};
+
+private:
+    int _level = 0;
 };
 
 class GamePauseViewLoader : public LayerLoader {

@@ -17,6 +17,8 @@ void GameReviveView::onNodeLoaded(engine::Node* node, NodeLoader* nodeLoader) {
 
 void GameReviveView::show(int a, int b) {
     engine::log("GameReviveView::show %d %d", a, b);
+    _offerNum = a;
+    _coins = b;
 }
 
 GameReviveViewLoader* GameReviveViewLoader::loader() {

@@ -104,3 +104,33 @@ float PlaneCollideEngine::getDis2(const engine::Vec2& a, const engine::Vec2& b) 
     return static_cast<float>(square(static_cast<double>(a.x) - b.x) +
                               square(static_cast<double>(a.y) - b.y));
 }
+
+void PlaneCollideEngine::onLevelStart(int) {}
+void PlaneCollideEngine::doHitPlayerWithItem(BasePlane*, const engine::Vector<Item*>&) {}
+void PlaneCollideEngine::doHitPlayerWithCoinItem(BasePlane*, const engine::Vector<Item*>&) {}
+void PlaneCollideEngine::doHitPlayerWithItem(BasePlane*, Item*) {}
+void PlaneCollideEngine::doHitPlayerBulletWithEnemy(const engine::Vector<PlayerBullet*>&,
+                                                    const engine::Vector<BaseEnemy*>&) {}
+void PlaneCollideEngine::doHitBulletWithEnemy(PlayerBullet*, BaseEnemy*) {}
+void PlaneCollideEngine::doHitPlayerBulletWithEnemyBullet(const engine::Vector<PlayerBullet*>&,
+                                                          const engine::Vector<EnemyBullet*>&) {}
+void PlaneCollideEngine::doHitPlayerBulletWithEnemyBullet(PlayerBullet*, EnemyBullet*) {}
+void PlaneCollideEngine::doHitPlayerWithEnemyBullet(BasePlane*, const engine::Vector<EnemyBullet*>&) {}
+void PlaneCollideEngine::doHitPlayerWithEnemyBullet(BasePlane*, EnemyBullet*) {}
+void PlaneCollideEngine::doHitPlayerWithEnemy(BasePlane*, const engine::Vector<BaseEnemy*>&) {}
+void PlaneCollideEngine::doHitPlayerWithEnemy(BasePlane*, BaseEnemy*) {}
+
+BaseEnemy* PlaneCollideEngine::getNearistNode(const engine::Vec2&, float, int) {
+    return nullptr;
+}
+BaseEnemy* PlaneCollideEngine::getCollideNode(const engine::Vec2&) {
+    return nullptr;
+}
+BaseEnemy* PlaneCollideEngine::getEjectionNode(const engine::Vec2&, float, int,
+                                               const engine::Vector<BaseEnemy*>&) {
+    return nullptr;
+}
+BaseEnemy* PlaneCollideEngine::getEnemyById(int) {
+    return nullptr;
+}
+void PlaneCollideEngine::QX_DebugDraw(const engine::Rect&) {}

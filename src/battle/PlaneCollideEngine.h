@@ -3,10 +3,16 @@
 //
 // The tests compute their squared distances in double precision and compare them as floats.
 
+#include "battle/BaseEnemy.h"
 #include "battle/CollideShapes.h"
+#include "battle/EnemyBullet.h"
+#include "battle/Item.h"
+#include "battle/PlayerBullet.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Vector.h"
 
+class BasePlane;
 class QX_Object;
 
 class PlaneCollideEngine : public engine::Ref {
@@ -30,6 +36,30 @@ public:
     bool isCollide(QX_Object* a, QX_Object* b);
     // The squared distance of two points.
     float getDis2(const engine::Vec2& a, const engine::Vec2& b);
+
+    // The contacts of a battle step. Not built yet: they decide nothing.
+    void onLevelStart(int stageLevelId);
+    void doHitPlayerWithItem(BasePlane* plane, const engine::Vector<Item*>& items);
+    void doHitPlayerWithCoinItem(BasePlane* plane, const engine::Vector<Item*>& coins);
+    void doHitPlayerWithItem(BasePlane* plane, Item* item);
+    void doHitPlayerBulletWithEnemy(const engine::Vector<PlayerBullet*>& bullets,
+                                    const engine::Vector<BaseEnemy*>& enemies);
+    void doHitBulletWithEnemy(PlayerBullet* bullet, BaseEnemy* enemy);
+    void doHitPlayerBulletWithEnemyBullet(const engine::Vector<PlayerBullet*>& bullets,
+                                          const engine::Vector<EnemyBullet*>& enemyBullets);
+    void doHitPlayerBulletWithEnemyBullet(PlayerBullet* bullet, EnemyBullet* enemyBullet);
+    void doHitPlayerWithEnemyBullet(BasePlane* plane, const engine::Vector<EnemyBullet*>& enemyBullets);
+    void doHitPlayerWithEnemyBullet(BasePlane* plane, EnemyBullet* enemyBullet);
+    void doHitPlayerWithEnemy(BasePlane* plane, const engine::Vector<BaseEnemy*>& enemies);
+    void doHitPlayerWithEnemy(BasePlane* plane, BaseEnemy* enemy);
+
+    // Targets of homing bullets, beams and bouncing shots; none when nothing qualifies.
+    BaseEnemy* getNearistNode(const engine::Vec2& point, float radius, int excludedId);
+    BaseEnemy* getCollideNode(const engine::Vec2& point);
+    BaseEnemy* getEjectionNode(const engine::Vec2& point, float radius, int excludedId,
+                               const engine::Vector<BaseEnemy*>& alreadyHit);
+    BaseEnemy* getEnemyById(int id);
+    void QX_DebugDraw(const engine::Rect& rect);
 
 private:
     PlaneCollideEngine() = default;

@@ -1,6 +1,8 @@
 #pragma once
 // The tutorial variant of the skill draw.
 
+#include <functional>
+
 #include "ui/WqCoreLayer.h"
 
 class inGameSelectTechView : public WqCoreLayer {
@@ -9,6 +11,9 @@ public:
 
     QORControlHandler onResolveQORCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void onNodeLoaded(engine::Node* node, NodeLoader* nodeLoader) override;
+
+    // Set by its creator: called with its time argument when the last timeline has played.
+    std::function<void(float)> _onComplete = [](float) {};
 };
 
 class inGameSelectTechViewLoader : public LayerLoader {

@@ -1,7 +1,13 @@
 #include "screens/GemCellView.h"
 
+#include "base/DataManager.h"
+
 GemCellView* GemCellView::create() {
     return engine::createWithInit<GemCellView>();
+}
+
+int GemCellView::savedAmount() const {
+    return DataManager::getInstance()->getGemNum();
 }
 
 GemCellViewLoader* GemCellViewLoader::loader() {

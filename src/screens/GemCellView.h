@@ -1,11 +1,15 @@
 #pragma once
-// The gem cell of the top bar.
+// The gems ("qx_a16") cell of the top bar, "label_gem" (see CountUpCell).
 
-#include "ui/WqCoreLayer.h"
+#include "screens/CountUpCell.h"
 
-class GemCellView : public WqCoreLayer {
+class GemCellView : public CountUpCell {
 public:
     static GemCellView* create();
+    GemCellView() : CountUpCell("label_gem", "updateGemNum") {}
+
+protected:
+    int savedAmount() const override;
 };
 
 class GemCellViewLoader : public LayerLoader {

@@ -1,7 +1,13 @@
 #include "screens/GoldCellView.h"
 
+#include "base/DataManager.h"
+
 GoldCellView* GoldCellView::create() {
     return engine::createWithInit<GoldCellView>();
+}
+
+int GoldCellView::savedAmount() const {
+    return DataManager::getInstance()->getCoinNum();
 }
 
 GoldCellViewLoader* GoldCellViewLoader::loader() {

@@ -1,11 +1,15 @@
 #pragma once
-// The coin cell of the top bar.
+// The coins ("qx_a1") cell of the top bar, "label_coin" (see CountUpCell).
 
-#include "ui/WqCoreLayer.h"
+#include "screens/CountUpCell.h"
 
-class GoldCellView : public WqCoreLayer {
+class GoldCellView : public CountUpCell {
 public:
     static GoldCellView* create();
+    GoldCellView() : CountUpCell("label_coin", "updateGoldNum") {}
+
+protected:
+    int savedAmount() const override;
 };
 
 class GoldCellViewLoader : public LayerLoader {

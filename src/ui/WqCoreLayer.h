@@ -98,6 +98,7 @@ public:
     virtual void setWqLableStr(const std::string& name, const std::string& text);
 
     QORAnimationManager* getAnimationManager() const { return animationManager; }
+    const std::map<std::string, lumivex::RefPtr<engine::Node>>& getMemberNodes() const { return memberNodes; }
     int getPressState() const { return pressState; }
     bool getIsPressed() const { return isPressed; }
     bool getIsClickable() const { return isClickable; }

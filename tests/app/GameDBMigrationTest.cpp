@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "host_support/JavaSide.h"
+#include "sdk/core/KorvathRelaunch.h"
 #include "support/ResourceRootTest.h"
 
 namespace {
@@ -104,11 +105,13 @@ protected:
         engine::UserDefault::getInstance()->reload();
     }
 
-    // The version code recorded at the first launch and the current one, on the Java side.
+    // The version code recorded at the first launch and the current one, on the Java side, as
+    // a new process finds them (the SDK caches the first one).
     static void setVersions(int first, int current) {
         hostsupport::JavaSide::get().setStaticInt("common/platform", "appVersion", current);
         engine::JniHelper::callStaticVoidMethod("common/platform", "setIntForKey", "(Ljava/lang/String;I)V",
                                                 std::string("StatisticsFirstVersionCode"), first);
+        KorvathRelaunch::simulateNewProcess();
     }
     // A player of the previous version who has played.
     void oldPlayerUpdated() {

@@ -277,6 +277,9 @@ TEST_F(DataManagerTest, EnergyRulesAtTheirEdges) {
     } rows[] = {
         {"spending from a full 100 starts the timer", 100, -10, 90, true},
         {"spending from 99 leaves the timer", 99, -10, 89, false},
+        {"spending from above 100 to below it starts the timer", 105, -10, 95, true},
+        {"spending from above 100 to exactly 100 leaves the timer", 110, -10, 100, false},
+        {"spending from 100 to nothing starts the timer", 100, -100, 0, true},
         {"adding at 100 leaves the timer", 100, 5, 105, false},
         {"adding past the cap stops at 10000", 50, 20000, 10000, false},
         {"no lower bound", 5, -10, -5, false},

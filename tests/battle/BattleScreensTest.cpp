@@ -5,6 +5,7 @@
 #include "battle/GameWinView.h"
 #include "battle/InGameSelectSkillView.h"
 #include "battle/InGameView.h"
+#include "battle/LevelManager.h"
 #include "engine/engine.h"
 
 namespace {
@@ -25,8 +26,32 @@ TEST(BattleScreens, TheirHandlersAreTheScreenBasesUntilTheBattleNamesItsOwn) {
     EXPECT_TRUE(view->onResolveQORCCControlSelector(view, "OnClickCCBButton"));
     EXPECT_FALSE(view->onResolveQORCCControlSelector(view, "onSkill"));
     InGameView* game = InGameView::create();
+    EXPECT_TRUE(game->onResolveQORCCControlSelector(game, "onPause"));
+    EXPECT_FALSE(game->onResolveQORCCControlSelector(game, "OnClickCCBButton"));
     ASSERT_TRUE(game->_onPause);
-    game->_onPause();
+    int presses = 0;
+    game->_onPause = [&](engine::Ref*, int) { ++presses; };
+    game->onPause(nullptr, 0);
+    EXPECT_EQ(presses, 1);
+
+    // The director's pause rule: nothing while the three-choice view is open or the battle is
+    // paused; otherwise the battle pauses.
+    LevelManager* director = LevelManager::getInstance();
+    for (BattleState state : {BattleState::Select3s1, BattleState::Pause}) {
+        engine::LogCapture logs;
+        director->setState(state);
+        director->onPauseButton();
+        EXPECT_EQ(director->getState(), state);
+        EXPECT_FALSE(logs.contains("qx_test onPuase"));
+    }
+    for (BattleState state : {BattleState::None, BattleState::Fighting, BattleState::Dead}) {
+        engine::LogCapture logs;
+        director->setState(state);
+        director->onPauseButton();
+        EXPECT_EQ(director->getState(), BattleState::Pause);
+        EXPECT_TRUE(logs.contains("qx_test onPuase"));
+    }
+    director->setState(BattleState::None);
 }
 
 } // namespace

@@ -88,6 +88,20 @@ TEST_F(HostRunTest, DumpSettingsPrintsTheEnginesStore) {
     EXPECT_TRUE(run.has("host: quit at line 2")) << run.output;
 }
 
+TEST_F(HostRunTest, GatewayAddressesGoIntoTheWritableFolderForTheSdk) {
+    hosttest::TempDir settings;
+    const std::string addresses = "{\"statistics\": \"http://127.0.0.1:9\"}";
+    writeFile(settings.file("gateways.json"), addresses);
+    HostOutput run = runHost(withDirs({"--gateways", settings.file("gateways.json"), "--seconds", "0.1"}));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream copied(writable.file("KorvathGateways.json"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copied), {}), addresses);
+
+    run = runHost(withDirs({"--gateways", settings.file("missing.json"), "--seconds", "0.1"}));
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("cannot copy the gateway addresses"), std::string::npos) << run.output;
+}
+
 TEST_F(HostRunTest, TheWritableDirectoryIsKeptBetweenRunsAndFreshEmptiesIt) {
     hosttest::TempDir outside;
     writeFile(outside.file("precious"), "keep");
@@ -315,5 +329,37 @@ TEST_F(HostRunTest, ADamagedGameDatabaseIsKeptAsideAndTheReturningPlayerGoesOn) 
         HostOutput next = runHost(withDirs({"--seconds", "0.2"}));
         EXPECT_EQ(next.exitCode, 0) << next.output;
         EXPECT_FALSE(next.has("damaged")) << next.output;
+    }
+}
+
+TEST_F(HostRunTest, ShowsASceneFileAndDumpsAPlayerTableUnderAFixedClock) {
+    HostOutput run = runHost(withDirs({"--fresh", "--clock", "1700000000", "--tz", "Asia/Tokyo", "--script",
+                                       script("wait 0.5\nshow qx_debug\nwait 0.1\ndump tree\n"
+                                              "clock +86400\ndump table UsrDailyGoods\n")}));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.has("host: show qx_debug: showing qx_debug")) << run.output;
+    EXPECT_TRUE(run.has("member=\"label_title\"")) << run.output;
+    // 0.6 s of frames have run: the jump lands a day on.
+    EXPECT_TRUE(run.has("host: clock +86400: the clock reads 1700086400")) << run.output;
+    EXPECT_TRUE(run.has("table UsrDailyGoods: 6 rows\nid|title|")) << run.output;
+
+    run = runHost(withDirs({"--script", script("dump table sqlite_master\n")}));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(
+        run.lastLine().find("line 1 could not be carried out: \"sqlite_master\" is not a player table") !=
+        std::string::npos)
+        << run.output;
+}
+
+TEST_F(HostRunTest, ClockAndZoneOptionsAreChecked) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--clock", "soon"},
+                                                 {"--clock", "-1"},
+                                                 {"--tz", "Mars/Olympus"},
+                                                 {"--tz", "GMT+2"},
+                                                 {"--tz", "../etc/passwd"},
+                                                 {"--tz", "/etc/localtime"}}) {
+        SCOPED_TRACE(args[1]);
+        HostOutput run = runHost(withDirs(args));
+        EXPECT_EQ(run.exitCode, 2) << run.output;
     }
 }

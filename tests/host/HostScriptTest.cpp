@@ -158,3 +158,117 @@ TEST_F(HostScriptTest, TheSettingsDumpIsOneJsonObjectOfTexts) {
     store->reload();
     FileUtils::getInstance()->reset();
 }
+
+TEST_F(HostScriptTest, APathLooksInsideEachMatchAndTakesTheKthInDrawingOrder) {
+    Node* bar = add(scene, "bar", 1, Vec2(0, 0));
+    Node* inBar = add(bar, "btn", 0, Vec2(10, 20));
+    Node* other = add(scene, "other", 2, Vec2(0, 0));
+    Node* front = add(other, "btn", 0, Vec2(30, 40));
+    Node* hidden = add(other, "btn", 1, Vec2(50, 60));
+    hidden->setVisible(false);
+    // The owner binds a member that has no node name.
+    Node* member = add(bar, "", 1, Vec2(70, 80));
+    HostProbe::setMemberHook([&](Node* owner) {
+        std::vector<std::pair<std::string, Node*>> members;
+        if (owner == bar) members.emplace_back("ccb_cell", member);
+        return members;
+    });
+    struct Row {
+        const char* path;
+        Node* found;
+    } rows[] = {
+        {"btn", front},
+        {"bar/btn", inBar},
+        {"btn#1", inBar},
+        {"btn#2", front},
+        {"ccb_cell", member},
+        {"bar/ccb_cell", member},
+        {"other/ccb_cell", nullptr},
+        {"btn#3", nullptr},
+        {"bar/btn/btn", nullptr},
+        {"btn#0", nullptr},
+        {"btn#x", nullptr},
+        {"bar//btn", nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.path);
+        std::string why;
+        EXPECT_EQ(HostProbe::findPath(r.path, &why), r.found);
+        EXPECT_EQ(why.empty(), r.found != nullptr) << why;
+    }
+    std::string why;
+    HostProbe::findPath("bar/nobody", &why);
+    EXPECT_EQ(why, "no visible node named \"nobody\" inside \"bar\"");
+    HostProbe::findPath("btn#3", &why);
+    EXPECT_EQ(why, "only 2 visible nodes named \"btn\" in the running scene");
+
+    EXPECT_EQ(JavaSide::get().runScript("tap bar/ccb_cell\n"), 0);
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(delivered[0].location, Vec2(120, 105)); // the member's centre
+    EXPECT_EQ(JavaSide::get().runScript("tap other/ccb_cell\n"), 1);
+    HostProbe::setMemberHook(nullptr);
+}
+
+TEST_F(HostScriptTest, TheTreeDumpAddsMembersLabelTextsFramesAndWhatTheGameDescribes) {
+    Label* label = Label::create();
+    label->setString("95/100");
+    scene->addChild(label);
+    Sprite* sprite = Sprite::create();
+    sprite->setSpriteFrame("missing_frame.png"); // kept although the cache lacks it
+    scene->addChild(sprite);
+    HostProbe::setMemberHook([&](Node* owner) {
+        std::vector<std::pair<std::string, Node*>> members;
+        if (owner == scene) members.emplace_back("label_energy", label);
+        return members;
+    });
+    HostProbe::setDescribeHook(
+        [&](Node* node) { return node == sprite ? std::string("timeline=\"refill\"") : std::string(); });
+    const std::string tree = HostProbe::describeRunningScene();
+    HostProbe::setMemberHook(nullptr);
+    HostProbe::setDescribeHook(nullptr);
+    EXPECT_NE(tree.find("visible=true member=\"label_energy\" text=\"95/100\"\n"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("visible=true frame=\"missing_frame.png\" timeline=\"refill\"\n"), std::string::npos)
+        << tree;
+    EXPECT_EQ(sprite->getSpriteFrameName(), "missing_frame.png");
+}
+
+TEST_F(HostScriptTest, GameCommandsRunTheirHooksAndAFailureStopsTheRun) {
+    std::vector<std::vector<std::string>> heard;
+    HostProbe::setCommandHook("ad", [&](const std::vector<std::string>& words, std::string& out) {
+        heard.push_back(words);
+        out = "no";
+        return words[1] != "refused";
+    });
+    EXPECT_EQ(JavaSide::get().runScript(
+                  "ad buyEnergy ready\nad next reward-close\nad refused none\ntouch down 1 1\n"),
+              1);
+    HostProbe::setCommandHook("ad", nullptr);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[1], (std::vector<std::string>{"ad", "next", "reward-close"}));
+    EXPECT_TRUE(delivered.empty()) << "the run stops at the refused line";
+    // Nobody answers "show" here.
+    EXPECT_EQ(JavaSide::get().runScript("show hangar\n"), 1);
+}
+
+TEST_F(HostScriptTest, SetWritesOneSettingsValueAndFlushesIt) {
+    hosttest::TempDir dir;
+    FileUtils::getInstance()->configureWritablePath(dir.path());
+    UserDefault* store = UserDefault::getInstance();
+    store->reload();
+    EXPECT_EQ(JavaSide::get().runScript("set qx_a2 95\nset qx_name a pilot\n"), 0);
+    store->reload(); // from the file
+    EXPECT_EQ(store->getIntegerForKey("qx_a2", 0), 95);
+    EXPECT_EQ(store->getStringForKey("qx_name", ""), "a pilot");
+    FileUtils::getInstance()->reset();
+}
+
+TEST_F(HostScriptTest, NewCommandsWithBadWordsAreRefusedBeforeAnythingRuns) {
+    for (const char* script :
+         {"show\n", "show a b\n", "set qx_a2\n", "clock\n", "clock -5\n", "clock at\n", "clock at soon\n",
+          "ad buyEnergy maybe\n", "ad next never\n", "ad deliver reward-close\n", "ad next\n", "dump table\n",
+          "dump table a b\n", "dump everything\n"}) {
+        SCOPED_TRACE(script);
+        EXPECT_EQ(JavaSide::get().runScript(std::string("touch down 5 5\n") + script), 2);
+    }
+    EXPECT_TRUE(delivered.empty());
+}

@@ -1,14 +1,20 @@
 package common;
 
 import java.nio.file.Path;
+import java.util.Set;
+import java.util.concurrent.ConcurrentSkipListSet;
 
 import org.merivand.engine.EngineHelper;
+import org.merivand.host.JavaCalls;
 import org.merivand.host.KeyValueStore;
 
 /**
- * The app's platform services that the native SDK layer calls: device and app facts, and the
- * SDK's key-value store. The facts are plain fields that the host and tests set; the store is
- * kept in a file in the writable directory once {@link #openStore} has named it.
+ * The app's platform services that the native SDK layer calls: device and app facts, the SDK's
+ * key-value store, store pages and dialogs, app state and the analytics relays. The facts are
+ * plain fields that the host and tests set; the store is kept in a file in the writable
+ * directory once {@link #openStore} has named it. Every method the native side calls records
+ * the call in {@link JavaCalls}; the pages, dialogs and relays do nothing else but keep the
+ * last state they were told.
  */
 public final class platform {
     private platform() {}
@@ -31,6 +37,16 @@ public final class platform {
     public static volatile int localTimeZoneHour;
     public static volatile int totalMemory;
     public static volatile boolean networkAvailable;
+    /** Package names that count as installed on the device. */
+    public static final Set<String> installedApps = new ConcurrentSkipListSet<>();
+
+    // What the native side last told.
+    public static volatile boolean logMode;
+    public static volatile boolean multipleTouchEnabled;
+    public static volatile int returnUserGroup;
+    public static volatile String googleAnalyticsUserId;
+    public static volatile boolean gameLaunchFinished;
+    public static volatile boolean loadingFinished;
 
     private static volatile KeyValueStore store;
 
@@ -57,7 +73,23 @@ public final class platform {
         totalMemory = 4096;
         // The desktop host has no network of its own to offer.
         networkAvailable = false;
+        installedApps.clear();
+        logMode = false;
+        multipleTouchEnabled = false;
+        returnUserGroup = 0;
+        googleAnalyticsUserId = "";
+        gameLaunchFinished = false;
+        loadingFinished = false;
         store = KeyValueStore.inMemory();
+        JavaCalls.reset();
+    }
+
+    public static void addInstalledApp(String packageName) {
+        if (packageName != null) installedApps.add(packageName);
+    }
+
+    private static void record(String method, Object... args) {
+        JavaCalls.record("platform", method, args);
     }
 
     /** Keeps the store in the writable directory (read now, written on every change). */
@@ -68,71 +100,93 @@ public final class platform {
     // --- device and app facts -----------------------------------------------------------------
 
     public static String getAndroidVersion() {
+        record("getAndroidVersion");
         return androidVersion;
     }
 
     public static String getDeviceResolution() {
+        record("getDeviceResolution");
         return deviceResolution;
     }
 
     public static String getDeviceName() {
+        record("getDeviceName");
         return deviceName;
     }
 
     public static String getCountryCode() {
+        record("getCountryCode");
         return countryCode;
     }
 
     public static String getScreenOrientation() {
+        record("getScreenOrientation");
         return screenOrientation;
     }
 
     public static String getPackageName() {
+        record("getPackageName");
         return EngineHelper.getPackageName();
     }
 
     public static int getAppVersion() {
+        record("getAppVersion");
         return appVersion;
     }
 
     public static int getAndroidAPIVersion() {
+        record("getAndroidAPIVersion");
         return androidAPIVersion;
     }
 
     public static int getLocalTimeZoneHour() {
+        record("getLocalTimeZoneHour");
         return localTimeZoneHour;
     }
 
     public static int getTotalMemory() {
+        record("getTotalMemory");
         return totalMemory;
     }
 
     public static String getGoogleS2SAgent() {
+        record("getGoogleS2SAgent");
         return googleS2SAgent;
     }
 
     public static String getUserChannel() {
+        record("getUserChannel");
         return userChannel;
     }
 
     public static String getUserSubChannel() {
+        record("getUserSubChannel");
         return userSubChannel;
     }
 
     public static String getSubChannel() {
+        record("getSubChannel");
         return subChannel;
     }
 
     public static String getDeviceCountryCode() {
+        record("getDeviceCountryCode");
         return deviceCountryCode;
     }
 
     public static String getLocalSharedDeviceId() {
+        record("getLocalSharedDeviceId");
         return localSharedDeviceId;
     }
 
     public static boolean isNetworkAvailable() {
+        record("isNetworkAvailable");
         return networkAvailable;
+    }
+
+    public static boolean isInstalledApp(String packageName) {
+        record("isInstalledApp", packageName);
+        return packageName != null && installedApps.contains(packageName);
     }
 
     // --- the SDK's key-value store ---------------------------------------------------------------
@@ -148,10 +202,12 @@ public final class platform {
     }
 
     public static void setIntForKey(String key, int value) {
+        record("setIntForKey", key, value);
         store.put(key, Integer.toString(value));
     }
 
     public static int getIntForKey(String key, int defaultValue) {
+        record("getIntForKey", key, defaultValue);
         String text = store.get(key);
         if (text == null) return defaultValue;
         try {
@@ -162,27 +218,33 @@ public final class platform {
     }
 
     public static void setStringForKey(String key, String value) {
+        record("setStringForKey", key, value);
         store.put(key, value);
     }
 
     public static String getStringForKey(String key) {
+        record("getStringForKey", key);
         String text = store.get(key);
         return text == null ? "" : text;
     }
 
     public static void setBoolForKey(String key, boolean value) {
+        record("setBoolForKey", key, value);
         store.put(key, Boolean.toString(value));
     }
 
     public static boolean getBoolForKey(String key) {
+        record("getBoolForKey", key);
         return "true".equals(store.get(key));
     }
 
     public static void setLongForKey(String key, int value) {
+        record("setLongForKey", key, value);
         store.put(key, Integer.toString(value));
     }
 
     public static int getLongForKey(String key, int defaultValue) {
+        record("getLongForKey", key, defaultValue);
         String text = store.get(key);
         if (text == null) return defaultValue;
         try {
@@ -193,6 +255,7 @@ public final class platform {
     }
 
     public static long getLongForKey(String key) {
+        record("getLongForKey", key);
         String text = store.get(key);
         if (text == null) return 0;
         try {
@@ -200,6 +263,141 @@ public final class platform {
         } catch (NumberFormatException e) {
             return 0;
         }
+    }
+
+    // --- store pages, dialogs and app state --------------------------------------------------------
+
+    public static void showMarketForKorvath(String target) {
+        record("showMarketForKorvath", target);
+    }
+
+    public static void showMarket(String target) {
+        record("showMarket", target);
+    }
+
+    public static void showSelfMarket() {
+        record("showSelfMarket");
+    }
+
+    public static void sendMail(String first, String second, String third) {
+        record("sendMail", first, second, third);
+    }
+
+    public static void setCanShowAdXall() {
+        record("setCanShowAdXall");
+    }
+
+    public static void setLoadingFinished() {
+        record("setLoadingFinished");
+        loadingFinished = true;
+    }
+
+    public static void setGameLaunchFinished() {
+        record("setGameLaunchFinished");
+        gameLaunchFinished = true;
+    }
+
+    /** The phone answers later through the device-id callback; here the request is recorded. */
+    public static void requestDeviceId() {
+        record("requestDeviceId");
+    }
+
+    public static void showUpdateGameDialog(String packageName) {
+        record("showUpdateGameDialog", packageName);
+    }
+
+    public static void forceUpdateGame(String target) {
+        record("forceUpdateGame", target);
+    }
+
+    public static void setLogMode(boolean on) {
+        record("setLogMode", on);
+        logMode = on;
+    }
+
+    public static void setMultipleTouchEnabled(boolean on) {
+        record("setMultipleTouchEnabled", on);
+        multipleTouchEnabled = on;
+    }
+
+    public static void setReturnUserGroup(int group) {
+        record("setReturnUserGroup", group);
+        returnUserGroup = group;
+    }
+
+    public static void SetGoogleAnalyticsUserID(String userId) {
+        record("SetGoogleAnalyticsUserID", userId);
+        googleAnalyticsUserId = userId == null ? "" : userId;
+    }
+
+    // --- analytics relays ------------------------------------------------------------------------
+
+    public static void EventUserAdWorthEventAllIn1(int event, float value) {
+        record("EventUserAdWorthEventAllIn1", event, value);
+    }
+
+    public static void EventUserLogCustomerEvent(String name, String params) {
+        record("EventUserLogCustomerEvent", name, params);
+    }
+
+    public static void SendGoogleAnalyticsEventLog(String name, String record) {
+        record("SendGoogleAnalyticsEventLog", name, record);
+    }
+
+    public static void EventUserAdWorthLogCustomerEvent(String first, String second) {
+        record("EventUserAdWorthLogCustomerEvent", first, second);
+    }
+
+    public static void EventUserAdWorthChanged(float value) {
+        record("EventUserAdWorthChanged", value);
+    }
+
+    public static void EventUserDay0Mins20() {
+        record("EventUserDay0Mins20");
+    }
+
+    public static void EventUserDay0Mins40() {
+        record("EventUserDay0Mins40");
+    }
+
+    public static void EventUserDay0Mins60() {
+        record("EventUserDay0Mins60");
+    }
+
+    public static void EventUserDay1Mins120() {
+        record("EventUserDay1Mins120");
+    }
+
+    public static void EventUserDay1Login() {
+        record("EventUserDay1Login");
+    }
+
+    public static void EventUserEvery10Mins() {
+        record("EventUserEvery10Mins");
+    }
+
+    public static void EventUserAdWorthGet0005() {
+        record("EventUserAdWorthGet0005");
+    }
+
+    public static void sendEventUserAdWorthTest11111() {
+        record("sendEventUserAdWorthTest11111");
+    }
+
+    public static void sendEventUserAdWorthTest22222() {
+        record("sendEventUserAdWorthTest22222");
+    }
+
+    public static void sendEventUserAdWorthTest33333() {
+        record("sendEventUserAdWorthTest33333");
+    }
+
+    public static void sendEventUserAdWorthTest44444() {
+        record("sendEventUserAdWorthTest44444");
+    }
+
+    public static void sendEventUserAdWorthTest55555() {
+        record("sendEventUserAdWorthTest55555");
     }
 
     /** The store's content as text, for dumps and tests. */

@@ -8,6 +8,7 @@
 #include <jni.h>
 
 #include <string>
+#include <vector>
 
 namespace hostsupport {
 
@@ -15,6 +16,9 @@ class JavaSide {
 public:
     // Starts the JVM on the first call (aborts the program with a message when it cannot).
     static JavaSide& get();
+    // Classes in this directory come before the host's own (a test program that stands in a
+    // Java side lacking some methods). Only before the first get(); aborts after it.
+    static void putFirstOnClassPath(const std::string& directory);
 
     JavaVM* vm() const { return _vm; }
     JNIEnv* env() const; // the calling thread's
@@ -28,6 +32,16 @@ public:
     void openPlatformStore(const std::string& writableDirectory);
     // With false the activity's getHmqWwiseInstance answers null.
     void setActivityPresent(bool present);
+    // The device language the engine reports (a two-letter code).
+    void setDeviceLanguage(const std::string& code);
+    // A package name that counts as installed.
+    void addInstalledApp(const std::string& packageName);
+
+    // The calls the stand-ins recorded since the last take, one a line
+    // ("platform.getIntForKey(\"k\", 5)"), forgotten by the take and by reset.
+    std::vector<std::string> takeJavaCalls();
+    // From now on that stand-in method ("platform.getCountryCode") throws (until reset).
+    void throwFrom(const std::string& ownerAndMethod);
 
     // Plain static fields of the stand-ins (class names in JNI form: "common/platform").
     void setStaticString(const char* className, const char* field, const std::string& value);

@@ -103,6 +103,11 @@ void Director::step(float dt) {
     ++_totalFrames;
 }
 
+Vec3 Director::getDefaultCameraPosition() const {
+    const Size size = getWinSize();
+    return Vec3(size.width / 2, size.height / 2, size.height / 1.1566f);
+}
+
 void Director::reset() {
     _contentScaleFactor = 1.0f;
     if (_runningScene) {

@@ -9,6 +9,7 @@ namespace engine {
 
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR = "ShaderPositionTextureColor";
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP = "ShaderPositionTextureColor_noMVP";
+const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MV = "ShaderPositionTextureColor_noMV";
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST = "ShaderPositionTextureColorAlphaTest";
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV =
     "ShaderPositionTextureColorAlphaTest_NoMV";
@@ -24,9 +25,27 @@ const char* const GLProgram::UNIFORM_NAME_ALPHA_TEST_VALUE = "CC_alpha_value";
 
 namespace {
 uint32_t gNextGLName = 1;
+
+// Programs are made and freed on the engine thread only.
+std::set<GLProgram*>& livePrograms() {
+    static auto* programs = new std::set<GLProgram*>(); // outlives every program
+    return *programs;
+}
+} // namespace
+
+GLProgram::GLProgram() : _glName(gNextGLName++) {
+    livePrograms().insert(this);
 }
 
-GLProgram::GLProgram() : _glName(gNextGLName++) {}
+GLProgram::~GLProgram() {
+    livePrograms().erase(this);
+}
+
+GLProgram* GLProgram::findByGLName(uint32_t glName) {
+    for (GLProgram* program : livePrograms())
+        if (program->_glName == glName) return program;
+    return nullptr;
+}
 
 GLProgram* GLProgram::createWithByteArrays(const std::string& vertexSource,
                                            const std::string& fragmentSource) {

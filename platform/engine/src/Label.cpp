@@ -33,6 +33,19 @@ std::vector<std::string> codePoints(const std::string& text) {
     return out;
 }
 
+// Malformed bytes count as one character each, as codePointCount counts them.
+uint32_t decodeCodePoint(const std::string& character) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(character.data());
+    const size_t n = character.size();
+    if (n == 0) return 0;
+    if (bytes[0] < 0x80 || n == 1) return bytes[0];
+    const int extra = bytes[0] >= 0xF0 ? 3 : bytes[0] >= 0xE0 ? 2 : 1;
+    uint32_t value = bytes[0] & (0x3F >> extra);
+    for (size_t i = 1; i < n && i <= static_cast<size_t>(extra); ++i)
+        value = (value << 6) | (bytes[i] & 0x3F);
+    return value;
+}
+
 size_t codePointCount(const std::string& text) {
     size_t n = 0;
     for (unsigned char c : text)
@@ -354,6 +367,7 @@ void Label::updateContent() {
         size = lo;
     }
     _renderingFontSize = size;
+    _recordedText.reset();
     _lines = breakLines(size, width);
     const float lineHeight = lineHeightFor(size);
     if (_overflow == Overflow::CLAMP && _dimensions.height > 0) {
@@ -444,7 +458,43 @@ void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
     _quad.tl = {Vec3(x1, y2, 0), color, Tex2F(0, 0)};
     _quad.tr = {Vec3(x2, y2, 0), color, Tex2F(1, 0)};
     _command.init(_globalZOrder, nullptr, getGLProgramState(), _blendFunc, &_quad, 1, transform, flags);
+    _command.setText(renderer->isRecordingText() ? recordedText() : nullptr);
     renderer->addCommand(&_command);
+}
+
+std::shared_ptr<const RecordedText> Label::recordedText() {
+    if (_recordedText && _recordedTextWidth == _contentSize.width) return _recordedText;
+    auto text = std::make_shared<RecordedText>();
+    switch (_labelType) {
+    case LabelType::TTF:
+        text->font = RecordedText::Font::TTF;
+        text->fontFile = _ttfConfig.fontFilePath;
+        break;
+    case LabelType::BMFONT:
+        text->font = RecordedText::Font::BITMAP;
+        text->fontFile = _bmFontPath;
+        break;
+    default:
+        text->font = RecordedText::Font::SYSTEM;
+        text->fontFile = _systemFont;
+        break;
+    }
+    text->fontSize = _renderingFontSize;
+    const float advance = _renderingFontSize * kAdvancePerFontSize;
+    for (size_t i = 0; i < _lines.size(); ++i) {
+        const Rect line = getLineRect(static_cast<int>(i));
+        float x = line.getMinX();
+        for (const std::string& character : codePoints(_lines[i])) {
+            RecordedGlyph glyph;
+            glyph.codePoint = decodeCodePoint(character);
+            glyph.cell = Rect(x, line.getMinY(), advance, line.size.height);
+            x += advance;
+            if (glyph.codePoint != ' ') text->glyphs.push_back(glyph);
+        }
+    }
+    _recordedText = text;
+    _recordedTextWidth = _contentSize.width;
+    return _recordedText;
 }
 
 } // namespace engine

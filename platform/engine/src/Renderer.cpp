@@ -1,6 +1,7 @@
 #include "engine/Renderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/CustomCommand.h"
 #include "engine/Director.h"
@@ -117,6 +118,7 @@ void Renderer::addCommand(RenderCommand* command) {
         auto* quad = static_cast<QuadCommand*>(command);
         out.type = RecordedCommand::Type::QUADS;
         copyMaterial(out, quad->getTexture(), quad->getGLProgramState(), quad->getBlendType());
+        if (_recordingText) out.text = quad->getText();
         const V3F_C4B_T2F_Quad* quads = quad->getQuads();
         for (ssize_t i = 0; quads && i < quad->getQuadCount(); ++i)
             out.quads.push_back({moved(quads[i].tl, mv), moved(quads[i].bl, mv), moved(quads[i].tr, mv),
@@ -211,6 +213,12 @@ void Renderer::endClip() {
 void Renderer::recordDraw(PrimitiveType primitive, const V3F_C4B_T2F* vertices, size_t count,
                           const Mat4& modelView, Texture2D* texture, GLProgramState* programState,
                           const BlendFunc& blend) {
+    submitDraw(makeDraw(primitive, vertices, count, modelView, texture, programState, blend), modelView);
+}
+
+RecordedDraw Renderer::makeDraw(PrimitiveType primitive, const V3F_C4B_T2F* vertices, size_t count,
+                                const Mat4& modelView, Texture2D* texture, GLProgramState* programState,
+                                const BlendFunc& blend) const {
     RecordedDraw draw;
     draw.primitive = primitive;
     for (size_t i = 0; vertices && i < count; ++i)
@@ -220,6 +228,10 @@ void Renderer::recordDraw(PrimitiveType primitive, const V3F_C4B_T2F* vertices, 
     draw.programName = programNameOf(programState ? programState->getGLProgram() : nullptr);
     draw.uniforms = uniformsOf(programState);
     draw.blend = blend;
+    return draw;
+}
+
+void Renderer::submitDraw(RecordedDraw draw, const Mat4& modelView) {
     if (_running) {
         (*_running)[_runningIndex].draws.push_back(std::move(draw));
         return;
@@ -230,6 +242,30 @@ void Renderer::recordDraw(PrimitiveType primitive, const V3F_C4B_T2F* vertices, 
     command.modelView = modelView;
     command.draws.push_back(std::move(draw));
     add(std::move(command));
+}
+
+void Renderer::bindDirectDraw(GLProgramState* programState, const BlendFunc& blend, Texture2D* texture) {
+    _directProgramState = programState;
+    _directBlend = blend;
+    _directTexture = texture;
+}
+
+void Renderer::recordIndexedDraw(const void* vertexData, size_t count, size_t stride, int positionSize,
+                                 const uint32_t* indices, size_t indexCount, const Mat4& modelView) {
+    std::vector<V3F_C4B_T2F> vertices;
+    const unsigned char* bytes = static_cast<const unsigned char*>(vertexData);
+    for (size_t i = 0; bytes && i < count; ++i) {
+        V3F_C4B_T2F v;
+        std::memcpy(&v, bytes + i * stride, sizeof(v));
+        if (positionSize < 3) v.vertices.z = 0;
+        vertices.push_back(v);
+    }
+    RecordedDraw draw = makeDraw(PrimitiveType::TRIANGLES, vertices.data(), vertices.size(), modelView,
+                                 _directTexture, _directProgramState, _directBlend);
+    draw.stride = stride;
+    draw.positionSize = positionSize;
+    if (indices) draw.indices32.assign(indices, indices + indexCount);
+    submitDraw(std::move(draw), modelView);
 }
 
 void Renderer::flatten(Queue& queue, std::vector<Pending>& out) {

@@ -114,7 +114,9 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
         log("Sprite: no sprite frame named '%s'", name.c_str());
         return false;
     }
-    return initWithSpriteFrame(frame);
+    const bool ok = initWithSpriteFrame(frame);
+    _frameName = name;
+    return ok;
 }
 
 bool Sprite::initWithFile(const std::string& filename) {
@@ -214,6 +216,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     frame->retain(); // the frame may be the only thing keeping itself alive
     safeRelease(_spriteFrame);
     _spriteFrame = frame;
+    _frameName.clear();
     _unflippedOffsetPositionFromCenter = frame->getOffset();
     if (frame->getTexture() != _texture) setTexture(frame->getTexture());
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
@@ -224,9 +227,16 @@ void Sprite::setSpriteFrame(const std::string& name) {
     SpriteFrame* frame = frameNamed(name);
     if (!frame) {
         log("Sprite: no sprite frame named '%s'", name.c_str());
+        _frameName = name;
         return;
     }
     setSpriteFrame(frame);
+    _frameName = name;
+}
+
+std::string Sprite::getSpriteFrameName() const {
+    if (!_frameName.empty()) return _frameName;
+    return _spriteFrame ? SpriteFrameCache::getInstance()->getNameOf(_spriteFrame) : std::string();
 }
 
 bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {

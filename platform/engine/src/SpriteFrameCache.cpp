@@ -268,6 +268,13 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return it == _frames.end() ? nullptr : it->second;
 }
 
+std::string SpriteFrameCache::getNameOf(const SpriteFrame* frame) const {
+    std::string found;
+    for (const auto& [name, cached] : _frames)
+        if (cached == frame && (found.empty() || name < found)) found = name;
+    return found;
+}
+
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     auto it = _frames.find(name);
     if (it == _frames.end()) return;

@@ -1,14 +1,42 @@
 #include "engine/Texture2D.h"
 
 #include <atomic>
+#include <mutex>
+#include <unordered_map>
 
 namespace engine {
 
 namespace {
 std::atomic<unsigned int> nextName{1};
+
+struct LiveTextures {
+    std::mutex mutex;
+    std::unordered_map<unsigned int, Texture2D*> byName;
+};
+LiveTextures& live() {
+    static LiveTextures* textures = new LiveTextures(); // outlives every texture
+    return *textures;
+}
+} // namespace
+
+Texture2D::Texture2D() : _name(nextName++) {
+    LiveTextures& textures = live();
+    std::lock_guard<std::mutex> lock(textures.mutex);
+    textures.byName[_name] = this;
 }
 
-Texture2D::Texture2D() : _name(nextName++) {}
+Texture2D::~Texture2D() {
+    LiveTextures& textures = live();
+    std::lock_guard<std::mutex> lock(textures.mutex);
+    textures.byName.erase(_name);
+}
+
+Texture2D* Texture2D::findByName(unsigned int name) {
+    LiveTextures& textures = live();
+    std::lock_guard<std::mutex> lock(textures.mutex);
+    auto it = textures.byName.find(name);
+    return it == textures.byName.end() ? nullptr : it->second;
+}
 
 bool Texture2D::initWithImage(const Image* image) {
     if (!image || image->getDataLen() == 0) return false;
@@ -20,6 +48,7 @@ bool Texture2D::initWithPixels(Image::Pixels pixels) {
         pixels.rgba.size() != static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height) * 4)
         return false;
     _pixels = std::move(pixels);
+    ++_pixelsVersion;
     return true;
 }
 

@@ -9,8 +9,9 @@ AdUtils* AdUtils::shared() {
     return instance;
 }
 
-AdUtils::AdUtils() : interstitial(AdUtilsInterstitial::create()) {
+AdUtils::AdUtils() : interstitial(AdUtilsInterstitial::create()), video(AdUtilsVideo::create()) {
     if (interstitial) interstitial->retain();
+    if (video) video->retain();
 }
 
 void AdUtils::setOnResumePage(const std::string& page) {

@@ -1,10 +1,12 @@
 #pragma once
-// The game-facing ad facade. It is created with its interstitial part; until the mediation
-// exists, no ad is ever ready, so a show only logs and goes on with the caller's callback.
+// The game-facing ad facade. It is created with its interstitial and rewarded-video parts;
+// until the mediation exists, no interstitial is ever ready (a show only logs and goes on with
+// the caller's callback) and the videos come from a scripted source (AdUtilsVideo).
 
 #include <string>
 
 #include "sdk/ads/AdUtilsInterstitial.h"
+#include "sdk/ads/AdUtilsVideo.h"
 
 namespace ad {
 
@@ -18,6 +20,7 @@ public:
     const std::string& getOnResumePage() const { return _onResumePage; }
 
     AdUtilsInterstitial* interstitial = nullptr; // one reference, held for the process
+    AdUtilsVideo* video = nullptr;               // likewise
 
 private:
     AdUtils();

@@ -1,32 +1,87 @@
 #include "sdk/core/KorvathUserData.h"
 
-#include "engine/JniHelper.h"
-
-namespace {
-
-constexpr const char* kPlatformClass = "common/platform";
-constexpr const char* kFirstVersionKey = "StatisticsFirstVersionCode";
-
-} // namespace
+#include "sdk/Tool/KorvathTool.h"
+#include "sdk/core/KorvathFile.h"
+#include "sdk/core/KorvathPlatform.h"
+#include "sdk/stats/KorvathLevelStatistics.h"
 
 KorvathUserData* KorvathUserData::getInstance() {
     static KorvathUserData* instance = new KorvathUserData(); // lives as long as the process
     return instance;
 }
 
-int KorvathUserData::getAppVersion() const {
-    return engine::JniHelper::callStaticIntMethod(kPlatformClass, "getAppVersion", "()I").value_or(0);
+int KorvathUserData::getPlayNumForLevel(int level) const {
+    return KorvathFile::getInstance()->getPlayNumForLevel(level);
+}
+
+int KorvathUserData::getCurLevel() const {
+    return KorvathFile::getInstance()->getCurLevel();
+}
+
+void KorvathUserData::setCurLevel(int level) {
+    KorvathFile::getInstance()->setCurLevel(level);
+}
+
+int KorvathUserData::getLoginGameNum() const {
+    return KorvathFile::getInstance()->getLoginGameNum();
+}
+
+int KorvathUserData::getFirstLaunchSec() const {
+    return KorvathFile::getInstance()->getFirstLaunchSec();
+}
+
+int KorvathUserData::getGameTotalTimeSec() const {
+    return KorvathFile::getInstance()->getGameTotalTimeSec();
+}
+
+int KorvathUserData::getLevelTotalTimeSec() const {
+    return KorvathFile::getInstance()->getLevelTotalTimeSec();
+}
+
+int KorvathUserData::getMaxLevel() const {
+    return KorvathFile::getInstance()->getMaxLevel();
+}
+
+std::string KorvathUserData::getRandomUUID() const {
+    return KorvathFile::getInstance()->getRandomUUID();
+}
+
+int KorvathUserData::getAdShowForDay(int day) const {
+    return KorvathFile::getInstance()->getAdShowForDay(day);
 }
 
 int KorvathUserData::getFirstAppVersion() const {
-    using engine::JniHelper;
-    const int stored = JniHelper::callStaticIntMethod(kPlatformClass, "getIntForKey",
-                                                      "(Ljava/lang/String;I)I", kFirstVersionKey, 0)
-                           .value_or(0);
-    if (stored != 0) return stored;
-    // The first read of the installation records the version it was installed with.
-    const int current = getAppVersion();
-    JniHelper::callStaticVoidMethod(kPlatformClass, "setIntForKey", "(Ljava/lang/String;I)V",
-                                    kFirstVersionKey, current);
-    return current;
+    return KorvathFile::getInstance()->getFirstVersionCode();
+}
+
+int KorvathUserData::getCurEnterLevelTimeSec() const {
+    return KorvathLevelStatistics::getInstance()->getCurEnterLevelTimeSec();
+}
+
+std::string KorvathUserData::getDeviceName() const {
+    return KorvathPlatform::getDeviceName();
+}
+
+std::string KorvathUserData::getDeviceResolution() const {
+    return KorvathPlatform::getDeviceResolution();
+}
+
+int KorvathUserData::getAndroidAPIVersion() const {
+    return KorvathPlatform::getAndroidAPIVersion();
+}
+
+std::string KorvathUserData::getAndroidVersion() const {
+    return KorvathPlatform::getAndroidVersion();
+}
+
+std::string KorvathUserData::getCountryCode() const {
+    return KorvathPlatform::getCountryCode();
+}
+
+int KorvathUserData::getAppVersion() const {
+    return KorvathPlatform::getAppVersion();
+}
+
+std::string KorvathUserData::getCurrentLanguageCode() const {
+    return KorvathTool::getCurrentLanguageCode();
 }

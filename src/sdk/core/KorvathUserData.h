@@ -1,17 +1,56 @@
 #pragma once
-// The SDK's facts about the user and the installation, read from the Java side: the app's
-// version code now and the one recorded at the first launch (kept in the Java side's
-// key-value store under "StatisticsFirstVersionCode"; the first read of an unset value
-// records the current version code). Without the Java side both read 0.
+// The user and device facts that the statistics and ad code read. Two values belong to this
+// process itself (the launch second, set by the SDK's start-up, and the play seconds banked in
+// this run); everything else is asked of KorvathFile, the Java side (KorvathPlatform), the tool
+// object and the level statistics.
+
+#include <string>
+
+class KorvathRelaunch;
 
 class KorvathUserData {
 public:
     // Created on the first call, never freed.
     static KorvathUserData* getInstance();
 
+    // KorvathFile's values.
+    int getPlayNumForLevel(int level) const;
+    int getCurLevel() const;
+    void setCurLevel(int level);
+    void setCurLevelLeave() {}
+    int getLoginGameNum() const;
+    int getFirstLaunchSec() const;
+    int getGameTotalTimeSec() const;
+    int getLevelTotalTimeSec() const;
+    int getMaxLevel() const;
+    std::string getRandomUUID() const;
+    int getAdShowForDay(int day) const;
+    // The app version code at the first launch of the install.
     int getFirstAppVersion() const;
+
+    // The second the running level was entered; -1 while none runs.
+    int getCurEnterLevelTimeSec() const;
+
+    // The second of this launch (-1 until the SDK's start-up sets it).
+    int getCurLoginGameTimeSec() const { return _curLoginGameTimeSec; }
+    void setCurLoginGameTimeSec(int second) { _curLoginGameTimeSec = second; }
+    // Play seconds banked in this process.
+    int getCurPlayGameTimeSec() const { return _curPlayGameTimeSec; }
+    void addCurPlayGameTimeSec(int seconds) { _curPlayGameTimeSec += seconds; }
+
+    // The Java side's facts.
+    std::string getDeviceName() const;
+    std::string getDeviceResolution() const;
+    int getAndroidAPIVersion() const;
+    std::string getAndroidVersion() const;
+    std::string getCountryCode() const;
     int getAppVersion() const;
+    std::string getCurrentLanguageCode() const;
 
 private:
+    friend class KorvathRelaunch;
     KorvathUserData() = default;
+
+    int _curLoginGameTimeSec = -1;
+    int _curPlayGameTimeSec = 0;
 };

@@ -49,6 +49,13 @@ HostOutput runHost(const std::vector<std::string>& args) {
     return runCommand("", args);
 }
 
+HostOutput runHostUnder(const std::vector<std::string>& prefix, const std::vector<std::string>& args) {
+    std::string command;
+    for (const auto& p : prefix)
+        command += quoted(p) + " ";
+    return runCommand(command, args);
+}
+
 HostOutput runHostWithoutOverride(const std::vector<std::string>& args) {
     // Root keeps its user id but loses the capabilities that pass over file permissions.
     return runCommand(

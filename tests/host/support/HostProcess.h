@@ -18,6 +18,8 @@ struct HostOutput {
 };
 
 HostOutput runHost(const std::vector<std::string>& args);
+// The same, with a command in front of the launcher (an environment change, a display server).
+HostOutput runHostUnder(const std::vector<std::string>& prefix, const std::vector<std::string>& args);
 
 // The same without the power to write where permissions forbid it: a test that runs as root
 // still sees a read-only folder as read-only.

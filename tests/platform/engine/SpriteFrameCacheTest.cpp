@@ -306,3 +306,21 @@ TEST_F(SpriteFrameCacheTest, PackedSheetFromTheToolReadsBack) {
     ASSERT_NE(webp, nullptr);
     EXPECT_EQ(webp->getPixels(), sheet->getPixels());
 }
+
+TEST_F(SpriteFrameCacheTest, ASpriteKeepsTheNameOfTheFrameLastAskedFor) {
+    put("ui/sheet.plist", sheetXml(2, {kFrames[0], kFrames[1]}, "sheet.png"));
+    frames->addSpriteFramesWithFile("ui/sheet.plist");
+    Sprite* sprite = Sprite::createWithSpriteFrameName("plain.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getSpriteFrameName(), "plain.png");
+    // A name the cache lacks changes the picture not, but is what was asked for.
+    sprite->setSpriteFrame("gone.png");
+    EXPECT_EQ(sprite->getSpriteFrameName(), "gone.png");
+    EXPECT_EQ(sprite->getSpriteFrame(), frames->getSpriteFrameByName("plain.png"));
+    // A frame given as itself is named by the cache, when it holds it.
+    sprite->setSpriteFrame(frames->getSpriteFrameByName("trimmed.png"));
+    EXPECT_EQ(sprite->getSpriteFrameName(), "trimmed.png");
+    Texture2D* texture = TextureCache::getInstance()->getTextureForKey("ui/sheet.png");
+    sprite->setSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(0, 0, 2, 2)));
+    EXPECT_EQ(sprite->getSpriteFrameName(), "");
+}

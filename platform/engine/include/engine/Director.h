@@ -46,6 +46,10 @@ public:
     void setAnimationInterval(double seconds) { _animationInterval = seconds; }
     double getAnimationInterval() const { return _animationInterval; }
 
+    // Where the default 3-D camera sits: above the middle of the design size, at the distance
+    // that shows its whole height under a 60 degree field of view.
+    Vec3 getDefaultCameraPosition() const;
+
     // Scenes.
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);

@@ -16,6 +16,8 @@ public:
     // The engine's built-in programs, by cache key.
     static const char* const SHADER_NAME_POSITION_TEXTURE_COLOR;
     static const char* const SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP;
+    // Positions already in world space: only the projection applies.
+    static const char* const SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MV;
     static const char* const SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST;
     static const char* const SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV;
     static const char* const SHADER_NAME_POSITION_COLOR;
@@ -52,10 +54,13 @@ public:
     void updateUniforms() {}
     void use() {}
     uint32_t getProgram() const { return _glName; }
+    // The live program with that GL name, or none (recorded frames name uncached programs so).
+    static GLProgram* findByGLName(uint32_t glName);
     // The GL context was lost: the program gets a new GL name when it is rebuilt.
     void reset();
 
     GLProgram();
+    ~GLProgram() override;
 
 private:
     void collectUniforms(const std::string& source);

@@ -23,6 +23,7 @@
 // a font size of 0 takes that size divided by the content scale factor (undivided with
 // BuildSwitches::setBitmapFontSizeUnscaled).
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,8 @@ private:
     float wrapWidth() const;
     float lineHeightFor(float fontSize) const;
     void updateContent();
+    // The characters in their cells, for a drawing back end (built when first asked for).
+    std::shared_ptr<const RecordedText> recordedText();
 
     LabelType _labelType = LabelType::STRING_TEXTURE;
     std::string _systemFont = "Helvetica";
@@ -198,6 +201,8 @@ private:
 
     V3F_C4B_T2F_Quad _quad;
     QuadCommand _command;
+    std::shared_ptr<const RecordedText> _recordedText;
+    float _recordedTextWidth = 0; // the content width it was laid out in
 };
 
 } // namespace engine

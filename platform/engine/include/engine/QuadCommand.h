@@ -3,6 +3,10 @@
 
 #include <sys/types.h>
 
+#include <memory>
+#include <utility>
+
+#include "engine/RecordedText.h"
 #include "engine/RenderCommand.h"
 #include "engine/RenderTypes.h"
 
@@ -28,6 +32,9 @@ public:
     const BlendFunc& getBlendType() const { return _blend; }
     const V3F_C4B_T2F_Quad* getQuads() const { return _quads; }
     ssize_t getQuadCount() const { return _quadCount; }
+    // A label's characters (see RecordedText); init leaves it as it was.
+    void setText(std::shared_ptr<const RecordedText> text) { _text = std::move(text); }
+    const std::shared_ptr<const RecordedText>& getText() const { return _text; }
 
 private:
     Texture2D* _texture = nullptr;
@@ -35,6 +42,7 @@ private:
     BlendFunc _blend;
     const V3F_C4B_T2F_Quad* _quads = nullptr;
     ssize_t _quadCount = 0;
+    std::shared_ptr<const RecordedText> _text;
 };
 
 } // namespace engine

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/RecordedText.h"
 #include "engine/RenderTypes.h"
 #include "engine/Texture2D.h"
 #include "engine/UniformValue.h"
@@ -25,6 +27,11 @@ struct RecordedDraw {
     std::string programName;
     std::map<std::string, UniformValue> uniforms;
     BlendFunc blend;
+    // Indexed draws straight from a vertex buffer: the bytes between vertices, how many floats
+    // of each position were read (2 or 3) and the 32-bit index list. Stride 0: not indexed.
+    size_t stride = 0;
+    int positionSize = 3;
+    std::vector<uint32_t> indices32;
 };
 
 struct RecordedCommand {
@@ -58,6 +65,9 @@ struct RecordedCommand {
     float lineWidth = 0;
 
     std::vector<RecordedDraw> draws;
+
+    // A label's characters, only while the renderer records text (Renderer::setRecordingText).
+    std::shared_ptr<const RecordedText> text;
 
     // Clipping: how many clipping nodes enclose the command, and whether it draws into the
     // innermost one's stencil rather than its content.

@@ -54,6 +54,14 @@ public:
     // the model view), the texture, the program state and the blend function. One draw call.
     void recordDraw(PrimitiveType primitive, const V3F_C4B_T2F* vertices, size_t count, const Mat4& modelView,
                     Texture2D* texture, GLProgramState* programState, const BlendFunc& blend);
+    // Direct GL drawing from a custom command's callback. bindDirectDraw sets the program
+    // state and blend function that later direct draws use (the pass a callback bound);
+    // recordIndexedDraw hands the GPU count vertices read with the given stride from a client
+    // buffer laid out as V3F_C4B_T2F (positionSize floats of each position are read, 2 or 3)
+    // and the 32-bit indices of its triangles. One draw call each.
+    void bindDirectDraw(GLProgramState* programState, const BlendFunc& blend, Texture2D* texture = nullptr);
+    void recordIndexedDraw(const void* vertexData, size_t count, size_t stride, int positionSize,
+                           const uint32_t* indices, size_t indexCount, const Mat4& modelView);
     // Raw statistics for callbacks that report only numbers.
     void addDrawnBatches(size_t n) { _extraBatches += n; }
     void addDrawnVertices(size_t n) { _extraVertices += n; }
@@ -73,6 +81,11 @@ public:
     void recreate();
     uint32_t getContextGeneration() const { return _contextGeneration; }
 
+    // Labels hand over their characters with their quads (RecordedCommand::text) while on: a
+    // drawing back end turns it on; recording alone does not pay for it. Kept through reset.
+    void setRecordingText(bool on) { _recordingText = on; }
+    bool isRecordingText() const { return _recordingText; }
+
     // Forgets the frame in progress, the last one and the frame count (tests).
     void reset();
 
@@ -85,6 +98,10 @@ private:
     struct Pending;
 
     void add(RecordedCommand command, std::function<void()> callback = {});
+    RecordedDraw makeDraw(PrimitiveType primitive, const V3F_C4B_T2F* vertices, size_t count,
+                          const Mat4& modelView, Texture2D* texture, GLProgramState* programState,
+                          const BlendFunc& blend) const;
+    void submitDraw(RecordedDraw draw, const Mat4& modelView);
     void copyMaterial(RecordedCommand& out, Texture2D* texture, GLProgramState* state,
                       const BlendFunc& blend) const;
     void flatten(Queue& queue, std::vector<Pending>& out);
@@ -98,6 +115,9 @@ private:
     std::vector<RecordedCommand>* _running = nullptr; // the frame whose callbacks are running
     size_t _runningIndex = 0;
     size_t _extraBatches = 0, _extraVertices = 0;
+    GLProgramState* _directProgramState = nullptr; // not retained: valid during the callback
+    Texture2D* _directTexture = nullptr;
+    BlendFunc _directBlend;
 
     std::vector<RecordedCommand> _lastFrame;
     FrameStats _lastStats;
@@ -106,6 +126,7 @@ private:
     std::vector<std::pair<int, RecreatedHook>> _recreatedHooks;
     int _nextHookId = 1;
     uint32_t _contextGeneration = 0;
+    bool _recordingText = false;
 };
 
 } // namespace engine

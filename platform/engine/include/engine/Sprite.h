@@ -74,6 +74,9 @@ public:
     void setDisplayFrame(SpriteFrame* frame) { setSpriteFrame(frame); }
     // The frame last set (not a copy), or none when the sprite was built from a texture.
     SpriteFrame* getSpriteFrame() const { return _spriteFrame; }
+    // The name of the frame last asked for by name, kept even when the cache lacked it; else
+    // the cache's name of the frame last set; empty when neither is known.
+    std::string getSpriteFrameName() const;
     bool isFrameDisplayed(SpriteFrame* frame) const;
 
     // --- appearance -----------------------------------------------------------------------
@@ -101,6 +104,7 @@ protected:
 
     Texture2D* _texture = nullptr;
     SpriteFrame* _spriteFrame = nullptr;
+    std::string _frameName; // asked for by name; empty when set by frame
     Rect _rect;
     bool _rectRotated = false;
     Vec2 _unflippedOffsetPositionFromCenter;

@@ -46,6 +46,8 @@ public:
     // A frame under a name, replacing a frame of that name.
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    // A name the frame is cached under (the first in byte order); empty when it is not cached.
+    std::string getNameOf(const SpriteFrame* frame) const;
     size_t getSpriteFrameCount() const { return _frames.size(); }
 
     void removeSpriteFrameByName(const std::string& name);

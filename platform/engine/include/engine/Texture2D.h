@@ -25,6 +25,7 @@ constexpr uint32_t MIRRORED_REPEAT = 0x8370;
 class Texture2D : public Ref {
 public:
     Texture2D();
+    ~Texture2D() override;
 
     bool initWithImage(const Image* image);
     bool initWithPixels(Image::Pixels pixels);
@@ -40,6 +41,10 @@ public:
     bool hasPremultipliedAlpha() const { return _pixels.premultiplied; }
     // The texture's id, unique in the process (never 0).
     unsigned int getName() const { return _name; }
+    // The live texture with that id, or none: recorded frames name textures by id only.
+    static Texture2D* findByName(unsigned int name);
+    // Changes whenever the texture is given new pixels, so an uploaded copy knows it is stale.
+    uint32_t getPixelsVersion() const { return _pixelsVersion; }
 
     const std::vector<uint8_t>& getPixels() const { return _pixels.rgba; }
     Color4B getPixel(int x, int y) const; // transparent black outside the picture
@@ -72,6 +77,7 @@ public:
 private:
     Image::Pixels _pixels;
     unsigned int _name;
+    uint32_t _pixelsVersion = 0;
     std::string _path;
     TexParams _texParams;
 };

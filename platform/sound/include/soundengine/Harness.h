@@ -1,6 +1,7 @@
 #pragma once
 // Test controls of the sound engine: injected failures, the audio clock, and a readable record
-// of what the engine was asked to do and what it holds. Nothing of the game includes this.
+// of what the engine was asked to do and what it holds. Nothing of the game includes this but
+// the desktop host's "dump sounds".
 
 #include <string>
 #include <thread>

@@ -4,8 +4,18 @@ package org.merivand.host;
 public final class EngineProbe {
     private EngineProbe() {}
 
-    /** The centre of the front-most visible node of that name, in window pixels; null if none. */
-    public static native float[] nativeFindNode(String name);
+    /**
+     * The centre of the node a path names, in window pixels; null if none. A step is a node
+     * name or a scene member name, "a/b" looks inside the match of a, "NAME#k" is the k-th
+     * visible match in drawing order (the front-most without it).
+     */
+    public static native float[] nativeFindNode(String path);
+
+    /** Why a path names no node; null when it names one. */
+    public static native String nativeWhyNotFound(String path);
+
+    /** A command the game carries out: {"ok" or "failed", what to print or why}. */
+    public static native String[] nativeCommand(String[] words);
 
     /** The running scene's node tree, one line a node. */
     public static native String nativeDumpTree();

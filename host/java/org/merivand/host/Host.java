@@ -1,5 +1,7 @@
 package org.merivand.host;
 
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.util.Locale;
 
 import org.merivand.engine.EngineBridge;
@@ -7,7 +9,9 @@ import org.merivand.engine.EngineBridge;
 /**
  * One run of the engine on a headless surface: frames on a fixed time step, and the commands
  * of a script between them. Frames are not drawn while the app is in the background (the
- * surface is paused, as on the phone), but the host's clock still runs.
+ * surface is paused, as on the phone), but the host's clock still runs. With frames drawn
+ * (see {@link #drawFrames}) each frame can be written as a PNG and shown in a window; with the
+ * window the steps keep to real time.
  */
 public final class Host {
     /** How a run ended. */
@@ -16,6 +20,8 @@ public final class Host {
         SCRIPT_ENDED(0),
         /** The game time that was asked for has passed. */
         TIME_UP(0),
+        /** The window was closed. */
+        WINDOW_CLOSED(0),
         /** A command could not be carried out. */
         FAILED(1),
         /** The game showed nothing: it could not start. */
@@ -40,7 +46,15 @@ public final class Host {
     private boolean inBackground;
     private boolean sceneRequired;
     private String failure;
+    private Outcome stopped; // null while the run goes on
     private long progressEveryNanos = (long) (PROGRESS_EVERY_SECONDS * 1e9);
+
+    // Frames a person can see (all off unless asked for).
+    private boolean drawing;
+    private Path shotsDir;
+    private int shotEvery = 1;
+    private boolean window;
+    private long realStart = -1;
 
     /** secondsLimit: the game time after which the run ends; 0 or less for none. */
     public Host(float dt, double secondsLimit) {
@@ -75,7 +89,22 @@ public final class Host {
         return framesDrawn;
     }
 
-    /** Runs frames for that much game time; false when the time limit or a failure stopped it. */
+    /**
+     * Frames are drawn (the engine's drawing has been started): shots may be taken; with a
+     * folder every Nth frame is written there as frame-000123.png; with the window every frame
+     * is shown in it and the steps keep to real time.
+     */
+    public void drawFrames(Path shots, int every, boolean inWindow) {
+        drawing = true;
+        shotsDir = shots;
+        shotEvery = Math.max(1, every);
+        window = inWindow;
+    }
+
+    /**
+     * Runs frames for that much game time; false when the time limit, a failure or the closed
+     * window stopped it.
+     */
     public boolean advance(double seconds) {
         return advance(Math.round(seconds / dt), null);
     }
@@ -87,7 +116,7 @@ public final class Host {
     private boolean advance(long frames, String what) {
         long lastWord = System.nanoTime();
         for (long i = 0; i < frames; i++) {
-            if (ticks >= frameLimit || failure != null) return false;
+            if (ticks >= frameLimit || stopped != null) return false;
             ticks++;
             // Lines logged during this frame carry its time and number.
             long millis = Math.round(time() * 1000);
@@ -100,6 +129,7 @@ public final class Host {
                 EngineBridge.nativeRender(dt);
                 framesDrawn++;
                 if (framesDrawn == 1) checkStarted();
+                if (stopped == null) afterFrame();
             }
             long now = System.nanoTime();
             if (now - lastWord >= progressEveryNanos && i + 1 < frames) {
@@ -108,23 +138,29 @@ public final class Host {
                         what == null ? "" : " (" + what + ")", (i + 1) * (double) dt, frames * (double) dt));
             }
         }
-        return failure == null;
+        return stopped == null;
     }
 
     private void checkStarted() {
         if (!sceneRequired || !EngineProbe.nativeDumpTree().isEmpty()) return;
-        failure = "the game could not start: it shows no loading screen (the engine's log above says why)";
+        stop(Outcome.NOT_STARTED,
+                "the game could not start: it shows no loading screen (the engine's log above says why)");
         Out.host(failure);
     }
 
-    /** Runs until the time limit. */
+    private void stop(Outcome outcome, String why) {
+        stopped = outcome;
+        failure = why;
+    }
+
+    /** Runs until the time limit (or the window is closed). */
     public Outcome runToLimit() {
         if (frameLimit == Long.MAX_VALUE) {
             while (advance(dt)) {}
         } else {
             advance(frameLimit - ticks, "--seconds " + format(frameLimit * (double) dt));
         }
-        return failure != null ? Outcome.NOT_STARTED : Outcome.TIME_UP;
+        return stopped != null ? stopped : Outcome.TIME_UP;
     }
 
     private static String format(double seconds) {
@@ -142,7 +178,7 @@ public final class Host {
                 case WAIT: {
                     String what = "line " + command.line + ": wait " + format(command.number);
                     if (!advance(Math.round(command.number / dt), what)) {
-                        if (failure != null) return Outcome.NOT_STARTED;
+                        if (stopped != null) return stopped;
                         Out.host("time limit reached during line " + command.line);
                         return Outcome.TIME_UP;
                     }
@@ -150,11 +186,20 @@ public final class Host {
                 }
                 case TAP:
                     if (!tap(command.text)) {
-                        failure = "line " + command.line + " could not be carried out: no visible node "
-                                + "named \"" + command.text + "\" in the running scene";
+                        failure = "line " + command.line + " could not be carried out: "
+                                + whyNotFound(command.text);
                         return Outcome.FAILED;
                     }
                     break;
+                case GAME:
+                case SHOT: {
+                    String why = command.kind == Script.Kind.GAME ? game(command.words) : shot(command.text);
+                    if (why != null) {
+                        failure = "line " + command.line + " could not be carried out: " + why;
+                        return Outcome.FAILED;
+                    }
+                    break;
+                }
                 case TOUCH_DOWN:
                     EngineBridge.nativeTouchesBegin(TOUCH_ID, command.x, command.y);
                     break;
@@ -188,11 +233,117 @@ public final class Host {
         return Outcome.SCRIPT_ENDED;
     }
 
-    /** Down and up at the centre of the front-most visible node of that name. */
+    // --- frames a person can see ---------------------------------------------------------------
+
+    private void afterFrame() {
+        if (shotsDir != null && framesDrawn % shotEvery == 0) {
+            Path file = shotsDir.resolve(String.format(Locale.ROOT, "frame-%06d.png", framesDrawn));
+            String why = writeShot(file);
+            if (why != null) {
+                stop(Outcome.FAILED,
+                        "frame " + framesDrawn + " could not be written as " + file + ": " + why);
+                return;
+            }
+        }
+        if (window) showInWindow();
+    }
+
+    private void showInWindow() {
+        float[] events = Frames.nativeShowInWindow();
+        for (int i = 0; events != null && i + 2 < events.length; i += 3) {
+            float x = events[i + 1];
+            float y = events[i + 2];
+            switch ((int) events[i]) {
+                case Frames.TOUCH_DOWN: EngineBridge.nativeTouchesBegin(TOUCH_ID, x, y); break;
+                case Frames.TOUCH_MOVE:
+                    EngineBridge.nativeTouchesMove(new int[] {TOUCH_ID}, new float[] {x}, new float[] {y});
+                    break;
+                case Frames.TOUCH_UP: EngineBridge.nativeTouchesEnd(TOUCH_ID, x, y); break;
+                case Frames.BACK:
+                    EngineBridge.nativeKeyEvent(EngineBridge.KEYCODE_BACK, true);
+                    EngineBridge.nativeKeyEvent(EngineBridge.KEYCODE_BACK, false);
+                    break;
+                case Frames.CLOSED:
+                    Out.host("the window was closed");
+                    stopped = Outcome.WINDOW_CLOSED;
+                    break;
+                default: break;
+            }
+        }
+        // The game clock follows real time at the fixed frame time.
+        long now = System.nanoTime();
+        if (realStart < 0) realStart = now - (long) (ticks * (double) dt * 1e9);
+        long due = realStart + (long) (ticks * (double) dt * 1e9);
+        if (due > now) {
+            try {
+                Thread.sleep((due - now) / 1_000_000L, (int) ((due - now) % 1_000_000L));
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+            }
+        }
+    }
+
+    /** The last frame drawn as a PNG file; null when written, else why not. */
+    public String shot(String file) {
+        Path path = Path.of(file).toAbsolutePath().normalize();
+        String why = null;
+        if (!drawing) {
+            why = "frames are not being drawn";
+        } else if (framesDrawn == 0) {
+            why = "no frame has been drawn yet";
+        } else {
+            why = writeShot(path);
+        }
+        if (why != null) {
+            Out.host("shot: cannot write " + path + ": " + why);
+            return "cannot write the shot " + path + ": " + why;
+        }
+        Out.host("shot " + path);
+        return null;
+    }
+
+    /** Writes the last frame drawn; null when written, else why not, in plain words. */
+    private static String writeShot(Path path) {
+        Path folder = path.getParent();
+        if (folder != null && !Files.isDirectory(folder)) return "there is no folder " + folder;
+        if (Files.isDirectory(path)) return "a folder of that name is in the way";
+        if (folder != null && !Files.isWritable(folder)) return "permission denied";
+        if (!Frames.nativeWriteShot(path.toString())) return "the engine's log above says why";
+        return null;
+    }
+
+
+    private static String whyNotFound(String path) {
+        String why = EngineProbe.nativeWhyNotFound(path);
+        return why != null ? why : "no visible node named \"" + path + "\" in the running scene";
+    }
+
+    /**
+     * A command the game carries out; a dump's text is printed as it is, anything else as a
+     * host line. Null when done, else why not.
+     */
+    public static String game(String... words) {
+        return game(true, words);
+    }
+
+    /** The same, saying nothing when done unless it is a dump. */
+    public static String game(boolean say, String... words) {
+        String[] answer = EngineProbe.nativeCommand(words);
+        if (answer == null || answer.length < 2) return "the game did not answer " + String.join(" ", words);
+        if (!"ok".equals(answer[0])) return answer[1];
+        if (words[0].equals("dump")) {
+            Out.line(answer[1]);
+        } else if (say) {
+            Out.host(String.join(" ", words) + ": " + answer[1]);
+        }
+        return null;
+    }
+
+    /** Down and up at the centre of the node a path names (a plain name: the front-most of it). */
     public boolean tap(String name) {
         float[] at = EngineProbe.nativeFindNode(name);
         if (at == null || at.length < 2) {
-            Out.host("tap: no visible node named \"" + name + "\" in the running scene");
+            Out.host("tap: " + whyNotFound(name));
             return false;
         }
         Out.host("tap \"" + name + "\" at (" + at[0] + ", " + at[1] + ")");

@@ -2,7 +2,9 @@ package org.merivand.host;
 
 import java.io.File;
 import java.io.IOException;
+import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Locale;
@@ -14,8 +16,9 @@ import org.merivand.engine.EngineHelper;
 /**
  * The desktop host: plays the app's Java side for the engine's library on a headless surface.
  * Exit codes: 0 when the run ended as asked; 1 when the game could not start or could not save
- * at all, or a script command could not be carried out (the last line says why); 2 for a bad
- * command line or script.
+ * at all, frames asked for could not be drawn or written, or a script command could not be
+ * carried out (the last line says why); 2 for a bad command line or script, or a window asked
+ * for without a display.
  */
 public final class Main {
     private Main() {}
@@ -26,6 +29,9 @@ public final class Main {
 
     /** How the engine's log is printed (HostProbe::kLogProperty). */
     static final String LOG_PROPERTY = "merivand.log";
+
+    /** The SDK reads its gateway addresses from this file of the writable folder first. */
+    static final String GATEWAYS_FILE = "KorvathGateways.json";
 
     static final String DEFAULT_WRITABLE = System.getProperty("merivand.writable", "writable");
 
@@ -43,6 +49,12 @@ public final class Main {
         int height = 1280;
         String packageName = EngineHelper.DEFAULT_PACKAGE_NAME;
         String script;
+        Long clock;
+        String zone = "UTC";
+        String shots;
+        Integer shotEvery;
+        boolean window;
+        String gateways;
         boolean quiet;
         boolean help;
     }
@@ -101,7 +113,8 @@ public final class Main {
                 if (!(dt > 0 && dt <= 1)) throw new UsageError("--dt takes a time above 0 and up to 1 s");
                 o.dt = (float) dt;
             }),
-            new Option("--seconds", "S", "stop after S seconds of game time (default 10 without a script)",
+            new Option("--seconds", "S",
+                    "stop after S seconds of game time\n(default 10 without a script or a window)",
                     (o, v) -> {
                         double s = decimal(v, "--seconds");
                         if (!(s > 0)) throw new UsageError("--seconds takes a time above 0");
@@ -117,9 +130,56 @@ public final class Main {
                 o.packageName = v;
             }),
             new Option("--script", "FILE",
-                    "commands to run: wait S, tap NAME, touch down|move|up X Y,\n"
-                            + "background, foreground, back, dump settings|tree|package, quit",
+                    "commands to run: wait S, tap PATH (NAME, a/b, NAME#k),\n"
+                            + "touch down|move|up X Y, background, foreground, back, show FILE,\n"
+                            + "set KEY VALUE, clock +S | at EPOCH, ad PAGE ready|none,\n"
+                            + "ad next reward|close|reward-close|refuse|defer,\n"
+                            + "ad deliver reward|close, dump settings|tree|package|sounds|\n"
+                            + "analytics, dump table NAME, shot FILE (the current frame as a\n"
+                            + "PNG), quit",
                     (o, v) -> o.script = v),
+            new Option("--clock", "EPOCH",
+                    "the wall clock the game reads starts at EPOCH (seconds since\n"
+                            + "1970) and runs with the game time of the frames run",
+                    (o, v) -> {
+                        long epoch = integer(v, "--clock");
+                        if (epoch < 0 || epoch > 253402300799L)
+                            throw new UsageError("--clock takes seconds since 1970, 0 to 253402300799");
+                        o.clock = epoch;
+                    }),
+            new Option("--tz", "ZONE", "the time zone of the game's local dates (default UTC)", (o, v) -> {
+                // A zone the JDK knows by region name; its name is handed to the C library.
+                if (!v.matches("[A-Za-z][A-Za-z0-9_+\\-]*(/[A-Za-z0-9_+\\-]+)*"))
+                    throw new UsageError("--tz takes a zone name such as UTC or Europe/Paris");
+                boolean known;
+                try {
+                    // An offset such as GMT+2 comes back renamed, and the C library reads its
+                    // sign the other way round: only region names are taken.
+                    known = java.time.ZoneId.of(v).getId().equals(v);
+                } catch (java.time.DateTimeException e) {
+                    known = false;
+                }
+                if (!known) throw new UsageError("--tz: no time zone named '" + v + "'");
+                o.zone = v;
+            }),
+            new Option("--shots", "DIR", "draw the frames and write each as DIR/frame-000123.png",
+                    (o, v) -> o.shots = v),
+            new Option("--shot-every", "N", "with --shots, write only every Nth frame", (o, v) -> {
+                long every = integer(v, "--shot-every");
+                if (every < 1 || every > 1_000_000)
+                    throw new UsageError("--shot-every takes 1 to 1000000 frames");
+                o.shotEvery = (int) every;
+            }),
+            new Option("--window", null,
+                    "show the frames in a window (needs a display): the mouse is the\n"
+                            + "finger, Escape the back key, and the game clock keeps to real time;\n"
+                            + "the run goes on until the window is closed, unless --seconds or a\n"
+                            + "script ends it",
+                    (o, v) -> o.window = true),
+            new Option("--gateways", "FILE",
+                    "the SDK's gateway addresses (a JSON object of service to\nhttp(s) address), "
+                            + "copied into the writable folder as " + GATEWAYS_FILE,
+                    (o, v) -> o.gateways = v),
             new Option("--library", "FILE", "the engine library to load", (o, v) -> o.library = v),
             new Option("--quiet", null, "print only the host's own lines and errors, not the engine's log",
                     (o, v) -> o.quiet = true),
@@ -138,8 +198,9 @@ public final class Main {
         }
         lines.add("Every log line starts with the game time and frame number: [ 12.350 s #741].");
         lines.add("Exit codes: 0 the run ended as asked; 1 the game could not start or could not save,");
-        lines.add("or a script command could not be carried out (the last line says why); 2 a bad");
-        lines.add("command line or script.");
+        lines.add("frames could not be drawn or written, or a script command could not be carried out");
+        lines.add("(the last line says why); 2 a bad command line or script, or --window without a");
+        lines.add("display.");
         return String.join("\n", lines);
     }
 
@@ -170,6 +231,10 @@ public final class Main {
             Out.usage("cannot read the script " + options.script + ": " + Reasons.of(e));
             return EXIT_USAGE;
         }
+        if (options.window && !hasDisplay()) {
+            Out.usage("--window needs a display, and there is none (DISPLAY and WAYLAND_DISPLAY are unset)");
+            return EXIT_USAGE;
+        }
 
         Path assets = Path.of(options.assets).toAbsolutePath().normalize();
         String noAssets = Folders.checkAssets(assets);
@@ -178,6 +243,16 @@ public final class Main {
         String noSaving = Folders.prepareWritable(writable, options.fresh);
         if (noSaving != null)
             return failed("the game could not save at all: the writable folder " + noSaving);
+
+        if (options.gateways != null) {
+            try {
+                Files.copy(Path.of(options.gateways), writable.resolve(GATEWAYS_FILE),
+                        StandardCopyOption.REPLACE_EXISTING);
+            } catch (IOException e) {
+                Out.usage("cannot copy the gateway addresses " + options.gateways + ": " + Reasons.of(e));
+                return EXIT_USAGE;
+            }
+        }
 
         // The Java side's state first: the library's entry may already ask for it.
         platform.reset();
@@ -201,12 +276,22 @@ public final class Main {
         Out.host("engine loaded from " + NativeLibrary.getSource());
         EngineBridge.nativeSetPaths(assets.toString() + "/", writable.toString() + "/");
         if (options.seed != null) EngineProbe.nativeSeedRandom((int) options.seed.longValue());
+        // Before the launch: it reads dates already.
+        String noClock = Host.game(false, "clock", "zone", options.zone);
+        if (noClock == null && options.clock != null)
+            noClock = Host.game(false, "clock", "fixed", Long.toString(options.clock));
+        if (noClock != null) return failed("the game could not start: its clock cannot be set: " + noClock);
 
-        double limit = options.seconds != null ? options.seconds : (script == null ? 10.0 : 0.0);
+        // A window runs until it is closed, unless told otherwise.
+        double limit = options.seconds != null ? options.seconds
+                                               : (script == null && !options.window ? 10.0 : 0.0);
         Host host = new Host(options.dt, limit);
         host.requireRunningScene();
+        int framesSetUp = setUpFrames(options, script, host);
+        if (framesSetUp != EXIT_OK) return framesSetUp;
         host.start(options.width, options.height);
         Host.Outcome outcome = script == null ? host.runToLimit() : host.run(script);
+        if (options.window) Frames.nativeCloseWindow();
         Out.host(String.format(Locale.ROOT, "run ended (%s) after %.3f s of game time, %d frames drawn",
                 outcome.name().toLowerCase().replace('_', ' '), host.time(), host.framesDrawn()));
         if (host.failure() != null) return failed(host.failure());
@@ -232,7 +317,46 @@ public final class Main {
             }
             option.setter.set(o, value);
         }
+        if (o.shotEvery != null && o.shots == null) throw new UsageError("--shot-every needs --shots DIR");
         return o;
+    }
+
+    // --- frames a person can see (drawing, shots, the window) -----------------------------------
+
+    private static boolean hasDisplay() {
+        String x = System.getenv("DISPLAY");
+        String wayland = System.getenv("WAYLAND_DISPLAY");
+        return (x != null && !x.isEmpty()) || (wayland != null && !wayland.isEmpty());
+    }
+
+    /** Starts drawing when shots or the window ask for frames; an exit code when that fails. */
+    private static int setUpFrames(Options options, Script script, Host host) {
+        boolean shotsInScript = script != null && script.hasShots();
+        if (options.shots == null && !options.window && !shotsInScript) return EXIT_OK;
+        Path shots = null;
+        if (options.shots != null) {
+            shots = Path.of(options.shots).toAbsolutePath().normalize();
+            try {
+                Files.createDirectories(shots);
+            } catch (IOException e) {
+                return failed("the shots folder " + shots + " cannot be made: " + Reasons.of(e));
+            }
+        }
+        String noDrawing = Frames.nativeStartDrawing();
+        if (noDrawing != null) return failed("frames cannot be drawn: no OpenGL ES 2 context: " + noDrawing);
+        if (options.window) {
+            String why = Frames.nativeOpenWindow("Merivand", options.width, options.height);
+            if (why != null) {
+                Out.error("--window needs a display: " + why);
+                return EXIT_USAGE;
+            }
+        }
+        int every = options.shotEvery != null ? options.shotEvery : 1;
+        host.drawFrames(shots, every, options.window);
+        if (shots != null)
+            Out.host("frames written to " + shots + (every == 1 ? "" : ", one in every " + every));
+        if (options.window) Out.host("frames shown in a window; the game clock keeps to real time");
+        return EXIT_OK;
     }
 
     private static int versionCode(String text, String option) throws UsageError {

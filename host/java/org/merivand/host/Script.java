@@ -12,32 +12,58 @@ import java.util.List;
  *
  * <pre>
  *   wait SECONDS               run frames for that much game time
- *   tap NAME                   touch down and up at the centre of the front-most visible node
+ *   tap PATH                   touch down and up at the centre of the node PATH names: steps
+ *                              split by '/', each a node or scene member name looked for inside
+ *                              the step before; NAME#k the k-th visible match in drawing order,
+ *                              else the front-most
  *   touch down|move|up X Y     one touch in window pixels
  *   background | foreground    the app leaves or returns
  *   back                       the back key, pressed and released
+ *   show FILE                  a scene file's root as the running scene
+ *   set KEY VALUE              one settings value, flushed
+ *   clock +SECONDS | at EPOCH  moves the wall clock the game reads
+ *   ad PAGE ready|none         whether a rewarded video for the page is ready
+ *   ad next reward|close|reward-close|refuse|defer   how the next video ends
+ *   ad deliver reward|close    a report for a deferred video
  *   dump settings|tree|package the settings store, the running scene's tree, the package name
+ *   dump table NAME|sounds|analytics   a player table, the sound events posted, the analytics
+ *                              events sent
+ *   shot FILE                  the last frame drawn, as a PNG (relative to the working directory)
  *   quit                       ends the run
  * </pre>
  */
 public final class Script {
-    public enum Kind { WAIT, TAP, TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, BACKGROUND, FOREGROUND, BACK, DUMP, QUIT }
+    public enum Kind {
+        WAIT, TAP, TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, BACKGROUND, FOREGROUND, BACK, DUMP, SHOT, QUIT,
+        /** Carried out by the game: its words, the verb first. */
+        GAME
+    }
 
     public static final class Command {
         public final int line;
         public final Kind kind;
-        public final String text; // the node name, or what to dump
+        public final String text; // the node name, what to dump, or the shot's file
         public final double number; // seconds
         public final float x;
         public final float y;
+        public final String[] words; // a GAME command's words
 
         Command(int line, Kind kind, String text, double number, float x, float y) {
+            this(line, kind, text, number, x, y, null);
+        }
+
+        Command(int line, Kind kind, String text, double number, float x, float y, String[] words) {
             this.line = line;
             this.kind = kind;
             this.text = text;
             this.number = number;
             this.x = x;
             this.y = y;
+            this.words = words;
+        }
+
+        static Command game(int line, String... words) {
+            return new Command(line, Kind.GAME, null, 0, 0, 0, words);
         }
 
         @Override
@@ -49,6 +75,8 @@ public final class Script {
                 case TOUCH_MOVE: return "touch move " + x + " " + y;
                 case TOUCH_UP: return "touch up " + x + " " + y;
                 case DUMP: return "dump " + text;
+                case GAME: return String.join(" ", words);
+                case SHOT: return "shot " + text;
                 default: return kind.name().toLowerCase();
             }
         }
@@ -67,6 +95,13 @@ public final class Script {
 
     private Script(List<Command> commands) {
         this.commands = commands;
+    }
+
+    /** Whether a command asks for a frame, so frames must be drawn. */
+    public boolean hasShots() {
+        for (Command c : commands)
+            if (c.kind == Kind.SHOT) return true;
+        return false;
     }
 
     public static Script read(Path file) throws IOException, SyntaxError {
@@ -96,7 +131,7 @@ public final class Script {
             }
             case "tap": {
                 String name = line.substring(verb.length()).strip();
-                if (name.isEmpty()) throw new SyntaxError(source, n, "tap needs a node name");
+                if (name.isEmpty()) throw new SyntaxError(source, n, "tap needs a node name or path");
                 return new Command(n, Kind.TAP, name, 0, 0, 0);
             }
             case "touch": {
@@ -113,10 +148,58 @@ public final class Script {
                 return new Command(n, kind, null, 0, x, y);
             }
             case "dump": {
-                expectWords(source, n, words, 2, "dump settings|tree|package");
-                if (!words[1].equals("settings") && !words[1].equals("tree") && !words[1].equals("package"))
-                    throw new SyntaxError(source, n, "dump settings, tree or package, not '" + words[1] + "'");
-                return new Command(n, Kind.DUMP, words[1], 0, 0, 0);
+                String usage = "dump settings|tree|package|sounds|analytics or dump table NAME";
+                if (words.length == 3 && words[1].equals("table")) return Command.game(n, words);
+                expectWords(source, n, words, 2, usage);
+                switch (words[1]) {
+                    case "settings":
+                    case "tree":
+                    case "package":
+                        return new Command(n, Kind.DUMP, words[1], 0, 0, 0);
+                    case "sounds":
+                    case "analytics":
+                        return Command.game(n, words);
+                    default:
+                        throw new SyntaxError(source, n, "expected: " + usage + ", not '" + words[1] + "'");
+                }
+            }
+            case "show":
+                expectWords(source, n, words, 2, "show FILE");
+                return Command.game(n, words);
+            case "set": {
+                if (words.length < 3) throw new SyntaxError(source, n, "expected: set KEY VALUE");
+                // The value is the rest of the line, spaces and all.
+                String value = line.substring(verb.length()).strip().substring(words[1].length()).strip();
+                return Command.game(n, "set", words[1], value);
+            }
+            case "clock": {
+                boolean jump = words.length == 2 && words[1].matches("\\+[0-9]{1,12}");
+                boolean at = words.length == 3 && words[1].equals("at") && words[2].matches("[0-9]{1,12}");
+                if (!jump && !at) throw new SyntaxError(source, n, "expected: clock +SECONDS or clock at EPOCH");
+                return Command.game(n, words);
+            }
+            case "ad": {
+                String usage = "ad PAGE ready|none, ad next reward|close|reward-close|refuse|defer "
+                        + "or ad deliver reward|close";
+                expectWords(source, n, words, 3, usage);
+                boolean ok;
+                switch (words[1]) {
+                    case "next":
+                        ok = words[2].matches("reward|close|reward-close|refuse|defer");
+                        break;
+                    case "deliver":
+                        ok = words[2].matches("reward|close");
+                        break;
+                    default:
+                        ok = words[2].matches("ready|none");
+                }
+                if (!ok) throw new SyntaxError(source, n, "expected: " + usage);
+                return Command.game(n, words);
+            }
+            case "shot": {
+                String file = line.substring(verb.length()).strip();
+                if (file.isEmpty()) throw new SyntaxError(source, n, "shot needs a file name");
+                return new Command(n, Kind.SHOT, file, 0, 0, 0);
             }
             case "background":
             case "foreground":

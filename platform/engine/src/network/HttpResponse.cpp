@@ -1,0 +1,15 @@
+#include "engine/network/HttpResponse.h"
+
+#include "engine/network/HttpRequest.h"
+
+namespace engine {
+
+HttpResponse::HttpResponse(HttpRequest* request) : _request(request) {
+    safeRetain(_request);
+}
+
+HttpResponse::~HttpResponse() {
+    safeRelease(_request);
+}
+
+} // namespace engine

@@ -1,0 +1,228 @@
+#include "app/HostCommands.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include <json11.hpp>
+
+#include "analytics/AnalyticsKit.h"
+#include "base/GameClock.h"
+#include "base/QXSQLiteManager.h"
+#include "engine/Director.h"
+#include "engine/HostProbe.h"
+#include "engine/Scene.h"
+#include "scene/QORAnimationManager.h"
+#include "sdk/ads/AdUtils.h"
+#include "soundengine/Harness.h"
+#include "ui/WqCoreLayer.h"
+
+namespace {
+
+// The clock as the host sets it.
+struct HostClock {
+    bool fixed = false;      // epoch plus the host's game time, else the C library's clock
+    time_t epoch = 0;        // the fixed start
+    int64_t startMillis = 0; // the host's game time when it was fixed
+    long long offset = 0;    // the jumps
+};
+HostClock gClock;
+
+time_t hostNow() {
+    if (!gClock.fixed) return std::time(nullptr) + static_cast<time_t>(gClock.offset);
+    const int64_t run = (engine::HostProbe::logClockMillis() - gClock.startMillis) / 1000;
+    return gClock.epoch + static_cast<time_t>(run + gClock.offset);
+}
+
+bool integer(const std::string& text, long long& value) {
+    if (text.empty() || text.size() > 19) return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtoll(text.c_str(), &end, 10);
+    return errno == 0 && end && *end == '\0';
+}
+
+// One row of "dump table": the cells separated by '|', NULL as it is.
+struct TableDump {
+    bool header = false;
+    std::string text;
+    int rows = 0;
+};
+
+int dumpRow(void* user, int columns, char** values, char** names) {
+    auto* dump = static_cast<TableDump*>(user);
+    if (!dump->header) {
+        for (int i = 0; i < columns; ++i)
+            dump->text += std::string(i ? "|" : "") + (names[i] ? names[i] : "");
+        dump->text += "\n";
+        dump->header = true;
+    }
+    for (int i = 0; i < columns; ++i)
+        dump->text += std::string(i ? "|" : "") + (values[i] ? values[i] : "NULL");
+    dump->text += "\n";
+    ++dump->rows;
+    return 0;
+}
+
+std::vector<std::pair<std::string, engine::Node*>> membersOf(engine::Node* owner) {
+    std::vector<std::pair<std::string, engine::Node*>> members;
+    if (auto* layer = dynamic_cast<WqCoreLayer*>(owner))
+        for (const auto& [name, node] : layer->getMemberNodes())
+            members.emplace_back(name, node.get());
+    return members;
+}
+
+std::string timelineOf(engine::Node* node) {
+    auto* layer = dynamic_cast<WqCoreLayer*>(node);
+    QORAnimationManager* timelines = layer ? layer->getAnimationManager() : nullptr;
+    const char* running = timelines ? timelines->getRunningSequenceName() : nullptr;
+    return running ? "timeline=" + json11::Json(std::string(running)).dump() : std::string();
+}
+
+} // namespace
+
+void HostCommands::install() {
+    engine::HostProbe::setMemberHook(membersOf);
+    engine::HostProbe::setDescribeHook(timelineOf);
+    engine::HostProbe::setCommandHook("clock", clock);
+    engine::HostProbe::setCommandHook("ad", ad);
+    engine::HostProbe::setCommandHook("show", show);
+    engine::HostProbe::setCommandHook("dump", dump);
+}
+
+const std::vector<std::string>& HostCommands::playerTables() {
+    static const std::vector<std::string> tables = {"UsrEquipData", "UsrDailyGoods", "技能获取表",
+                                                    "UsrEconomyJournal"};
+    return tables;
+}
+
+bool HostCommands::clock(const std::vector<std::string>& words, std::string& out) {
+    long long value = 0;
+    if (words.size() == 2 && words[1] == "real") {
+        gClock = HostClock{};
+    } else if (words.size() == 3 && words[1] == "fixed" && integer(words[2], value) && value >= 0) {
+        gClock = HostClock{true, static_cast<time_t>(value), engine::HostProbe::logClockMillis(), 0};
+    } else if (words.size() == 2 && words[1].size() > 1 && words[1][0] == '+' &&
+               integer(words[1].substr(1), value) && value >= 0) {
+        gClock.offset += value;
+    } else if (words.size() == 3 && words[1] == "at" && integer(words[2], value) && value >= 0) {
+        gClock.offset += value - static_cast<long long>(hostNow());
+    } else if (words.size() == 3 && words[1] == "zone" && !words[2].empty()) {
+        // The host has checked the zone's name; local dates follow it from now on.
+        setenv("TZ", words[2].c_str(), 1);
+        tzset();
+        out = "local time in " + words[2];
+        return true;
+    } else {
+        out = "expected: clock +SECONDS or clock at EPOCH";
+        return false;
+    }
+    GameClock::setSource(hostNow);
+    out = "the clock reads " + std::to_string(static_cast<long long>(GameClock::now()));
+    return true;
+}
+
+bool HostCommands::ad(const std::vector<std::string>& words, std::string& out) {
+    ad::AdUtilsVideo* video = ad::AdUtils::shared()->video;
+    if (words.size() != 3) {
+        out = "expected: ad PAGE ready|none, ad next OUTCOME or ad deliver reward|close";
+        return false;
+    }
+    if (words[1] == "next") {
+        ad::AdUtilsVideo::Outcome outcome;
+        if (!ad::AdUtilsVideo::outcomeFromText(words[2], &outcome)) {
+            out = "ad next reward, close, reward-close, refuse or defer, not \"" + words[2] + "\"";
+            return false;
+        }
+        video->setNextOutcome(outcome);
+        out = "the next video ends with " + words[2];
+        return true;
+    }
+    if (words[1] == "deliver") {
+        const bool delivered = words[2] == "reward"  ? video->deliverReward()
+                               : words[2] == "close" ? video->deliverClose()
+                                                     : false;
+        if (words[2] != "reward" && words[2] != "close") {
+            out = "ad deliver reward or close, not \"" + words[2] + "\"";
+            return false;
+        }
+        if (!delivered) {
+            out = "no video waits for its " + words[2];
+            return false;
+        }
+        out = "delivered the " + words[2];
+        return true;
+    }
+    if (words[2] != "ready" && words[2] != "none") {
+        out = "ad PAGE ready or none, not \"" + words[2] + "\"";
+        return false;
+    }
+    video->setPageReady(words[1], words[2] == "ready");
+    out = "a video for " + words[1] + (words[2] == "ready" ? " is ready" : " is not ready");
+    return true;
+}
+
+bool HostCommands::show(const std::vector<std::string>& words, std::string& out) {
+    if (words.size() != 2 || words[1].empty()) {
+        out = "expected: show FILE";
+        return false;
+    }
+    // The reader keeps the name below the scene root.
+    engine::Node* root = WqCoreLayer::loadCCB(words[1]);
+    if (!root) {
+        out = "the scene file \"" + words[1] + "\" cannot be read";
+        return false;
+    }
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(root, 0);
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene()) {
+        director->replaceScene(scene);
+    } else {
+        director->runWithScene(scene);
+    }
+    out = "showing " + words[1];
+    return true;
+}
+
+bool HostCommands::dump(const std::vector<std::string>& words, std::string& out) {
+    if (words.size() == 3 && words[1] == "table") {
+        const auto& tables = playerTables();
+        if (std::find(tables.begin(), tables.end(), words[2]) == tables.end()) {
+            out = "\"" + words[2] + "\" is not a player table (";
+            for (size_t i = 0; i < tables.size(); ++i)
+                out += (i ? ", " : "") + tables[i];
+            out += ")";
+            return false;
+        }
+        QXSQLiteManager* db = QXSQLiteManager::getInstance();
+        if (!db->tableIsExist(words[2])) {
+            out = "table " + words[2] + ": none";
+            return true;
+        }
+        TableDump dump;
+        // The name is one of the fixed list above, never the script's text.
+        if (db->getDataInfo("SELECT * FROM \"" + words[2] + "\"", dumpRow, &dump) != 0) {
+            out = "table " + words[2] + " cannot be read: " + db->getErrorMsg();
+            return false;
+        }
+        out = "table " + words[2] + ": " + std::to_string(dump.rows) + " rows\n" + dump.text;
+        return true;
+    }
+    if (words.size() == 2 && words[1] == "sounds") {
+        const std::vector<std::string> posted = soundengine::harness::postedEventNames();
+        out = std::to_string(posted.size()) + " sound events posted";
+        for (const std::string& name : posted)
+            out += "\n" + name;
+        return true;
+    }
+    if (words.size() == 2 && words[1] == "analytics") {
+        const auto& events = analytics::AnalyticsKit::getInstance()->getEvents();
+        out = std::to_string(events.size()) + " analytics events";
+        for (const analytics::TrackedEvent& event : events)
+            out += "\n" + event.name + " " + event.properties.dump();
+        return true;
+    }
+    out = "expected: dump table NAME, dump sounds or dump analytics";
+    return false;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The game's side of the desktop host's probe: the names screens bind their members under
+// (for `tap` paths and `dump tree`), the timeline each screen runs, and the host commands that
+// need the game: "show FILE", "clock ...", "ad ...", "dump table|sounds|analytics". On the phone
+// nothing calls the probe, so installing them changes nothing there.
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+class HostCommands {
+public:
+    // Registers the hooks; once per process (again is harmless).
+    static void install();
+
+    // The player tables "dump table" prints.
+    static const std::vector<std::string>& playerTables();
+
+    // "clock fixed EPOCH": from now on GameClock reads EPOCH plus the game time the host has
+    // run since, plus the jumps; "clock real": the C library's clock plus the jumps;
+    // "clock +SECONDS", "clock at EPOCH": jumps; "clock zone ZONE": local time in that zone.
+    static bool clock(const std::vector<std::string>& words, std::string& out);
+    static bool ad(const std::vector<std::string>& words, std::string& out);
+    static bool show(const std::vector<std::string>& words, std::string& out);
+    static bool dump(const std::vector<std::string>& words, std::string& out);
+};

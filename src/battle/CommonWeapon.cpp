@@ -1,0 +1,5 @@
+#include "battle/CommonWeapon.h"
+
+CommonWeapon* CommonWeapon::create() {
+    return engine::createWithInit<CommonWeapon>();
+}

@@ -1,0 +1,5 @@
+#include "battle/EnemyBullet.h"
+
+EnemyBullet* EnemyBullet::create() {
+    return engine::createWithInit<EnemyBullet>();
+}

@@ -1,0 +1,5 @@
+#include "battle/Item.h"
+
+Item* Item::create() {
+    return engine::createWithInit<Item>();
+}

@@ -1,0 +1,5 @@
+#include "battle/PlayerBullet.h"
+
+PlayerBullet* PlayerBullet::create() {
+    return engine::createWithInit<PlayerBullet>();
+}

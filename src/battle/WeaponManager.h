@@ -1,0 +1,33 @@
+#pragma once
+// The weapons of the player's plane in a battle.
+//
+// Not built yet: the list is kept, the step does nothing.
+
+#include "battle/CommonWeapon.h"
+#include "engine/Vector.h"
+
+namespace engine {
+class DrawNode;
+}
+
+class WeaponManager {
+public:
+    // Created on the first call, never freed.
+    static WeaponManager* getInstance();
+
+    void addWeapon(CommonWeapon* weapon);
+    // Its first occurrence goes.
+    void removeWeapon(CommonWeapon* weapon);
+    const engine::Vector<CommonWeapon*>& getWeaponList() const { return _weapons; }
+    void updateWeaponData(float dt);
+    void drawWeaponShotPoint(engine::DrawNode* drawNode);
+    // The drones back to their places round the plane.
+    void resetPosDrone();
+    // Forgets every weapon (at the start of a battle).
+    void clear();
+
+private:
+    WeaponManager() = default;
+
+    engine::Vector<CommonWeapon*> _weapons;
+};

@@ -1,0 +1,9 @@
+#include "particles/CollisionModule.h"
+
+namespace QLP {
+
+void CollisionModule::FreeCache(ParticleSystemState& state) {
+    FreeStateCache(state.cachedCollisionPlanes, state.numCachedCollisionPlanes);
+}
+
+} // namespace QLP

@@ -1,0 +1,16 @@
+#pragma once
+// The collision module holds only its switch: no particle collides. The state's collision
+// cache, which nothing fills, is released at the end of every frame.
+
+#include "particles/ParticleSystemModule.h"
+#include "particles/ParticleSystemState.h"
+
+namespace QLP {
+
+class CollisionModule : public ParticleSystemModule {
+public:
+    void AllocateAndCache(const ParticleSystemReadOnlyState&, ParticleSystemState&) {}
+    static void FreeCache(ParticleSystemState& state);
+};
+
+} // namespace QLP

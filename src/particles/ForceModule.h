@@ -1,0 +1,18 @@
+#pragma once
+// The module that applies forces over the particles' life. Its settings and update are still to come: for now
+// it holds its switch and its update changes nothing.
+
+#include "engine/Math.h"
+#include "particles/ParticleSystemModule.h"
+#include "particles/ParticleSystemParticles.h"
+#include "particles/ParticleSystemState.h"
+
+namespace QLP {
+
+class ForceModule : public ParticleSystemModule {
+public:
+    void Update(const ParticleSystemReadOnlyState&, const ParticleSystemState&, ParticleSystemParticles&,
+                unsigned, unsigned, float) {}
+};
+
+} // namespace QLP

@@ -1,0 +1,68 @@
+#include "particles/ParticleSystemState.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/Director.h"
+
+namespace QLP {
+
+namespace {
+uint32_t gGlobalRandomSeed = 4919;
+} // namespace
+
+void ParticleSystemReadOnlyState::CheckConsistency() {
+    lengthInSec = std::min(std::max(lengthInSec, kMinLengthInSec), 100000.0f);
+    startDelay = std::max(startDelay, 0.0f);
+    speed = std::max(speed, 0.0f);
+}
+
+float ParticleSystemReadOnlyState::GetRenderScale() const {
+    return renderScale * engine::Director::getInstance()->getContentScaleFactor();
+}
+
+ParticleSystemState::~ParticleSystemState() {
+    ClearSubEmitterCommandBuffer();
+    std::free(cachedForces);
+    std::free(cachedCollisionPlanes);
+}
+
+void ParticleSystemState::Tick(const ParticleSystemReadOnlyState& settings, float dt) {
+    t += dt;
+    if (!settings.looping) {
+        t = std::min(t, settings.lengthInSec);
+    } else if (t > settings.GetSafeLengthInSec()) {
+        ++numLoops;
+        t -= settings.GetSafeLengthInSec();
+    }
+}
+
+void ParticleSystemState::ClearSubEmitterCommandBuffer() {
+    // The lists point into the sub-emitter module's own entries; they are only forgotten.
+    subEmittersBirth = SubEmitterList();
+    subEmittersCollision = SubEmitterList();
+    subEmittersDeath = SubEmitterList();
+    numSubEmitterCommands = 0;
+}
+
+void FreeStateCache(void*& cache, int& count) {
+    if (!cache) return;
+    std::free(cache);
+    cache = nullptr;
+    count = 0;
+}
+
+uint32_t GetGlobalRandomSeed() {
+    return ++gGlobalRandomSeed;
+}
+
+void ResetGlobalRandomSeed() {
+    gGlobalRandomSeed = 4919;
+}
+
+std::pair<float, float> CalculateInverseLerpOffsetScale(const std::pair<float, float>& range) {
+    const float scale = 1.0f / (range.second - range.first);
+    return {scale, -range.first * scale};
+}
+
+} // namespace QLP

@@ -1,0 +1,17 @@
+#pragma once
+// The module that sizes particles by their speed. Its settings and update are still to come: for now it holds
+// its switch and its update changes nothing.
+
+#include "engine/Math.h"
+#include "particles/ParticleSystemModule.h"
+#include "particles/ParticleSystemParticles.h"
+#include "particles/ParticleSystemState.h"
+
+namespace QLP {
+
+class SizeBySpeedModule : public ParticleSystemModule {
+public:
+    void Update(const ParticleSystemParticles&, float*, unsigned, unsigned) const {}
+};
+
+} // namespace QLP

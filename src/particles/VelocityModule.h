@@ -1,0 +1,18 @@
+#pragma once
+// The module that adds velocity over the particles' life. Its settings and update are still to come: for now
+// it holds its switch and its update changes nothing.
+
+#include "engine/Math.h"
+#include "particles/ParticleSystemModule.h"
+#include "particles/ParticleSystemParticles.h"
+#include "particles/ParticleSystemState.h"
+
+namespace QLP {
+
+class VelocityModule : public ParticleSystemModule {
+public:
+    void Update(const ParticleSystemReadOnlyState&, const ParticleSystemState&, ParticleSystemParticles&,
+                unsigned, unsigned) {}
+};
+
+} // namespace QLP

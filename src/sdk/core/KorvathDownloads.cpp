@@ -1,0 +1,96 @@
+#include "sdk/core/KorvathDownloads.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Scheduler.h"
+#include "sdk/Tool/KorvathStringHelper.h"
+#include "sdk/Tool/KorvathTool.h"
+
+KorvathDownloads::KorvathDownloads(bool forwardProgress, std::function<std::string()> newIdentifier)
+    : _forwardProgress(forwardProgress), _newIdentifier(std::move(newIdentifier)) {}
+
+bool KorvathDownloads::isInsideWritableFolder(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
+    if (writable.empty() || path.empty()) return false;
+    if (!fs::path(path).is_absolute() || !fs::path(writable).is_absolute()) return false;
+    // Links already on disk are followed, so none inside the folder can lead out of it.
+    std::error_code error;
+    auto resolved = [&error](const std::string& name) {
+        fs::path plain = fs::weakly_canonical(name, error).lexically_normal();
+        if (!plain.has_filename() && plain != plain.root_path()) plain = plain.parent_path();
+        return plain;
+    };
+    const fs::path folder = resolved(writable);
+    if (error) return false;
+    const fs::path target = resolved(path);
+    if (error) return false;
+    const fs::path inside = target.lexically_relative(folder);
+    return !inside.empty() && *inside.begin() != ".." && inside != ".";
+}
+
+void KorvathDownloads::downloadFile(const std::string& url, const std::string& storagePath,
+                                    const Callback& callback) {
+    if (_active.count(url)) {
+        KorvathTool::AdLog("korvathAd_已经存在此下载:%s", url.c_str());
+        return;
+    }
+    if (!isInsideWritableFolder(storagePath)) {
+        KorvathTool::AdLog("Download refused : %s, its storage path %s is outside the writable folder",
+                           url.c_str(), storagePath.c_str());
+        if (callback) {
+            // Answered like a downloader's error: on the engine thread, after this call.
+            engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread(
+                [callback] { callback("DOWNLOAD_FAIL"); });
+        }
+        return;
+    }
+    _active[url] = 1;
+    std::string identifier = _newIdentifier();
+    while (_callbacks.count(identifier))
+        identifier = _newIdentifier();
+    _callbacks.emplace(identifier, callback);
+    _downloader.createDownloadFileTask(url, storagePath, identifier);
+    setHandlers();
+}
+
+void KorvathDownloads::setHandlers() {
+    _downloader.onTaskProgress = [this](const engine::DownloadTask& task, int64_t, int64_t totalReceived,
+                                        int64_t totalExpected) {
+        // An unknown total reads as 0 %.
+        const float percent =
+            totalExpected > 0 ? static_cast<float>(totalReceived * 100) / static_cast<float>(totalExpected)
+                              : 0.0f;
+        const std::string message = format("%.1f%%[total %d KB]", static_cast<double>(percent),
+                                           static_cast<int>(totalExpected / 1024));
+        KorvathTool::AdLog("identifier is %s,mes is %s", task.identifier.c_str(), message.c_str());
+        if (!_forwardProgress) return;
+        const auto found = _callbacks.find(task.identifier);
+        if (found != _callbacks.end() && found->second)
+            found->second(format("DOWNLOAD_PROGRESS%.2f", static_cast<double>(percent)));
+    };
+    _downloader.onFileTaskSuccess = [this](const engine::DownloadTask& task) {
+        KorvathTool::AdLog("Download success [%s].", task.identifier.c_str());
+        finish(task, "DOWNLOAD_SCUESS");
+    };
+    _downloader.onTaskError = [this](const engine::DownloadTask& task, int errorCode, int internalCode,
+                                     const std::string& text) {
+        KorvathTool::AdLog(
+            "Download failed : %s, identifier(%s) error code(%d), internal error code(%d) desc(%s)",
+            task.requestURL.c_str(), task.identifier.c_str(), errorCode, internalCode, text.c_str());
+        finish(task, "DOWNLOAD_FAIL");
+    };
+}
+
+void KorvathDownloads::finish(const engine::DownloadTask& task, const char* text) {
+    const auto found = _callbacks.find(task.identifier);
+    if (found != _callbacks.end()) {
+        const Callback callback = found->second;
+        _callbacks.erase(found);
+        if (callback) callback(text);
+    }
+    _active.erase(task.requestURL);
+}

@@ -1,0 +1,46 @@
+// The menus tour of content/scripts played by the built host on the sample content, with a
+// fixed clock: the script itself is what is under test, so later tours extend it.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "support/HostProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using hosttest::HostOutput;
+using hosttest::runHost;
+
+// A line of the tree dump for the member, with that text.
+bool treeShows(const HostOutput& run, const std::string& member, const std::string& text) {
+    const std::regex line("member=\"" + member + "\"[^\n]* text=\"" + text + "\"");
+    return std::regex_search(run.output, line);
+}
+
+TEST(MenusTour, OpensTheGiftFromTheEnergyCellAndTakesOneGiftForAVideo) {
+    hosttest::TempDir writable;
+    HostOutput run =
+        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
+                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The map's top bar, before the gift.
+    EXPECT_TRUE(treeShows(run, "label_energy", "40/100")) << run.output;
+    EXPECT_TRUE(treeShows(run, "label_usrExp", "0/112")) << "the level's row of the copied database";
+    EXPECT_TRUE(run.has("tap \"ccb_topBar/ccb_energy/btn_energy\"")) << run.output;
+    // One gift: nine left, 50 energy more, reported once.
+    EXPECT_TRUE(treeShows(run, "label_giftNum", "9")) << run.output;
+    EXPECT_TRUE(treeShows(run, "label_energy", "90/100")) << run.output;
+    // Seven minutes on, one point more.
+    EXPECT_TRUE(run.has("\"qx_a2\": \"91\"")) << run.output;
+    EXPECT_TRUE(run.has("\"qx_a13\": \"9\"")) << run.output;
+    EXPECT_TRUE(run.has("\"qx_a14\": \"1700000")) << run.output;
+    EXPECT_TRUE(run.has("TA_View_EnergyGift ")) << run.output;
+    const size_t gain = run.at("TA_EnergyGain ");
+    ASSERT_NE(gain, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("TA_EnergyGain ", gain + 1), std::string::npos) << run.output;
+    EXPECT_TRUE(run.has("\nbtn_quit_no\n")) << "the video button's sound";
+}
+
+} // namespace

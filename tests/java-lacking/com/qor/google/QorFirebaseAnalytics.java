@@ -1,0 +1,6 @@
+package com.qor.google;
+
+/** The Firebase relay without the method the native side calls. */
+public final class QorFirebaseAnalytics {
+    private QorFirebaseAnalytics() {}
+}

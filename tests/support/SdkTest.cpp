@@ -1,0 +1,52 @@
+#include "support/SdkTest.h"
+
+#include <filesystem>
+
+#include "host_support/JavaSide.h"
+#include "sdk/core/KorvathRelaunch.h"
+#include "sdk/core/KorvathSystem.h"
+#include "support/AppTest.h"
+
+namespace sdktest {
+
+using hostsupport::JavaSide;
+
+void SdkTest::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("sdk-") + info->test_suite_name() + "." + info->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    directory = apptest::freshDirectory(name);
+    KorvathSystem::setWallClock([this] { return _now; });
+    KorvathSystem::setProcessorClock([this] { return _ticks; });
+    KorvathSystem::setLocalTimeOffset(0);
+    KorvathSystem::setLrand48Seed(20231114);
+    KorvathSystem::setMinStdSeed(48271);
+    JavaSide::get().reset();
+    JavaSide::get().openPlatformStore(directory);
+    KorvathRelaunch::simulateNewProcess();
+}
+
+void SdkTest::TearDown() {
+    KorvathRelaunch::simulateNewProcess();
+    KorvathSystem::reset();
+    JavaSide::get().reset();
+    std::error_code ec;
+    std::filesystem::remove_all(directory, ec);
+}
+
+void SdkTest::setNow(double seconds) {
+    _now = seconds;
+}
+
+void SdkTest::relaunch() {
+    KorvathRelaunch::simulateNewProcess();
+    JavaSide::get().reset();
+    JavaSide::get().openPlatformStore(directory);
+}
+
+std::vector<std::string> SdkTest::javaCalls() {
+    return JavaSide::get().takeJavaCalls();
+}
+
+} // namespace sdktest
