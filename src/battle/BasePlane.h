@@ -112,24 +112,25 @@ public:
     std::function<void()> _coinCallBack;
 
 private:
-    int _skillLevelNum = 0;
-    bool _invincible = false;
+    // The fields marked maybe_unused are state the plane keeps that nothing reads yet.
+    [[maybe_unused]] int _skillLevelNum = 0;
+    [[maybe_unused]] bool _invincible = false;
     engine::Vector<CommonWeapon*> _weapons;
     engine::Vector<CommonWeapon*> _superWeapons;
-    bool _followTouch = true;
+    [[maybe_unused]] bool _followTouch = true;
     engine::Vec2 _startPos{0, -330};
     engine::Vec2 _movePos;
     std::map<int, int> _skillLevels;
     float _hp = 200;
     float _maxHp = 200;
-    float _reviveHpPercent = 20;
+    [[maybe_unused]] float _reviveHpPercent = 20;
     float _magnetRadius = 100;
-    float _pickRadius = 80;
+    [[maybe_unused]] float _pickRadius = 80;
     int _exp = 0;
     int _coin = 0;
     int _bonusCoin = 0;
-    int _reviveNum = 0;
-    float _expAdd = 0;
+    [[maybe_unused]] int _reviveNum = 0;
+    [[maybe_unused]] float _expAdd = 0;
     int _mainGunCapacity = 1;
     int _wingGunCapacity = 1;
     int _missileCapacity = 1;
