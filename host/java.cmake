@@ -57,7 +57,7 @@ ${HOST_SANITIZER_SETUP}exec '${Java_JAVA_EXECUTABLE}' -Xss8m -XX:+UseSerialGC -X
 add_custom_target(host ALL)
 add_dependencies(host host_classes merivand)
 
-if(MERIVAND_TESTS)
+if(MERIVAND_TESTS OR MERIVAND_FUZZ)
   file(GLOB_RECURSE HOST_TEST_JAVA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/java/*.java)
   add_custom_command(
     OUTPUT ${HOST_DIR}/test-classes.stamp

@@ -175,16 +175,13 @@ int secondsSince(int start) {
     return static_cast<int>(seconds);
 }
 
-std::string format(const char* pattern, const char* stem) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, pattern, stem);
-    return buffer;
+// Keys made of a fixed part and a plane's stem or a number (no runtime printf patterns).
+std::string stemKey(const char* stem, const char* suffix) {
+    return std::string(stem) + suffix;
 }
 
-std::string format(const char* pattern, int n) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, pattern, n);
-    return buffer;
+std::string numberedKey(const char* prefix, int n) {
+    return prefix + std::to_string(n);
 }
 
 const char* planeKey(int plane) {
@@ -194,7 +191,7 @@ const char* planeKey(int plane) {
 }
 
 std::string designKey(WeaponType type) {
-    return format("qx_Design_%d", static_cast<int>(type));
+    return numberedKey("qx_Design_", static_cast<int>(type));
 }
 
 std::string levelPassNumKey(int level) {
@@ -279,7 +276,7 @@ void DataManager::updateUsrData() {
     // have keys here.
     for (int n = 0; n <= 8; ++n) {
         const int plane = n + 1;
-        const bool unlocked = old->getBoolForKey(format("plane%d", n), false);
+        const bool unlocked = old->getBoolForKey(numberedKey("plane", n), false);
         if (plane >= kPlaneCount) {
             engine::log("【Data】old flag plane%d names plane %d, which has no keys; skipped", n, plane);
             continue;
@@ -413,20 +410,20 @@ void DataManager::setEquipPlane(int plane) {
 
 int DataManager::getPlaneLevel(int plane) const {
     const char* stem = planeKey(plane);
-    return stem ? getInt(format("%s_level", stem), 1) : 1;
+    return stem ? getInt(stemKey(stem, "_level"), 1) : 1;
 }
 void DataManager::setPlaneLevel(int plane, int level) {
-    if (const char* stem = planeKey(plane)) setInt(format("%s_level", stem), level);
+    if (const char* stem = planeKey(plane)) setInt(stemKey(stem, "_level"), level);
 }
 void DataManager::addPlaneLevel(int plane) {
     if (planeKey(plane)) setPlaneLevel(plane, sum(getPlaneLevel(plane), 1));
 }
 bool DataManager::getIsUnlockPlane(int plane) const {
     const char* stem = planeKey(plane);
-    return stem ? getBool(format("%s_isUnlock", stem), false) : false;
+    return stem ? getBool(stemKey(stem, "_isUnlock"), false) : false;
 }
 void DataManager::setIsUnlockPlane(int plane, bool unlocked) {
-    if (const char* stem = planeKey(plane)) setBool(format("%s_isUnlock", stem), unlocked);
+    if (const char* stem = planeKey(plane)) setBool(stemKey(stem, "_isUnlock"), unlocked);
 }
 
 int DataManager::getUsrEquipIdMax() {

@@ -38,7 +38,6 @@ private:
     int _repeatCount = 1;
     float _timeLeft = 0;
     float _interval = 0;
-    int _reserved = 0;
     bool _deleteWhenDone = false;
     Callback _callback;
 };

@@ -63,6 +63,6 @@ private:
     bool _bonusWave = false;
     engine::Vector<BaseEnemy*> _enemies;
     engine::Vec2 _spawnOrigin{0, 1500};
-    bool _fire = false;
+    [[maybe_unused]] bool _fire = false; // nothing reads it yet
     int _enemyNum = 0;
 };

@@ -157,12 +157,13 @@ template <typename T> T firstValue(const std::string& sql, const char* column, T
     return value;
 }
 
-float rarityValue(const char* pattern, const char* column, int equipId, int rarity) {
-    return firstValue(SQLiteConnection::formatSQL(pattern, equipId, rarity), column, 0.0f);
+// The patterns go to formatSQL at the call sites, where the compiler can check them.
+float rarityValue(const std::string& sql, const char* column) {
+    return firstValue(sql, column, 0.0f);
 }
 
-int costSum(const char* pattern, const char* column, int equipId, int level) {
-    return firstValue(SQLiteConnection::formatSQL(pattern, equipId, level), column, 0);
+int costSum(const std::string& sql, const char* column) {
+    return firstValue(sql, column, 0);
 }
 
 } // namespace
@@ -268,19 +269,26 @@ void EquipManager::onRarityUpEquip(Equip* item) {
 // --- game-data lookups --------------------------------------------------------------------
 
 float EquipManager::getEquipRarityATKAdd(const Equip* item) {
-    return item ? rarityValue(kRarityATKAdd, "atkAdd", item->equipId, item->rarity) : 0;
+    return item ? rarityValue(SQLiteConnection::formatSQL(kRarityATKAdd, item->equipId, item->rarity),
+                              "atkAdd")
+                : 0;
 }
 
 float EquipManager::getEquipNxtRarityATKAdd(const Equip* item) {
-    return item ? rarityValue(kRarityATKAdd, "atkAdd", item->equipId, item->rarity + 1) : 0;
+    return item ? rarityValue(SQLiteConnection::formatSQL(kRarityATKAdd, item->equipId, item->rarity + 1),
+                              "atkAdd")
+                : 0;
 }
 
 float EquipManager::getEquipRarityHPAdd(const Equip* item) {
-    return item ? rarityValue(kRarityHpAdd, "hpAdd", item->equipId, item->rarity) : 0;
+    return item ? rarityValue(SQLiteConnection::formatSQL(kRarityHpAdd, item->equipId, item->rarity), "hpAdd")
+                : 0;
 }
 
 float EquipManager::getEquipRarityReviveHp(const Equip* item) {
-    return item ? rarityValue(kRarityReviveHp, "复活回HP", item->equipId, item->rarity) : 0;
+    return item ? rarityValue(SQLiteConnection::formatSQL(kRarityReviveHp, item->equipId, item->rarity),
+                              "复活回HP")
+                : 0;
 }
 
 float EquipManager::getEquipRaritySkill(const Equip* item) {
@@ -291,19 +299,23 @@ float EquipManager::getEquipRaritySkill(const Equip* item) {
 }
 
 int EquipManager::getLevelUpCoinCost(const Equip* item) {
-    return item ? costSum(kLevelUpCoinCost, "allCoinCost", item->equipId, item->level) : 0;
+    return item ? costSum(SQLiteConnection::formatSQL(kLevelUpCoinCost, item->equipId, item->level),
+                          "allCoinCost")
+                : 0;
 }
 
 int EquipManager::getLevelUpDesignCost(const Equip* item) {
-    return item ? costSum(kLevelUpDesignCost, "allDesignCost", item->equipId, item->level) : 0;
+    return item ? costSum(SQLiteConnection::formatSQL(kLevelUpDesignCost, item->equipId, item->level),
+                          "allDesignCost")
+                : 0;
 }
 
 int EquipManager::getWeaponRefundedCoinNum(int equipId, int level) {
-    return costSum(kRefundedCoinNum, "allCoinCost", equipId, level);
+    return costSum(SQLiteConnection::formatSQL(kRefundedCoinNum, equipId, level), "allCoinCost");
 }
 
 int EquipManager::getWeaponRefundedDesignNum(int equipId, int level) {
-    return costSum(kRefundedDesignNum, "allDesignCost", equipId, level);
+    return costSum(SQLiteConnection::formatSQL(kRefundedDesignNum, equipId, level), "allDesignCost");
 }
 
 EquipLevelUpInfo EquipManager::getEquipLevelUpInfo(const Equip* item) {

@@ -1,6 +1,7 @@
 #include "screens/UsrLvlCellView.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "base/DataManager.h"
@@ -30,10 +31,11 @@ int dbGetUsrLevelUpGem(void* user, int columns, char** values, char** names) {
     return SQLiteRow::readFirstCell<int>(user, columns, values, names);
 }
 
-int levelValue(const char* sql, const char* column, SQLiteConnection::RowCallback callback, int level) {
+// The pattern goes to formatSQL at the call site, where the compiler can check it.
+int levelValue(const std::string& sql, const char* column, SQLiteConnection::RowCallback callback) {
     int value = 0;
     SQLiteRow::FirstCell<int> first{column, &value};
-    QXSQLiteManager::getInstance()->getDataInfo(SQLiteConnection::formatSQL(sql, level), callback, &first);
+    QXSQLiteManager::getInstance()->getDataInfo(sql, callback, &first);
     return value;
 }
 
@@ -59,11 +61,11 @@ void UsrLvlCellView::onEnter() {
 }
 
 int UsrLvlCellView::getUsrLevelUpExp(int level) {
-    return levelValue(kLevelUpExp, "exp", dbGetUsrLevelUpExp, level);
+    return levelValue(SQLiteConnection::formatSQL(kLevelUpExp, level), "exp", dbGetUsrLevelUpExp);
 }
 
 int UsrLvlCellView::getUsrLevelUpGem(int level) {
-    return levelValue(kLevelUpGem, "gem", dbGetUsrLevelUpGem, level);
+    return levelValue(SQLiteConnection::formatSQL(kLevelUpGem, level), "gem", dbGetUsrLevelUpGem);
 }
 
 void UsrLvlCellView::updateLabel() {

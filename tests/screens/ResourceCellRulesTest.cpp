@@ -37,7 +37,9 @@ TEST(EnergyFrame, RegenerationTextsAndTheWaitForALevel) {
         SCOPED_TRACE(r.name);
         const cells::EnergyFrame f = cells::energyFrame(r.energy, kNow - r.ago, kNow, 10);
         EXPECT_EQ(f.points, r.points);
-        if (r.points > 0) EXPECT_EQ(f.newStart, kNow - r.newStartAgo);
+        if (r.points > 0) {
+            EXPECT_EQ(f.newStart, kNow - r.newStartAgo);
+        }
         EXPECT_EQ(f.full, r.full);
         EXPECT_EQ(f.timeText, r.time);
         EXPECT_EQ(f.energyText, r.energyText);

@@ -34,14 +34,14 @@ bool gLogMode = false;
 
 constexpr const char* kRandomAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
 
-std::string vformat(const std::string& format, va_list args) {
+__attribute__((format(printf, 1, 0))) std::string vformat(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
-    const int needed = std::vsnprintf(nullptr, 0, format.c_str(), copy);
+    const int needed = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
     if (needed <= 0) return std::string();
     std::string out(static_cast<size_t>(needed) + 1, '\0');
-    std::vsnprintf(&out[0], out.size(), format.c_str(), args);
+    std::vsnprintf(&out[0], out.size(), format, args);
     out.resize(static_cast<size_t>(needed));
     return out;
 }
@@ -116,7 +116,7 @@ void KorvathTool::Log(const char* format, ...) {
     if (!gLogMode || !format) return;
     va_list args;
     va_start(args, format);
-    const std::string line = vformat(std::string("【GAME】【KorvathTool:62】: ") + format, args);
+    const std::string line = std::string("【GAME】【KorvathTool:62】: ") + vformat(format, args);
     va_end(args);
     engine::logLine(line);
 }
@@ -125,7 +125,7 @@ void KorvathTool::AdLog(const char* format, ...) {
     if (!gLogMode || !format) return;
     va_list args;
     va_start(args, format);
-    const std::string line = vformat(std::string("【AD】") + format, args);
+    const std::string line = std::string("【AD】") + vformat(format, args);
     va_end(args);
     engine::logLine(line);
 }

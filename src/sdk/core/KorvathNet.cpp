@@ -12,33 +12,11 @@ namespace {
 
 constexpr const char* kNetworkFail = "NETWORK_FAIL";
 
-// The log lines of one method: GET lines begin "sendHttp_url:", POST lines "sendHttp_post:".
-struct Lines {
-    const char* sending;
-    const char* succeeded;
-    const char* badDataResend;
-    const char* badDataFinal;
-    const char* httpResend;
-    const char* httpFinal;
-};
-
-const Lines kGetLines = {
-    "sendHttp_url:%s",
-    "sendHttp_url:网络发送成功",
-    "sendHttp_url:网络发送失败(自己协议通信数据格式错误)重发",
-    "sendHttp_url:网络发送失败(自己协议通信数据格式错误):%s",
-    "sendHttp_url:网络发送失败(基本http通信不成功)重发:%d",
-    "sendHttp_url:网络发送失败(基本http通信不成功):%s",
-};
-
-const Lines kPostLines = {
-    "sendHttp_post:%s",
-    "sendHttp_post:网络发送成功",
-    "sendHttp_post:网络发送失败(自己协议通信数据格式错误)重发",
-    "sendHttp_post:网络发送失败(自己协议通信数据格式错误):%s",
-    "sendHttp_post:网络发送失败(基本http通信不成功)重发:%d",
-    "sendHttp_post:网络发送失败(基本http通信不成功):%s",
-};
+// GET log lines begin "sendHttp_url:", POST lines "sendHttp_post:"; the patterns stay literal
+// so that the compiler checks them.
+const char* linePrefix(bool isPost) {
+    return isPost ? "sendHttp_post:" : "sendHttp_url:";
+}
 
 } // namespace
 
@@ -89,18 +67,18 @@ void KorvathNet::postDelayTime(int act, const std::string& data, const Callback&
 
 void KorvathNet::send(bool isPost, int act, const std::string& data, const Callback& callback, int retries,
                       int delaySeconds) {
-    const Lines& lines = isPost ? kPostLines : kGetLines;
+    const char* prefix = linePrefix(isPost);
     auto* request = new engine::HttpRequest();
     request->setUserData(netActRetriesWord(retries));
     const std::string base = getUrl(act);
     if (isPost) {
         request->setUrl(base);
-        KorvathTool::AdLog(lines.sending, (base + data).c_str());
+        KorvathTool::AdLog("%s%s", prefix, (base + data).c_str());
         request->setRequestType(engine::HttpRequest::Type::POST);
         request->setRequestData(data.c_str(), std::strlen(data.c_str()));
     } else {
         request->setUrl(base + data);
-        KorvathTool::AdLog(lines.sending, request->getUrl().c_str());
+        KorvathTool::AdLog("%s%s", prefix, request->getUrl().c_str());
         request->setRequestType(engine::HttpRequest::Type::GET);
     }
     request->setResponseCallback([this, isPost, act, data, callback,
@@ -113,7 +91,7 @@ void KorvathNet::send(bool isPost, int act, const std::string& data, const Callb
 
 void KorvathNet::onReply(bool isPost, int act, const std::string& data, const Callback& callback,
                          int delaySeconds, engine::HttpResponse* response) {
-    const Lines& lines = isPost ? kPostLines : kGetLines;
+    const char* prefix = linePrefix(isPost);
     auto resend = [&](int retriesLeft) {
         if (isPost)
             postDelayTime(act, data, callback, retriesLeft - 1, delaySeconds);
@@ -122,7 +100,7 @@ void KorvathNet::onReply(bool isPost, int act, const std::string& data, const Ca
     };
     auto finalFailure = [&] {
         if (!callback) return;
-        KorvathTool::AdLog(lines.httpFinal, data.c_str());
+        KorvathTool::AdLog("%s网络发送失败(基本http通信不成功):%s", prefix, data.c_str());
         callback(kNetworkFail);
     };
     if (!response) {
@@ -135,19 +113,20 @@ void KorvathNet::onReply(bool isPost, int act, const std::string& data, const Ca
         const std::string body(bytes.begin(), bytes.end());
         if (checkResponeDataStatus(act, body)) {
             if (!callback) return;
-            KorvathTool::AdLog("%s", lines.succeeded);
+            KorvathTool::AdLog("%s网络发送成功", prefix);
             callback(body);
         } else if (retriesLeft > 0) {
-            KorvathTool::AdLog("%s", lines.badDataResend);
+            KorvathTool::AdLog("%s网络发送失败(自己协议通信数据格式错误)重发", prefix);
             resend(retriesLeft);
         } else if (callback) {
-            KorvathTool::AdLog(lines.badDataFinal, data.c_str());
+            KorvathTool::AdLog("%s网络发送失败(自己协议通信数据格式错误):%s", prefix, data.c_str());
             callback(kNetworkFail);
         }
         return;
     }
     if (retriesLeft > 0) {
-        KorvathTool::AdLog(lines.httpResend, static_cast<int>(response->getResponseCode()));
+        KorvathTool::AdLog("%s网络发送失败(基本http通信不成功)重发:%d", prefix,
+                           static_cast<int>(response->getResponseCode()));
         resend(retriesLeft);
         return;
     }

@@ -77,21 +77,20 @@ void KorvathServerConfig::init() {
     takeParameters(_document);
 
     KorvathFile* file = KorvathFile::getInstance();
-    drawSample(file->getLevelStatisticsUserState(), "LSR", "关卡统计用户状态:%d",
-               "随机关卡统计用户状态:%d,%d",
+    drawSample(file->getLevelStatisticsUserState(), "LSR", "关卡统计用户状态",
                [](bool in) { KorvathFile::getInstance()->setLevelStatisticsUser(in); });
-    drawSample(file->getGTStatisticsUserState(), "GTSR", "GT统计用户状态:%d", "随机GT统计用户状态:%d,%d",
+    drawSample(file->getGTStatisticsUserState(), "GTSR", "GT统计用户状态",
                [](bool in) { KorvathFile::getInstance()->setGTStatisticsUser(in); });
     checkForcedUpdate();
 }
 
-void KorvathServerConfig::drawSample(int state, const char* rateKey, const char* stateLog,
-                                     const char* drawLog, void (*store)(bool)) const {
-    KorvathTool::AdLog(stateLog, state);
+void KorvathServerConfig::drawSample(int state, const char* rateKey, const char* logName,
+                                     void (*store)(bool)) const {
+    KorvathTool::AdLog("%s:%d", logName, state);
     if (state != -1) return;
     const int rate = std::atoi(getParametersForKey(rateKey).c_str());
     const int drawn = KorvathTool::randomInt(1, 1000);
-    KorvathTool::AdLog(drawLog, rate, drawn);
+    KorvathTool::AdLog("随机%s:%d,%d", logName, rate, drawn);
     store(rate >= drawn);
 }
 

@@ -47,8 +47,8 @@ private:
     bool takeParameters(const json11::Json& document);
     void checkForcedUpdate();
     // Draws the install's sample once: in when the per-mille rate reaches a draw of 1 to 1000.
-    void drawSample(int state, const char* rateKey, const char* stateLog, const char* drawLog,
-                    void (*store)(bool)) const;
+    // The log lines are "<logName>:<state>" and "随机<logName>:<rate>,<draw>".
+    void drawSample(int state, const char* rateKey, const char* logName, void (*store)(bool)) const;
     // No instance, as in a new process (tests).
     static void forget();
     static KorvathServerConfig* _instance;

@@ -65,7 +65,7 @@ public:
     void setDelegate(ScrollViewDelegate* delegate) { _delegate = delegate; }
     ScrollViewDelegate* getDelegate() const { return _delegate; }
 
-    virtual void setTouchEnabled(bool enabled);
+    void setTouchEnabled(bool enabled) override;
     bool isTouchEnabled() const { return _touchEnabled; }
     // Takes effect from the next touch that begins.
     void setSwallowTouches(bool swallow);

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "FuzzStage.h"
+#include "ParticleFuzzStage.h"
 #include "base/VktParticleSystemQuad.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "FuzzStage.h"
+#include "ParticleFuzzStage.h"
 #include "scene/NodeLoaderLibrary.h"
 #include "scene/QORReader.h"
 
