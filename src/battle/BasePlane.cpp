@@ -57,10 +57,8 @@ void post(const std::string& event) {
     QorWise::getInstance()->postEvent(event, true, nullptr);
 }
 
-std::string numbered(const char* pattern, int n) {
-    char text[32];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
+std::string numbered(const char* prefix, int n) {
+    return prefix + std::to_string(n);
 }
 
 WqCoreLayer* member(engine::Node* node, const std::string& name) {
@@ -437,7 +435,7 @@ void BasePlane::getSkill_Exp_add(float percent) {
 }
 
 void BasePlane::playHitAnimation() {
-    post(numbered("main_hurt%d", getObjId() + 1));
+    post(numbered("main_hurt", getObjId() + 1));
     // Without its scene the plane still has to become hittable again.
     engine::Node* blinking = _ccbNode ? _ccbNode : this;
     blinking->runAction(engine::Sequence::create(
@@ -533,7 +531,7 @@ void BasePlane::onSkillLevelAdd(int levels) {
     _skillLevelNum += levels;
     WqCoreLayer* hpBar = member(_ccbNode, "ccb_hp");
     engine::Label* label = hpBar ? hpBar->getLabel("label_level") : nullptr;
-    if (label) label->setString(numbered(_skillLevelNum <= 9 ? "0%d" : "%d", _skillLevelNum));
+    if (label) label->setString(numbered(_skillLevelNum <= 9 ? "0" : "", _skillLevelNum));
 }
 
 // --- pickups ----------------------------------------------------------------------------------
@@ -596,7 +594,7 @@ void BasePlane::destroy() {
     setDestroyed(true);
     float seconds = 0;
     if (auto* scene = dynamic_cast<WqCoreLayer*>(_ccbNode)) seconds = scene->playAnimation("die");
-    post(numbered("main_die%d", getObjId() + 1));
+    post(numbered("main_die", getObjId() + 1));
     scheduleOnce([this](float) { setVisible(false); }, seconds, "die");
     stopShot();
 }

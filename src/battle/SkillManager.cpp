@@ -178,9 +178,9 @@ template <typename T> bool query(const std::string& sql, SQLiteConnection::RowCa
 }
 
 // A number of one skill level; -1 without a row.
-int levelLookup(const char* pattern, SQLiteConnection::RowCallback callback, int skillId, int level) {
+int levelLookup(const std::string& sql, SQLiteConnection::RowCallback callback) {
     std::vector<int> rows;
-    if (!query(SQLiteConnection::formatSQL(pattern, skillId, level), callback, rows)) return -1;
+    if (!query(sql, callback, rows)) return -1;
     return rows.front();
 }
 
@@ -265,11 +265,12 @@ int SkillManager::getSkillMaxLevel(int skillId) {
 }
 
 int SkillManager::getSkillAddWeaponId(int skillId, int level) {
-    return levelLookup(kSkillAddWeaponId, dbGetSkillAddWeaponId, skillId, level);
+    return levelLookup(SQLiteConnection::formatSQL(kSkillAddWeaponId, skillId, level), dbGetSkillAddWeaponId);
 }
 
 int SkillManager::getSkillDeployWeaponId(int skillId, int level) {
-    return levelLookup(kSkillDeployWeaponId, dbGetSkillDeployWeaponId, skillId, level);
+    return levelLookup(SQLiteConnection::formatSQL(kSkillDeployWeaponId, skillId, level),
+                       dbGetSkillDeployWeaponId);
 }
 
 WeaponType SkillManager::getWeaponTypeFromDB(int weaponId) {
@@ -303,18 +304,20 @@ UpgradeInfo SkillManager::getUpgradeInfoFromDB(int tableNum, int level) {
 }
 
 SkillDisplayInfo SkillManager::getSkillDisplayInfo(int skillId, int level) {
-    const char* pattern =
-        std::strcmp(skillInfoTable(), "技能信息表_CN") == 0 ? kDisplayInfoCN : kDisplayInfoUS;
+    const std::string sql = std::strcmp(skillInfoTable(), "技能信息表_CN") == 0
+                                ? SQLiteConnection::formatSQL(kDisplayInfoCN, skillId, level)
+                                : SQLiteConnection::formatSQL(kDisplayInfoUS, skillId, level);
     std::vector<SkillDisplayInfo> rows;
-    if (!query(SQLiteConnection::formatSQL(pattern, skillId, level), dbGetSkillDisplayInfo, rows)) return {};
+    if (!query(sql, dbGetSkillDisplayInfo, rows)) return {};
     return rows.front();
 }
 
 Skill* SkillManager::getSkillFromDB(int skillId, int level) {
-    const char* pattern = std::strcmp(skillInfoTable(), "技能信息表_CN") == 0 ? kSkillCN : kSkillUS;
+    const std::string sql = std::strcmp(skillInfoTable(), "技能信息表_CN") == 0
+                                ? SQLiteConnection::formatSQL(kSkillCN, skillId, level)
+                                : SQLiteConnection::formatSQL(kSkillUS, skillId, level);
     engine::Vector<Skill*> rows;
-    QXSQLiteManager::getInstance()->getDataInfo(SQLiteConnection::formatSQL(pattern, skillId, level),
-                                                dbGetSkill, &rows);
+    QXSQLiteManager::getInstance()->getDataInfo(sql, dbGetSkill, &rows);
     if (rows.empty()) {
         engine::log("SkillManager: no skill %d at level %d", skillId, level);
         return nullptr;

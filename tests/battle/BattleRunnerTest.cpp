@@ -84,7 +84,9 @@ TEST_F(BattleRunnerTest, EveryStepKeepsTheBattlesInvariants) {
     BasePlane* plane = LevelManager::getInstance()->getPlayerPlane();
     ASSERT_NE(plane, nullptr);
     plane->addHp(0, 1000);
-    if (plane->getHp() > plane->getMaxHp()) EXPECT_NE(invariantBroken().find("HP"), std::string::npos);
+    if (plane->getHp() > plane->getMaxHp()) {
+        EXPECT_NE(invariantBroken().find("HP"), std::string::npos);
+    }
 }
 
 } // namespace

@@ -109,7 +109,9 @@ TEST_F(PlayerBulletTest, ABeamWithoutATargetEndsUnlessItIsLighting) {
         BulletManager::getInstance()->addPlayerBullet(beam);
         beam->ShotLazer(0, "bullet_1", engine::Vec2(), 0, 1, 1, false, lighting, -1, 500, source, nullptr);
         EXPECT_EQ(deathStep(beam, 3), lighting ? 0 : 1) << lighting;
-        if (lighting) EXPECT_EQ(beam->getPhysicalPos(), engine::Vec2(0, 1300));
+        if (lighting) {
+            EXPECT_EQ(beam->getPhysicalPos(), engine::Vec2(0, 1300));
+        }
     }
 }
 
