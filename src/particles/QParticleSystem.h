@@ -171,6 +171,13 @@ public:
     static void UpdateBounds(const QParticleSystem& system, const ParticleSystemParticles& ps,
                              ParticleSystemState& state);
 
+    // --- the document ------------------------------------------------------------------------
+    // The settings, the sixteen modules and the renderer in the document's order, each checked
+    // after it is moved (a writer stores the values from before the check). A JSON read also
+    // keeps the node off the closed-form update until it plays again. See
+    // serialization/ParticleDocument.h for reading and writing whole texts and buffers.
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
+
     // --- particles and modules ---------------------------------------------------------------
     ParticleSystemParticles& GetParticles(int index = 0);
     const ParticleSystemParticles& GetParticles(int index = 0) const;
