@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,10 @@ std::vector<uint8_t> HeavyBytes() {
     return ParticleDocument::WriteBinary(*FromJsonText(SampleText("heavy.json")));
 }
 
-// What was read must survive both writers and both readers.
-void WriteAndReadBack(QParticleSystem& node) {
+// What was read must survive both writers and both readers, and the checks have already
+// pulled it into range: the binary form read back writes the same bytes. NaN has no JSON form
+// (written null, read 0), so only what came as text is a fixed point of the JSON pair.
+void WriteAndReadBack(QParticleSystem& node, bool cameAsText = false) {
     const std::string text = ParticleDocument::WriteJson(node);
     const std::vector<uint8_t> bytes = ParticleDocument::WriteBinary(node);
     Node fromText = Fresh();
@@ -39,6 +42,8 @@ void WriteAndReadBack(QParticleSystem& node) {
     std::string error;
     EXPECT_TRUE(ParticleDocument::ReadJson(text, *fromText, error)) << error;
     EXPECT_TRUE(ParticleDocument::ReadBinary(bytes, *fromBytes, error)) << error;
+    EXPECT_TRUE(ParticleDocument::WriteBinary(*fromBytes) == bytes);
+    if (cameAsText) EXPECT_EQ(ParticleDocument::WriteJson(*fromText), text);
 }
 
 // Every curve's keys, for the allocation bound.
@@ -194,7 +199,7 @@ TEST(DocumentHostileInput, TheWrongTypeAtEveryMemberReadsWithoutHarm) {
             Node node = Fresh();
             std::string error;
             ASSERT_TRUE(ParticleDocument::ReadJson(document, *node, error)) << error;
-            WriteAndReadBack(*node);
+            WriteAndReadBack(*node, true);
         }
     }
 }
@@ -263,7 +268,50 @@ TEST(DocumentHostileInput, TheHostileFixturesReadOrAreRefusedWithoutHarm) {
         ++seen;
         EXPECT_EQ(ok, !refused) << error;
         EXPECT_EQ(error.empty(), !refused);
-        WriteAndReadBack(*node);
+        WriteAndReadBack(*node, entry.path().extension() == ".json");
     }
     EXPECT_GE(seen, 5u);
+}
+
+// A fixed-seed pass of the fuzzers' mutations (bytes overwritten, inserted, removed) over both
+// forms of the heavy effect, with their checks, in every build.
+TEST(DocumentHostileInput, RandomlyDamagedDocumentsReadWithoutHarm) {
+    const std::vector<uint8_t> bytes = HeavyBytes();
+    const std::string text = ParticleDocument::WriteJson(*FromJsonText(SampleText("heavy.json")));
+    std::mt19937 random(20261231);
+    auto damage = [&](std::string input) {
+        const int edits = 1 + int(random() % 4);
+        for (int e = 0; e < edits && !input.empty(); ++e) {
+            const size_t at = random() % input.size();
+            const char byte = static_cast<char>(random() % 256);
+            switch (random() % 3) {
+            case 0:
+                input[at] = byte;
+                break;
+            case 1:
+                input.insert(input.begin() + at, byte);
+                break;
+            default:
+                input.erase(input.begin() + at);
+                break;
+            }
+        }
+        return input;
+    };
+    int readJson = 0;
+    for (int run = 0; run < 1500; ++run) {
+        SCOPED_TRACE(run);
+        Node fromBytes = Fresh();
+        std::string error;
+        const std::string damaged = damage(std::string(bytes.begin(), bytes.end()));
+        ParticleDocument::ReadBinary(Bytes(damaged), *fromBytes, error);
+        WriteAndReadBack(*fromBytes);
+
+        Node fromText = Fresh();
+        if (ParticleDocument::ReadJson(damage(text), *fromText, error)) {
+            ++readJson;
+            WriteAndReadBack(*fromText, true);
+        }
+    }
+    EXPECT_GT(readJson, 100); // some damaged texts still parse
 }
