@@ -123,9 +123,8 @@ ParticleSystemCurveEvalMode PerAxisMode(const MinMaxCurve& x, const MinMaxCurve&
     return kEMOptimized;
 }
 
-// A scalar that is not a number takes the low bound.
 void ClampScalar(MinMaxCurve& curve, float lo, float hi) {
-    curve.scalar = curve.scalar > lo ? std::min(curve.scalar, hi) : lo;
+    curve.scalar = curve.scalar > lo ? std::min(curve.scalar, hi) : lo; // not a number: lo
     curve.BuildCurves();
 }
 

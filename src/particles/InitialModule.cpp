@@ -39,9 +39,8 @@ uint8_t Multiplied(uint8_t c, uint8_t k) {
     return static_cast<uint8_t>((static_cast<uint32_t>(c) * (static_cast<uint32_t>(k) + 1)) >> 8);
 }
 
-// A scalar that is not a number takes the low bound.
 void ClampScalar(MinMaxCurve& curve, float lo, float hi) {
-    curve.scalar = curve.scalar > lo ? std::min(curve.scalar, hi) : lo;
+    curve.scalar = curve.scalar > lo ? std::min(curve.scalar, hi) : lo; // not a number: lo
     curve.BuildCurves();
 }
 

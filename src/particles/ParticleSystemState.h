@@ -93,11 +93,12 @@ struct ParticleSystemState {
     ParticleSystemState& operator=(const ParticleSystemState&) = delete;
     ~ParticleSystemState();
 
+    // Carries nothing: a document holds no run-time state.
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
+
     // Advances the cycle time: capped at the length when not looping; wrapped once (with the
     // loop count) when looping.
     void Tick(const ParticleSystemReadOnlyState& settings, float dt);
-    // Carries nothing: a document holds no run-time state.
-    template <class TransferFunction> void Transfer(TransferFunction& transfer);
     // Forgets the frame's sub-emitter lists.
     void ClearSubEmitterCommandBuffer();
 };

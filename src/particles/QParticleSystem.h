@@ -114,6 +114,13 @@ public:
     void StopAndClearGroup() { FindGroupRoot()->StopAndClearTree(); }
     void AwakeFromLoadGroup() { FindGroupRoot()->AwakeFromLoadTree(); }
 
+    // --- the document ------------------------------------------------------------------------
+    // The settings, the sixteen modules and the renderer in the document's order, each checked
+    // after it is moved (a writer stores the values from before the check). A JSON read also
+    // keeps the node off the closed-form update until it plays again. See
+    // serialization/ParticleDocument.h for reading and writing whole texts and buffers.
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
+
     // The frame: preparation, simulation and end-of-frame passes over every managed node.
     static void BeginUpdateAll();
     static void EndUpdateAll();
@@ -170,13 +177,6 @@ public:
     static void SetupSubEmitters(QParticleSystem& system, ParticleSystemState& state);
     static void UpdateBounds(const QParticleSystem& system, const ParticleSystemParticles& ps,
                              ParticleSystemState& state);
-
-    // --- the document ------------------------------------------------------------------------
-    // The settings, the sixteen modules and the renderer in the document's order, each checked
-    // after it is moved (a writer stores the values from before the check). A JSON read also
-    // keeps the node off the closed-form update until it plays again. See
-    // serialization/ParticleDocument.h for reading and writing whole texts and buffers.
-    template <class TransferFunction> void Transfer(TransferFunction& transfer);
 
     // --- particles and modules ---------------------------------------------------------------
     ParticleSystemParticles& GetParticles(int index = 0);
