@@ -91,7 +91,7 @@ if(MERIVAND_TESTS)
   file(GLOB HOST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
   add_library(host_support STATIC ${HOST_SUPPORT_SOURCES})
   target_include_directories(host_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/support)
-  target_link_libraries(host_support PUBLIC engine ${JAVA_JVM_LIBRARY})
+  target_link_libraries(host_support PUBLIC merivand_core engine ${JAVA_JVM_LIBRARY})
   target_compile_definitions(host_support PRIVATE
     MERIVAND_HOST_CLASSPATH="${HOST_CLASSES}:${HOST_TEST_CLASSES}"
     MERIVAND_HOST_LAUNCHER="${HOST_DIR}/merivand-host")

@@ -8,6 +8,7 @@
 #include "engine/AndroidBridge.h"
 #include "engine/HostProbe.h"
 #include "engine/JniHelper.h"
+#include "sdk/core/KorvathNatives.h"
 
 namespace hostsupport {
 
@@ -75,6 +76,8 @@ bool JavaSide::start() {
     JniHelper::initialize(_vm);
     if (!engine::AndroidBridge::registerNatives() || !engine::HostProbe::registerNatives())
         fail("could not register the engine's native methods");
+    // A Java side that stands in without them (lacking methods) keeps them unbound.
+    KorvathNatives::registerNatives();
     if (!JniHelper::callStaticVoidMethod("org/merivand/host/NativeLibrary", "markRegisteredByProcess", "()V"))
         fail("no loader class in " MERIVAND_HOST_CLASSPATH);
     reset();

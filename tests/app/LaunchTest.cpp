@@ -21,6 +21,7 @@
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/KorvathIconAdController.h"
 #include "sdk/ads/KorvathTableViewAdController.h"
+#include "sdk/core/KorvathRelaunch.h"
 #include "sdk/core/KorvathSdk.h"
 #include "sdk/stats/QXAnalytics.h"
 #include "soundengine/Harness.h"
@@ -76,6 +77,7 @@ protected:
     void launch() {
         resetEngine();
         restart();
+        KorvathRelaunch::simulateNewProcess(); // the SDK starts once a process
         app.applicationDidFinishLaunching();
     }
 
@@ -108,7 +110,7 @@ TEST_F(LaunchTest, TheLaunchRunsItsStepsInOrderAndHandsTheGroupOn) {
 
     KorvathSdk* sdk = KorvathSdk::getInstance();
     EXPECT_FALSE(sdk->isLogMode());
-    EXPECT_EQ(sdk->getDelegate(), static_cast<KorvathDelegate*>(&app));
+    EXPECT_EQ(sdk->getKorvathDelegate(), static_cast<KorvathDelegate*>(&app));
     EXPECT_EQ(sdk->getLevelType(), 1);
     EXPECT_EQ(sdk->getUsrGroup(), group);
     EXPECT_EQ(ad::AdUtils::shared()->getOnResumePage(), "Resume");

@@ -47,6 +47,8 @@ public final class platform {
     public static volatile String googleAnalyticsUserId;
     public static volatile boolean gameLaunchFinished;
     public static volatile boolean loadingFinished;
+    /** The device id that requestDeviceId answers with, later and on a thread of its own; empty: none. */
+    public static volatile String deviceIdAnswer;
 
     private static volatile KeyValueStore store;
 
@@ -80,6 +82,7 @@ public final class platform {
         googleAnalyticsUserId = "";
         gameLaunchFinished = false;
         loadingFinished = false;
+        deviceIdAnswer = "";
         store = KeyValueStore.inMemory();
         JavaCalls.reset();
     }
@@ -300,6 +303,13 @@ public final class platform {
     /** The phone answers later through the device-id callback; here the request is recorded. */
     public static void requestDeviceId() {
         record("requestDeviceId");
+        String id = deviceIdAnswer;
+        if (id != null && !id.isEmpty()) {
+            // As the app's id service does: the answer comes later, not on the caller's thread.
+            Thread answer = new Thread(() -> nativeKorvathRequesInterstitialAdMapCallback(id), "device-id");
+            answer.setDaemon(true);
+            answer.start();
+        }
     }
 
     public static void showUpdateGameDialog(String packageName) {
@@ -404,4 +414,15 @@ public final class platform {
     public static String describeStore() {
         return store.snapshot().toString();
     }
+
+    // --- the native side's entry points ---------------------------------------------------------
+    public static native boolean nativeIsKorvathHasDeviceId();
+
+    public static native void nativeSendMessage2Cpp(String name, String data);
+
+    public static native void nativeKorvathRequesInterstitialAdMapCallback(String deviceId);
+
+    public static native void nativeKorvathInterstitialAdCallback(String text);
+
+    public static native boolean nativeIsHasKorvathInterstitialAd(String position);
 }

@@ -14,6 +14,18 @@ AdUtils::AdUtils() : interstitial(AdUtilsInterstitial::create()), video(AdUtilsV
     if (video) video->retain();
 }
 
+void AdUtils::init() {
+    engine::log("ad::AdUtils::init");
+}
+
+void AdUtils::onPause() {
+    engine::log("ad::AdUtils::onPause");
+}
+
+void AdUtils::onResume() {
+    engine::log("ad::AdUtils::onResume");
+}
+
 void AdUtils::setOnResumePage(const std::string& page) {
     _onResumePage = page;
     engine::log("AdUtils::setOnResumePage %s", page.c_str());

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "sdk/ads/AdUtilsBanner.h"
 #include "sdk/ads/AdUtilsInterstitial.h"
 #include "sdk/ads/AdUtilsVideo.h"
 
@@ -15,9 +16,19 @@ public:
     // Created on the first call with its parts, never freed.
     static AdUtils* shared();
 
+    // Ad start-up and the app's transitions. Until the mediation is built, only logged.
+    void init();
+    void onPause();
+    void onResume();
+    AdUtilsBanner* getBanner() const { return AdUtilsBanner::getInstance(); }
+
     // The interstitial page offered when the application returns to the foreground.
     void setOnResumePage(const std::string& page);
     const std::string& getOnResumePage() const { return _onResumePage; }
+
+    // Whether an interstitial, or a rewarded video, is showing now.
+    bool getAdShowing() const { return interstitial && interstitial->isShowing(); }
+    bool getAdShowingVideo() const { return video && video->isShowing(); }
 
     AdUtilsInterstitial* interstitial = nullptr; // one reference, held for the process
     AdUtilsVideo* video = nullptr;               // likewise

@@ -16,12 +16,18 @@ public:
 
     void show(const std::string& page, const std::function<void()>& callback);
 
+    // Whether an interstitial is on screen; the ad network's shown and closed reports set it
+    // (none is behind it yet, so nothing does but tests).
+    bool isShowing() const { return _showing; }
+    void setShowing(bool showing) { _showing = showing; }
+
     // Pages asked for, in order.
     const std::vector<std::string>& getShownPages() const { return _shownPages; }
 
 private:
     AdUtilsInterstitial() = default;
     std::vector<std::string> _shownPages;
+    bool _showing = false;
 };
 
 } // namespace ad

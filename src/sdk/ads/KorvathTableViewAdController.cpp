@@ -1,6 +1,7 @@
 #include "sdk/ads/KorvathTableViewAdController.h"
 
 #include "engine/Log.h"
+#include "sdk/core/KorvathFile.h"
 
 KorvathTableViewAdController* KorvathTableViewAdController::getInstance() {
     static KorvathTableViewAdController* instance =
@@ -11,4 +12,10 @@ KorvathTableViewAdController* KorvathTableViewAdController::getInstance() {
 void KorvathTableViewAdController::init(const std::string& placementId) {
     _placementId = placementId;
     engine::log("KorvathTableViewAdController::init %s", placementId.c_str());
+}
+
+void KorvathTableViewAdController::firstRequestAd(const std::string& deviceId) {
+    if (_placementId.empty() || deviceId.empty()) return;
+    KorvathFile::getInstance()->setDeviceId(deviceId);
+    engine::log("KorvathTableViewAdController: the in-house ad asks for its ad list");
 }

@@ -10,6 +10,9 @@ public:
 
     void init(const std::string& placementId);
     const std::string& getPlacementId() const { return _placementId; }
+    // The device id the Java side delivered: once the set-up has made the in-house ad, a
+    // non-empty id is stored and the ad asks for its ad list with it; before, nothing.
+    void firstRequestAd(const std::string& deviceId);
 
 private:
     KorvathTableViewAdController() = default;

@@ -4,6 +4,7 @@
 
 #include "sdk/Tool/KorvathStringHelper.h"
 #include "sdk/Tool/KorvathTool.h"
+#include "sdk/core/KorvathNatives.h"
 #include "sdk/core/KorvathPlatform.h"
 #include "sdk/core/KorvathSystem.h"
 #include "sdk/core/KorvathUserData.h"
@@ -436,12 +437,16 @@ void KorvathFile::setServerConfig(const std::string& document) {
 }
 
 std::string KorvathFile::getDeviceId() {
-    if (_deviceId.empty()) _deviceId = KorvathPlatform::getStringForKey(kDeviceIdKey);
+    if (_deviceId.empty()) {
+        _deviceId = KorvathPlatform::getStringForKey(kDeviceIdKey);
+        if (!_deviceId.empty()) KorvathNatives::publishDeviceId(true);
+    }
     return _deviceId;
 }
 
 void KorvathFile::setDeviceId(const std::string& id) {
     _deviceId = id;
+    KorvathNatives::publishDeviceId(!id.empty());
     KorvathPlatform::setStringForKey(kDeviceIdKey, id);
 }
 

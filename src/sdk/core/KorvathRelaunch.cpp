@@ -1,10 +1,35 @@
 #include "sdk/core/KorvathRelaunch.h"
 
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+#include "sdk/AdSource/AdSourceUtils.h"
+#include "sdk/AdSource/UnityEventManager.h"
+#include "sdk/ads/AdTimeCountUtils.h"
+#include "sdk/ads/KorvathAdController.h"
+#include "sdk/ads/AdUtils.h"
+#include "sdk/ads/AdUtilsBanner.h"
+#include "sdk/core/KorvathSdk.h"
+#include "sdk/stats/GTUser.h"
+#include "sdk/stats/GameTimeDataMonitor.h"
+#include "sdk/stats/LevelActionStatistics.h"
+#include "sdk/stats/QorGoogleAnalytics.h"
+#include "sdk/stats/UserBehaviorData.h"
+#include "sdk/worth/AdWorthDataUtils.h"
+#include "sdk/worth/AdWorthEventDataUtils.h"
+#include "sdk/worth/AdWorthEventUtils.h"
+#include "sdk/worth/AdWorthLogSender.h"
+#include "sdk/worth/AdWorthUtils.h"
 #include "sdk/Tool/KorvathTool.h"
 #include "sdk/ads/AdConditionGameResume.h"
 #include "sdk/core/GameToolNet.h"
+#include "sdk/core/IDFATool.h"
+#include "sdk/core/KorvathAppConfig.h"
 #include "sdk/core/KorvathFile.h"
+#include "sdk/core/KorvathLanguage.h"
+#include "sdk/core/KorvathNatives.h"
+#include "sdk/core/KorvathServerConfig.h"
 #include "sdk/core/KorvathUserData.h"
+#include "sdk/core/ServerSendController.h"
 #include "sdk/stats/KorvathLevelStatistics.h"
 #include "sdk/stats/KorvathRetained.h"
 
@@ -23,4 +48,38 @@ void KorvathRelaunch::simulateNewProcess() {
     ad::AdConditionGameResume* resume = ad::AdConditionGameResume::shared();
     resume->_isUserPause = true;
     resume->_onPauseState = false;
+
+    KorvathLanguage::forget();
+    KorvathAppConfig* config = KorvathAppConfig::getInstance();
+    config->_googleS2SToken.clear();
+    config->_googleS2SLinkId.clear();
+    config->_adSourceStartAppVersion = -1;
+    config->init();
+
+    IDFATool* idfa = IDFATool::getInstance();
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(idfa);
+    idfa->_pending.clear();
+    idfa->_pollCount = 0;
+    ServerSendController::forget();
+    KorvathServerConfig::forget();
+
+    *KorvathSdk::getInstance() = KorvathSdk();
+    if (ad::AdUtils::shared()->interstitial) ad::AdUtils::shared()->interstitial->setShowing(false);
+    GameTimeDataMonitor::forget();
+    gtuser2::GTUser::forget();
+    LevelActionStatistics::forget();
+    qorAnalytics::QorGoogleAnalytics::forget();
+    UserBehaviorData::forget();
+    ad::AdTimeCountUtils::forget();
+    ad::AdUtilsBanner::forget();
+    ad::AdWorthUtils::forget();
+    ad::AdWorthDataUtils::forget();
+    ad::AdWorthEventDataUtils::forget();
+    ad::AdWorthEventUtils::forget();
+    ad::AdWorthLogSender::forget();
+    adsource::AdSourceUtils::forget();
+    UnityEventManager::forget();
+    KorvathAdController::forget();
+    KorvathNatives::reset();
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(KorvathSdk::getInstance());
 }

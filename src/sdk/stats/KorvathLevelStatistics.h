@@ -10,7 +10,7 @@ public:
     static KorvathLevelStatistics* getInstance();
 
     // A level starts: the level type and the stage level id. The SDK's level report is not
-    // made here yet; the call is the battle's way in.
+    // made here yet (the call is only logged); the call is the battle's way in.
     void levelStart_statistics(int levelType, int level);
 
     // -1 while no level runs.

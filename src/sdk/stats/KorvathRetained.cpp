@@ -1,7 +1,13 @@
 #include "sdk/stats/KorvathRetained.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "engine/Director.h"
+#include "engine/EventCustom.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Log.h"
 #include "sdk/Tool/KorvathStringHelper.h"
 #include "sdk/Tool/KorvathTool.h"
 #include "sdk/core/KorvathPlatform.h"
@@ -80,4 +86,38 @@ void KorvathRetained::handSendRequest() {
 void KorvathRetained::sendRequest(bool withServerDate) {
     ++_sendRequestCount;
     KorvathTool::AdLog("KorvathRetained::sendRequest %d", withServerDate ? 1 : 0);
+}
+
+void KorvathRetained::init() {
+    engine::log("KorvathRetained::init");
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    // The listeners reach the tracker through its accessor, so they outlive any one state.
+    const std::pair<const char*, std::function<void(engine::EventCustom*)>> listeners[] = {
+        {"NetworkOnChange",
+         [](engine::EventCustom* event) {
+             const auto* text = static_cast<const std::string*>(event->getUserData());
+             KorvathRetained* retained = KorvathRetained::getInstance();
+             retained->_lastNetworkState = text ? string2Int(*text) : 0;
+             if (retained->_lastNetworkState == 1) retained->handSendRequest();
+         }},
+        {"resetSendDay", [](engine::EventCustom*) { KorvathRetained::getInstance()->resetSendDay(); }},
+        {"handSendRequest", [](engine::EventCustom*) { KorvathRetained::getInstance()->handSendRequest(); }},
+        {"resetSendDayAndhandSendRequest",
+         [](engine::EventCustom*) {
+             KorvathRetained::getInstance()->resetSendDay();
+             KorvathRetained::getInstance()->handSendRequest();
+         }},
+    };
+    for (const auto& listener : listeners) {
+        events->removeCustomEventListeners(listener.first);
+        events->addCustomEventListener(listener.first, listener.second);
+    }
+}
+
+void KorvathRetained::applicationOnResume() {
+    engine::log("KorvathRetained::applicationOnResume");
+}
+
+void KorvathRetained::applicationOnPause() {
+    engine::log("KorvathRetained::applicationOnPause");
 }

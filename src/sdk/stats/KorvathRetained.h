@@ -12,6 +12,16 @@ public:
     // Created on the first call, never freed.
     static KorvathRetained* getInstance();
 
+    // Starts tracking: listens for the Java side's "NetworkOnChange" (the data, a text, read as
+    // an integer: 1 sends the report when it is due), "resetSendDay", "handSendRequest" and
+    // "resetSendDayAndhandSendRequest". A second call replaces the listeners.
+    void init();
+    // The app's transitions. Until the reports are built, only logged.
+    void applicationOnResume();
+    void applicationOnPause();
+    // The last value "NetworkOnChange" carried (-1 before any).
+    int getLastNetworkState() const { return _lastNetworkState; }
+
     void setGroup1_10(int group) { _group = group; }
     int getGroup1_10() const { return _group; }
 
@@ -48,4 +58,5 @@ private:
     bool _intSparesLoaded = false;
     std::array<int, 5> _intSpares{};
     int _sendRequestCount = 0;
+    int _lastNetworkState = -1;
 };

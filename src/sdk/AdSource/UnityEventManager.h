@@ -1,0 +1,42 @@
+#pragma once
+// The conversion-event reporter of one ad network. Until it is built, it keeps the session
+// events it is handed and logs its calls; the ad-revenue scan runs its 3-second timer with
+// nothing in it.
+
+#include <string>
+#include <vector>
+
+#include "sdk/AdSource/SessionEvent_st.h"
+
+class KorvathRelaunch;
+
+class UnityEventManager {
+public:
+    static constexpr const char* kRevenueTimerKey = "UnityEventManager_ScheduleCountTimeForAdRevenueEvent";
+
+    // Created on the first call, never freed.
+    static UnityEventManager* GetUnityEventManager();
+
+    // A new pending session event at that session time (decimal seconds).
+    void setNewEventRecordSession(const std::string& sessionTime);
+    // Sends one session event; the second argument is unused.
+    void SendSessionEvent(const SessionEvent_st* event, void* unused);
+    // The reporter's log hook: does nothing.
+    void UnityS2SSendLog(const std::string& text);
+    // (Re)starts the 3-second ad-revenue scan.
+    void scanUnityEventRevenue();
+    // Sends the pending session events.
+    void scanUnityEventLogSend();
+
+    const std::vector<SessionEvent_st>& getSentSessions() const { return _sent; }
+    int getLogHookCalls() const { return _logHookCalls; }
+
+private:
+    friend class ::KorvathRelaunch;
+    UnityEventManager();
+    static void forget();
+    static UnityEventManager* _instance;
+
+    std::vector<SessionEvent_st> _sent;
+    int _logHookCalls = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The per-user statistics. Until they are built, their calls are logged.
+
+class KorvathRelaunch;
+
+namespace gtuser2 {
+
+class GTUser {
+public:
+    // Created on the first call, never freed.
+    static GTUser* getInstance();
+
+    // Loads the user data and keeps the user group.
+    void setup(int group);
+    void onPause();
+    void onResume();
+
+private:
+    friend class ::KorvathRelaunch;
+    GTUser();
+    // No instance, as in a new process (tests).
+    static void forget();
+    static GTUser* _instance;
+};
+
+} // namespace gtuser2

@@ -1,0 +1,20 @@
+#pragma once
+// The level-action store. Until it is built, its calls are logged.
+
+class KorvathRelaunch;
+
+class LevelActionStatistics {
+public:
+    // Created on the first call, never freed.
+    static LevelActionStatistics* getInstance();
+
+    // Saves the running level's record.
+    void onPause();
+
+private:
+    friend class ::KorvathRelaunch;
+    LevelActionStatistics();
+    // No instance, as in a new process (tests).
+    static void forget();
+    static LevelActionStatistics* _instance;
+};
