@@ -79,29 +79,6 @@ void PutU32(std::vector<uint8_t>& bytes, size_t at, uint32_t v) {
         bytes[at + i] = uint8_t(v >> (8 * i));
 }
 
-std::vector<uint8_t> ParseHex(const std::string& text) {
-    std::vector<uint8_t> bytes;
-    int high = -1;
-    bool comment = false;
-    for (char c : text) {
-        if (c == '\n') comment = false;
-        if (comment || c == '#') {
-            comment = true;
-            continue;
-        }
-        const int digit =
-            std::isxdigit(static_cast<unsigned char>(c)) ? std::stoi(std::string(1, c), nullptr, 16) : -1;
-        if (digit < 0) continue;
-        if (high < 0) {
-            high = digit;
-        } else {
-            bytes.push_back(uint8_t(high << 4 | digit));
-            high = -1;
-        }
-    }
-    return bytes;
-}
-
 // Calls visit with every value of the tree (members and array entries), depth first.
 void EachValue(rapidjson::Value& value, const std::function<void(rapidjson::Value&)>& visit) {
     visit(value);
@@ -261,7 +238,7 @@ TEST(DocumentHostileInput, TheHostileFixturesReadOrAreRefusedWithoutHarm) {
         if (entry.path().extension() == ".json") {
             ok = ParticleDocument::ReadJson(text, *node, error);
         } else if (entry.path().extension() == ".hex") {
-            ok = ParticleDocument::ReadBinary(ParseHex(text), *node, error);
+            ok = ParticleDocument::ReadBinary(documents::ParseHex(text), *node, error);
         } else {
             continue;
         }

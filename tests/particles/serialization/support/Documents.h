@@ -2,6 +2,7 @@
 // Whole particle-system documents in tests: fresh nodes, documents read into them, the sample
 // documents under content/particles and the member names of a JSON object in their order.
 
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -50,6 +51,31 @@ inline std::string SampleText(const std::string& name) {
 
 inline std::vector<uint8_t> Bytes(const std::string& text) {
     return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+// A fixture's bytes written as hex digit pairs; whitespace and '#' comments to the end of a
+// line are skipped.
+inline std::vector<uint8_t> ParseHex(const std::string& text) {
+    std::vector<uint8_t> bytes;
+    int high = -1;
+    bool comment = false;
+    for (char c : text) {
+        if (c == '\n') comment = false;
+        if (comment || c == '#') {
+            comment = true;
+            continue;
+        }
+        const int digit =
+            std::isxdigit(static_cast<unsigned char>(c)) ? std::stoi(std::string(1, c), nullptr, 16) : -1;
+        if (digit < 0) continue;
+        if (high < 0) {
+            high = digit;
+        } else {
+            bytes.push_back(uint8_t(high << 4 | digit));
+            high = -1;
+        }
+    }
+    return bytes;
 }
 
 // The names of the members of the object under key (the top level when key is empty).
