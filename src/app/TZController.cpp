@@ -6,6 +6,7 @@
 
 #include "base/DataManager.h"
 #include "ui/QXDrawNode.h"
+#include "ui/ScreenRoutes.h"
 #include "base/QXSQLiteManager.h"
 #include "ui/WqClassLoader.h"
 #include "ui/WqCoreLayer.h"
@@ -13,6 +14,7 @@
 #include "battle/GameReviveView.h"
 #include "battle/GameWinView.h"
 #include "battle/LevelManager.h"
+#include "battle/LevelStart.h"
 #include "base/PlaneConfig.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -104,6 +106,15 @@ void runShaderTest(const char* fragmentFile) {
 
 } // namespace
 
+TZController::TZController() {
+    ScreenRoutes::set({[this] { runMapView(); }, [this] { runUnLockTalentView(); },
+                       [this] { runUnLockShopView(); }, [this] { showLightTest(); }});
+}
+
+TZController::~TZController() {
+    ScreenRoutes::clear();
+}
+
 void TZController::runMapView() {
     engine::log("【界面】地图界面");
     DownBarView* bar = tabBar();
@@ -124,12 +135,13 @@ void TZController::runMapView(int a, int b, int c, int d, int e, int f) {
     bar->showMapView();
 }
 
-void TZController::runShopView() {
+ShopView* TZController::runShopView() {
     engine::log("【界面】商店界面");
     DownBarView* bar = tabBar();
-    if (!bar) return;
+    if (!bar) return nullptr;
     runInNewScene(bar);
     bar->showShopView();
+    return bar->getShopView();
 }
 
 void TZController::runHangarView() {
@@ -146,23 +158,7 @@ void TZController::runLevelView(int mapLevel) {
         runMapView();
         return;
     }
-    // The transition is read before the energy is spent, so that a missing file costs nothing
-    // but the transition itself.
-    auto* transition = dynamic_cast<WqCoreLayer*>(WqCoreLayer::loadCCB("loading"));
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    data->addEnergyNum(-cost);
-    if (!transition || !running) {
-        engine::log("【界面】loading transition unavailable; the battle starts at once");
-        LevelManager::getInstance()->startGame(data->getEquipPlane(), mapLevel, 1);
-        return;
-    }
-    running->addChild(transition, kPopupZOrder);
-    const float duration = transition->playAnimation("anim_in");
-    transition->scheduleOnce(
-        [mapLevel](float) {
-            LevelManager::getInstance()->startGame(DataManager::getInstance()->getEquipPlane(), mapLevel, 1);
-        },
-        duration + 0.1f, "1");
+    LevelStart::spendAndStart(mapLevel, kPopupZOrder);
 }
 
 void TZController::runUnLockView(Unlock which) {

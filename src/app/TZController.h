@@ -6,18 +6,23 @@
 
 #include "engine/Ref.h"
 
+class ShopView;
+
 class TZController : public engine::Ref {
 public:
     static constexpr int kPopupZOrder = 999;
     static constexpr int kRevivePopupZOrder = 998;
 
-    TZController() = default;
+    // Fills in the screens' routes to this switcher; the destructor empties them.
+    TZController();
+    ~TZController() override;
 
     // The tab bar on its map page; with six integers the reward popup flies in above it.
     void runMapView();
     void runMapView(int a, int b, int c, int d, int e, int f);
-    // The tab bar on its shop or equipment page.
-    void runShopView();
+    // The tab bar on its shop or equipment page; the shop's returns its page (none when the bar
+    // cannot be read).
+    ShopView* runShopView();
     void runHangarView();
     // Starts map level L when the energy covers the cost: the energy is spent, the "loading"
     // transition plays its "anim_in" and the battle starts 0.1 s after it has played. Without

@@ -1,5 +1,8 @@
 #include "battle/DropManager.h"
 
+#include <cstdlib>
+
+#include "base/DataManager.h"
 #include "base/GameDefine.h"
 #include "engine/Log.h"
 
@@ -17,6 +20,17 @@ json11::Json DropManager::read(const std::string& fileName) {
 
 void DropManager::loadLootJson(const std::string& fileName) {
     _loot = read(fileName);
+    _crates.clear();
+    for (const auto& [key, entry] : _loot.object_items()) {
+        char* end = nullptr;
+        const long level = std::strtol(key.c_str(), &end, 10);
+        if (end == key.c_str()) {
+            engine::log("DropManager: %s: crate key \"%s\" is not a level; skipped", fileName.c_str(),
+                        key.c_str());
+            continue;
+        }
+        _crates.emplace(static_cast<int>(level), entry["loot_type"].int_value());
+    }
 }
 
 void DropManager::loadLevelDropTest(const std::string& fileName) {
@@ -57,14 +71,15 @@ void DropManager::dropItem(const ItemInfo& info, const engine::Vec2& position) {
                 info.isDouble ? 1 : 0, position.x, position.y);
 }
 
-bool DropManager::isLootLevel(int) {
-    return false;
+bool DropManager::isLootLevel(int level) {
+    return _crates.count(level) && DataManager::getInstance()->getLevelPassNum(level) == 0;
 }
 bool DropManager::isLootLevelAfter(int) {
     return false;
 }
-int DropManager::getLootType(int) {
-    return -1;
+int DropManager::getLootType(int level) {
+    auto it = _crates.find(level);
+    return it == _crates.end() ? -1 : it->second;
 }
 
 bool DropManager::isSuperItem(const std::string& text) {

@@ -45,6 +45,8 @@ public:
     void dropBonusCoins(const std::string& enemyName, int count, const engine::Vec2& position);
     // A skill item or three-choice trigger the director drops.
     void dropItem(const ItemInfo& info, const engine::Vec2& position);
+    // A level with a crate entry not yet cleared; the entry's crate kind (-1 without one). The
+    // table is keyed by stage level id.
     bool isLootLevel(int level);
     bool isLootLevelAfter(int level);
     int getLootType(int level);
@@ -62,6 +64,7 @@ private:
     json11::Json read(const std::string& fileName);
 
     json11::Json _loot;
+    std::map<int, int> _crates; // stage level id -> crate kind ("loot_type")
     std::map<std::string, json11::Json> _levelDropTests;
     std::map<std::string, json11::Json> _levelDrops;
     std::vector<std::string> _loadedFiles;

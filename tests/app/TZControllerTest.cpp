@@ -18,6 +18,7 @@
 #include "engine/engine.h"
 #include "screens/DownBarView.h"
 #include "screens/RewardView.h"
+#include "screens/ShopView.h"
 #include "screens/UnLockView.h"
 #include "support/BuiltContentTest.h"
 
@@ -112,9 +113,7 @@ TEST_F(TZControllerTest, AMissingTransitionStartsTheBattleAtOnceForTheEnergySpen
 }
 
 TEST_F(TZControllerTest, TheRewardPopupIsOnTheTabBarBeforeTheMapIsShown) {
-    engine::LogCapture log;
     ctrl->runMapView(1, 2, 3, 4, 5, 6);
-    EXPECT_TRUE(log.contains("RewardView::setInfo 1 2 3 4 5 6"));
     frame();
     auto* bar = runningScreen<DownBarView>();
     ASSERT_NE(bar, nullptr);
@@ -123,6 +122,23 @@ TEST_F(TZControllerTest, TheRewardPopupIsOnTheTabBarBeforeTheMapIsShown) {
         if (auto* r = dynamic_cast<RewardView*>(child)) reward = r;
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->getLocalZOrder(), TZController::kPopupZOrder);
+    EXPECT_EQ(reward->getCoins(), 1);
+    EXPECT_EQ(reward->getGems(), 2);
+    EXPECT_EQ(reward->getDesignType(1), 3);
+    EXPECT_EQ(reward->getDesignType(2), 4);
+    EXPECT_EQ(reward->getDesignType(3), 5);
+}
+
+TEST_F(TZControllerTest, TheShopSwitchHandsBackTheShopPage) {
+    DataManager::getInstance()->setUsrTech_Shop(false);
+    ShopView* shop = ctrl->runShopView();
+    ASSERT_NE(shop, nullptr);
+    frame();
+    auto* bar = runningScreen<DownBarView>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getShopView(), shop);
+    EXPECT_EQ(bar->getCurrentTab(), DownBarView::kTabShop);
+    EXPECT_TRUE(shop->isVisible());
 }
 
 TEST_F(TZControllerTest, ShopAndHangarShowTheTabBar) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 
 #include "base/QCore.h"
 #include "engine/engine.h"
@@ -34,8 +35,11 @@ TEST_F(QCoreTest, SettingsWrappersUseTheStoreAndNeverFlush) {
     EXPECT_EQ(QCore::getLong("l", 0), 5000000000L);
     EXPECT_EQ(engine::UserDefault::getInstance()->entries().at("l").type, 'd');
 
+    // The store saves each value itself; with no flush, no previous copy is ever kept.
     restart();
-    EXPECT_EQ(QCore::getInt("i"), 0);
+    EXPECT_EQ(QCore::getInt("i"), 42);
+    struct stat st;
+    EXPECT_NE(::stat((engine::UserDefault::getInstance()->getFilePath() + ".bak").c_str(), &st), 0);
 }
 
 // --- nodes -----------------------------------------------------------------------------------

@@ -43,4 +43,25 @@ TEST(MenusTour, OpensTheGiftFromTheEnergyCellAndTakesOneGiftForAVideo) {
     EXPECT_TRUE(run.has("\nbtn_quit_no\n")) << "the video button's sound";
 }
 
+TEST(MenusTour, VisitsEachTabComesBackToTheMapAndStartsTheSelectedLevel) {
+    hosttest::TempDir writable;
+    HostOutput run =
+        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
+                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Five cells tapped: four switches with their sound, the events cell locked.
+    const size_t shop = run.at("tap \"node_cell1\"");
+    ASSERT_NE(shop, std::string::npos) << run.output;
+    size_t switches = 0;
+    for (size_t at = run.output.find("\ndownbar_cell_active\n"); at != std::string::npos;
+         at = run.output.find("\ndownbar_cell_active\n", at + 1))
+        ++switches;
+    EXPECT_EQ(switches, 4u) << run.output;
+    EXPECT_TRUE(run.has("\ndownbar_locked\n")) << run.output;
+    // Map level 2 chosen on the map, then started for 10 of the 91 points.
+    EXPECT_TRUE(run.has("【关卡点击】2")) << run.output;
+    EXPECT_TRUE(run.has("startGame plane 0, map level 2")) << run.output;
+    EXPECT_TRUE(run.has("\"qx_a2\": \"81\"")) << run.output;
+}
+
 } // namespace

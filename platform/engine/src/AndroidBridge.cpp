@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/TouchInput.h"
+#include "engine/UserDefault.h"
 
 namespace engine {
 
@@ -63,6 +64,7 @@ extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     return JniHelper::guardEntry("JNI_OnLoad", static_cast<jint>(JNI_ERR), [&]() -> jint {
+        HostProbe::markLibraryEntry();
         JniHelper::initialize(vm);
         seedRandomFromDevice();
         JNIEnv* env = JniHelper::getEnv();
@@ -145,6 +147,8 @@ JNIEXPORT void JNICALL Java_org_merivand_engine_EngineBridge_nativeOnPause(JNIEn
     JniHelper::guardEntry("nativeOnPause", [&] {
         Application* app = Application::getInstance();
         if (launched() && app) app->applicationDidEnterBackground();
+        // The app may be killed in the background without another word: settings to the disk now.
+        UserDefault::getInstance()->syncToDisk();
     });
 }
 

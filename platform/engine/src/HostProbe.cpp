@@ -5,6 +5,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -254,6 +255,20 @@ std::string HostProbe::settingsJson() {
     return out;
 }
 
+namespace {
+std::atomic<int64_t> gLibraryEntryNanos{0};
+}
+
+void HostProbe::markLibraryEntry() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    gLibraryEntryNanos = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+int64_t HostProbe::libraryEntryNanos() {
+    return gLibraryEntryNanos;
+}
+
 void HostProbe::seedRandom(uint32_t seed) {
     engine::seedRandom(seed);
     std::srand(seed);
@@ -375,6 +390,10 @@ JNIEXPORT void JNICALL Java_org_merivand_host_EngineProbe_nativeSettleAsyncLoads
                           [&] { TextureCache::getInstance()->waitForAsyncLoads(); });
 }
 
+JNIEXPORT jlong JNICALL Java_org_merivand_host_EngineProbe_nativeLibraryEntryNanos(JNIEnv*, jclass) {
+    return static_cast<jlong>(HostProbe::libraryEntryNanos());
+}
+
 JNIEXPORT void JNICALL Java_org_merivand_host_EngineProbe_nativeSetLogClock(JNIEnv*, jclass, jlong millis,
                                                                             jlong frame) {
     JniHelper::guardEntry("nativeSetLogClock", [&] { HostProbe::setLogClock(millis, frame); });
@@ -384,24 +403,27 @@ JNIEXPORT void JNICALL Java_org_merivand_host_EngineProbe_nativeSetLogClock(JNIE
 
 bool HostProbe::registerNatives() {
     return JniHelper::registerNatives(
-        kProbeClass, {
-                         {"nativeFindNode", "(Ljava/lang/String;)[F",
-                          reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeFindNode)},
-                         {"nativeWhyNotFound", "(Ljava/lang/String;)Ljava/lang/String;",
-                          reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeWhyNotFound)},
-                         {"nativeCommand", "([Ljava/lang/String;)[Ljava/lang/String;",
-                          reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeCommand)},
-                         {"nativeDumpTree", "()Ljava/lang/String;",
-                          reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeDumpTree)},
-                         {"nativeDumpSettings", "()Ljava/lang/String;",
-                          reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeDumpSettings)},
-                         {"nativePackageName", "()Ljava/lang/String;",
-                          reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativePackageName)},
-                         {"nativeSeedRandom", "(I)V",
-                          reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeSeedRandom)},
-                         {"nativeSettleAsyncLoads", "()V",
-                          reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeSettleAsyncLoads)},
-                         {"nativeSetLogClock", "(JJ)V",
-                          reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeSetLogClock)},
-                     });
+        kProbeClass,
+        {
+            {"nativeFindNode", "(Ljava/lang/String;)[F",
+             reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeFindNode)},
+            {"nativeWhyNotFound", "(Ljava/lang/String;)Ljava/lang/String;",
+             reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeWhyNotFound)},
+            {"nativeCommand", "([Ljava/lang/String;)[Ljava/lang/String;",
+             reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeCommand)},
+            {"nativeDumpTree", "()Ljava/lang/String;",
+             reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeDumpTree)},
+            {"nativeDumpSettings", "()Ljava/lang/String;",
+             reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeDumpSettings)},
+            {"nativePackageName", "()Ljava/lang/String;",
+             reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativePackageName)},
+            {"nativeSeedRandom", "(I)V",
+             reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeSeedRandom)},
+            {"nativeSettleAsyncLoads", "()V",
+             reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeSettleAsyncLoads)},
+            {"nativeLibraryEntryNanos", "()J",
+             reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeLibraryEntryNanos)},
+            {"nativeSetLogClock", "(JJ)V",
+             reinterpret_cast<void*>(Java_org_merivand_host_EngineProbe_nativeSetLogClock)},
+        });
 }

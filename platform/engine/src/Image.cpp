@@ -152,10 +152,16 @@ Image::Format Image::detectFormat(const uint8_t* data, size_t size) {
 }
 
 void Image::premultiply(std::vector<uint8_t>& rgba) {
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        const unsigned a = rgba[i + 3];
-        for (size_t c = 0; c < 3; ++c)
-            rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+    // Whole pictures go through here at launch: an opaque pixel (most of them) stays as it is,
+    // which the rounding below would give as well.
+    uint8_t* p = rgba.data();
+    const size_t pixels = rgba.size() / 4;
+    for (size_t i = 0; i < pixels; ++i, p += 4) {
+        const unsigned a = p[3];
+        if (a == 255) continue;
+        p[0] = static_cast<uint8_t>((p[0] * a + 127) / 255);
+        p[1] = static_cast<uint8_t>((p[1] * a + 127) / 255);
+        p[2] = static_cast<uint8_t>((p[2] * a + 127) / 255);
     }
 }
 

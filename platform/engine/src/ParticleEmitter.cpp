@@ -29,11 +29,110 @@ Color4F scaledRGB(const Color4F& c, float scale) {
     return Color4F(c.r * scale, c.g * scale, c.b * scale, c.a);
 }
 
-// A colour channel times the tint, as a byte; float noise just outside 0..255 is clamped.
-uint8_t colorByte(float value) {
-    if (!(value > 0)) return 0;
-    if (value >= 255) return 255;
-    return static_cast<uint8_t>(value);
+// The passes of the frame update: one loop each over plain arrays, no branch on a setting
+// inside, written so that the compiler vectorises them (restrict parameters, selects instead
+// of branches). Each computes exactly what the one-particle-at-a-time form did.
+
+// a when c, else b, by bits: a select the compiler cannot turn back into a branch around the
+// division it feeds (which would keep the loop from vectorising).
+inline float pick(bool c, float a, float b) {
+    uint32_t ua, ub;
+    std::memcpy(&ua, &a, sizeof ua);
+    std::memcpy(&ub, &b, sizeof ub);
+    const uint32_t mask = 0u - static_cast<uint32_t>(c);
+    const uint32_t bits = (ua & mask) | (ub & ~mask);
+    float out;
+    std::memcpy(&out, &bits, sizeof out);
+    return out;
+}
+
+void moveGravity(int n, float dt, float flip, float gx, float gy, float* __restrict posx,
+                 float* __restrict posy, float* __restrict dirX, float* __restrict dirY,
+                 const float* __restrict radial, const float* __restrict tangential) {
+    for (int i = 0; i < n; ++i) {
+        const float x = posx[i], y = posy[i];
+        const float length = std::sqrt(x * x + y * y);
+        // On the emitter there is no radial direction: 0 / 1 gives the zero the branch did.
+        const bool away = length >= kMinRadialLength;
+        const float divisor = pick(away, length, 1.0f);
+        const float rx = pick(away, x, 0.0f) / divisor;
+        const float ry = pick(away, y, 0.0f) / divisor;
+        const float ra = radial[i], ta = tangential[i];
+        dirX[i] += dt * (rx * ra - ry * ta + gx);
+        dirY[i] += dt * (ry * ra + rx * ta + gy);
+        posx[i] += dirX[i] * dt * flip;
+        posy[i] += dirY[i] * dt * flip;
+    }
+}
+
+void addScaled(int n, float dt, float* __restrict value, const float* __restrict delta) {
+    for (int i = 0; i < n; ++i)
+        value[i] += delta[i] * dt;
+}
+
+void addScaledNonNegative(int n, float dt, float* __restrict value, const float* __restrict delta) {
+    for (int i = 0; i < n; ++i)
+        value[i] = std::max(0.0f, value[i] + delta[i] * dt);
+}
+
+// Where each quad's centre goes, by position type (see buildQuads).
+void placeFree(int n, const float m[16], Vec2 currentInNode, Vec2 pos, const float* __restrict px,
+               const float* __restrict py, const float* __restrict sx, const float* __restrict sy,
+               float* __restrict outX, float* __restrict outY) {
+    const float z = 0;
+    for (int i = 0; i < n; ++i) {
+        // Mat4::transformPoint of (sx, sy, 0), term by term.
+        const float startX = m[0] * sx[i] + m[4] * sy[i] + m[8] * z + m[12];
+        const float startY = m[1] * sx[i] + m[5] * sy[i] + m[9] * z + m[13];
+        outX[i] = px[i] - (currentInNode.x - startX) + pos.x;
+        outY[i] = py[i] - (currentInNode.y - startY) + pos.y;
+    }
+}
+
+void placeRelative(int n, Vec2 current, Vec2 pos, const float* __restrict px, const float* __restrict py,
+                   const float* __restrict sx, const float* __restrict sy, float* __restrict outX,
+                   float* __restrict outY) {
+    for (int i = 0; i < n; ++i) {
+        outX[i] = px[i] - (current.x - sx[i]) + pos.x;
+        outY[i] = py[i] - (current.y - sy[i]) + pos.y;
+    }
+}
+
+void placeGrouped(int n, Vec2 pos, const float* __restrict px, const float* __restrict py,
+                  float* __restrict outX, float* __restrict outY) {
+    for (int i = 0; i < n; ++i) {
+        outX[i] = px[i] + pos.x;
+        outY[i] = py[i] + pos.y;
+    }
+}
+
+// A colour channel times the tint, as a byte; float noise just outside 0..255 is clamped
+// (NaN gives 0). Selects, not branches, so the colour pass vectorises.
+inline uint32_t channelByte(float value) {
+    value = value > 0 ? value : 0; // NaN too
+    value = value >= 255 ? 255 : value;
+    return static_cast<uint32_t>(static_cast<int32_t>(value));
+}
+
+// The vertex colour of every quad, as the four bytes of a Color4B (red lowest); with
+// opacityModifyRGB the colour is premultiplied by its alpha first. One loop a setting.
+template <bool OpacityModifyRGB>
+void tintColors(int n, float dr, float dg, float db, float dop, const float* __restrict r,
+                const float* __restrict g, const float* __restrict b, const float* __restrict a,
+                uint32_t* __restrict out) {
+    for (int i = 0; i < n; ++i) {
+        const float alpha = a[i];
+        float red = r[i], green = g[i], blue = b[i];
+        if (OpacityModifyRGB) {
+            red *= alpha;
+            green *= alpha;
+            blue *= alpha;
+        }
+        out[i] = channelByte(red * 255 * dr / 255 * dop / 255) |
+                 channelByte(green * 255 * dg / 255 * dop / 255) << 8 |
+                 channelByte(blue * 255 * db / 255 * dop / 255) << 16 |
+                 channelByte(alpha * 255 * dop / 255) << 24;
+    }
 }
 
 } // namespace
@@ -230,39 +329,22 @@ void ParticleEmitter::move(float dt) {
     const int n = _particleCount;
     const float flip = static_cast<float>(_yCoordFlipped);
     if (_emitterMode == Mode::GRAVITY) {
-        const Vec2 gravity = _modeA.gravity;
-        for (int i = 0; i < n; ++i) {
-            const float x = p.posx[i], y = p.posy[i];
-            const float length = std::sqrt(x * x + y * y);
-            float rx = 0, ry = 0;
-            if (length >= kMinRadialLength) {
-                rx = x / length;
-                ry = y / length;
-            }
-            const float ra = p.modeA.radialAccel[i], ta = p.modeA.tangentialAccel[i];
-            p.modeA.dirX[i] += dt * (rx * ra - ry * ta + gravity.x);
-            p.modeA.dirY[i] += dt * (ry * ra + rx * ta + gravity.y);
-            p.posx[i] += p.modeA.dirX[i] * dt * flip;
-            p.posy[i] += p.modeA.dirY[i] * dt * flip;
-        }
+        moveGravity(n, dt, flip, _modeA.gravity.x, _modeA.gravity.y, p.posx, p.posy, p.modeA.dirX,
+                    p.modeA.dirY, p.modeA.radialAccel, p.modeA.tangentialAccel);
     } else {
+        addScaled(n, dt, p.modeB.angle, p.modeB.degreesPerSecond);
+        addScaled(n, dt, p.modeB.radius, p.modeB.deltaRadius);
         for (int i = 0; i < n; ++i) {
-            p.modeB.angle[i] += p.modeB.degreesPerSecond[i] * dt;
-            p.modeB.radius[i] += p.modeB.deltaRadius[i] * dt;
             p.posx[i] = -std::cos(p.modeB.angle[i]) * p.modeB.radius[i];
             p.posy[i] = -std::sin(p.modeB.angle[i]) * p.modeB.radius[i] * flip;
         }
     }
-    for (int i = 0; i < n; ++i) {
-        p.colorR[i] += p.deltaColorR[i] * dt;
-        p.colorG[i] += p.deltaColorG[i] * dt;
-        p.colorB[i] += p.deltaColorB[i] * dt;
-        p.colorA[i] += p.deltaColorA[i] * dt;
-    }
-    for (int i = 0; i < n; ++i)
-        p.size[i] = std::max(0.0f, p.size[i] + p.deltaSize[i] * dt);
-    for (int i = 0; i < n; ++i)
-        p.rotation[i] += p.deltaRotation[i] * dt;
+    addScaled(n, dt, p.colorR, p.deltaColorR);
+    addScaled(n, dt, p.colorG, p.deltaColorG);
+    addScaled(n, dt, p.colorB, p.deltaColorB);
+    addScaled(n, dt, p.colorA, p.deltaColorA);
+    addScaledNonNegative(n, dt, p.size, p.deltaSize);
+    addScaled(n, dt, p.rotation, p.deltaRotation);
 }
 
 void ParticleEmitter::resetEmitter() {
@@ -380,52 +462,60 @@ void ParticleEmitter::buildQuads(V3F_C4B_T2F_Quad* quads, const QuadFrame& frame
                                  uint8_t displayedOpacity) const {
     const ParticleData& p = _particleData;
     const int n = _particleCount;
-    const float left = frame.cornerFactors[0], right = frame.cornerFactors[1];
-    const float bottom = frame.cornerFactors[2], top = frame.cornerFactors[3];
+    if (n <= 0) return;
+    const size_t count = static_cast<size_t>(n);
+    if (_quadScratch.size() < 4 * count) _quadScratch.resize(4 * count);
+    if (_quadColors.size() < count) _quadColors.resize(count);
+    float* centreX = _quadScratch.data();
+    float* centreY = centreX + count;
+    float* cosines = centreY + count;
+    float* sines = cosines + count;
+    uint32_t* colors = _quadColors.data();
+
+    switch (_positionType) {
+    case PositionType::FREE:
+        placeFree(n, worldToNode.m, worldToNode.transformPoint(currentPosition), pos, p.posx, p.posy,
+                  p.startPosX, p.startPosY, centreX, centreY);
+        break;
+    case PositionType::RELATIVE:
+        placeRelative(n, currentPosition, pos, p.posx, p.posy, p.startPosX, p.startPosY, centreX, centreY);
+        break;
+    case PositionType::GROUPED:
+        placeGrouped(n, pos, p.posx, p.posy, centreX, centreY);
+        break;
+    }
+    for (int i = 0; i < n; ++i) {
+        const float theta = -degreesToRadians(p.rotation[i]);
+        cosines[i] = std::cos(theta);
+        sines[i] = std::sin(theta);
+    }
     const float dr = displayedColor.r, dg = displayedColor.g, db = displayedColor.b;
     const float dop = displayedOpacity;
-    const Vec2 currentInNode = worldToNode.transformPoint(currentPosition);
+    if (_opacityModifyRGB)
+        tintColors<true>(n, dr, dg, db, dop, p.colorR, p.colorG, p.colorB, p.colorA, colors);
+    else
+        tintColors<false>(n, dr, dg, db, dop, p.colorR, p.colorG, p.colorB, p.colorA, colors);
+
+    const float left = frame.cornerFactors[0], right = frame.cornerFactors[1];
+    const float bottom = frame.cornerFactors[2], top = frame.cornerFactors[3];
     const Tex2F* tex = frame.cornerTexCoords;
-
+    const float* size = p.size;
     for (int i = 0; i < n; ++i) {
-        Vec2 position(p.posx[i], p.posy[i]);
-        switch (_positionType) {
-        case PositionType::FREE: {
-            const Vec2 start = worldToNode.transformPoint(Vec2(p.startPosX[i], p.startPosY[i]));
-            position = position - (currentInNode - start) + pos;
-            break;
-        }
-        case PositionType::RELATIVE:
-            position = position - (currentPosition - Vec2(p.startPosX[i], p.startPosY[i])) + pos;
-            break;
-        case PositionType::GROUPED:
-            position = position + pos;
-            break;
-        }
-
         V3F_C4B_T2F_Quad& q = quads[i];
-        const float half = p.size[i] / 2;
-        const float theta = -degreesToRadians(p.rotation[i]);
-        const float c = std::cos(theta), s = std::sin(theta);
+        const float half = size[i] / 2;
+        const float c = cosines[i], s = sines[i];
+        const float x0 = centreX[i], y0 = centreY[i];
         auto place = [&](V3F_C4B_T2F& vertex, float x, float y) {
-            vertex.vertices.x = x * c - y * s + position.x;
-            vertex.vertices.y = x * s + y * c + position.y;
+            vertex.vertices.x = x * c - y * s + x0;
+            vertex.vertices.y = x * s + y * c + y0;
         };
         place(q.tl, -half * left, half * top);
         place(q.bl, -half * left, -half * bottom);
         place(q.tr, half * right, half * top);
         place(q.br, half * right, -half * bottom);
-
-        float red = p.colorR[i], green = p.colorG[i], blue = p.colorB[i];
-        const float alpha = p.colorA[i];
-        if (_opacityModifyRGB) {
-            red *= alpha;
-            green *= alpha;
-            blue *= alpha;
-        }
-        const Color4B color(colorByte(red * 255 * dr / 255 * dop / 255),
-                            colorByte(green * 255 * dg / 255 * dop / 255),
-                            colorByte(blue * 255 * db / 255 * dop / 255), colorByte(alpha * 255 * dop / 255));
+        const uint32_t packed = colors[i];
+        const Color4B color(static_cast<uint8_t>(packed), static_cast<uint8_t>(packed >> 8),
+                            static_cast<uint8_t>(packed >> 16), static_cast<uint8_t>(packed >> 24));
         q.tl.colors = q.bl.colors = q.tr.colors = q.br.colors = color;
         q.tl.texCoords = tex[0];
         q.bl.texCoords = tex[1];

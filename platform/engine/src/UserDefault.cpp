@@ -1,13 +1,19 @@
 #include "engine/UserDefault.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include <zlib.h>
 
@@ -20,28 +26,18 @@ namespace {
 const char kHeader[] = "MerivandSettings 1";
 const char kFileName[] = "UserDefault.txt";
 
-std::string escape(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
+// Appends s to out with backslash, tab, line feed and carriage return escaped.
+void appendEscaped(std::string& out, const std::string& s) {
+    size_t from = 0;
+    for (;;) {
+        const size_t at = s.find_first_of("\\\t\n\r", from);
+        out.append(s, from, at == std::string::npos ? std::string::npos : at - from);
+        if (at == std::string::npos) return;
+        out += '\\';
+        const char c = s[at];
+        out += c == '\\' ? '\\' : c == '\t' ? 't' : c == '\n' ? 'n' : 'r';
+        from = at + 1;
     }
-    return out;
 }
 
 bool unescape(const std::string& s, std::string& out) {
@@ -115,7 +111,7 @@ bool readFile(const std::string& path, std::string& out, bool& exists) {
     return ok;
 }
 
-bool writeAndSync(const std::string& path, const std::string& text) {
+bool writeWhole(const std::string& path, const std::string& text) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     size_t done = 0;
@@ -125,19 +121,151 @@ bool writeAndSync(const std::string& path, const std::string& text) {
         if (n <= 0) break;
         done += static_cast<size_t>(n);
     }
-    bool ok = done == text.size() && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
+    const int err = errno;
+    bool ok = ::close(fd) == 0 && done == text.size();
+    if (!ok && done != text.size()) errno = err;
     return ok;
 }
 
-void syncDirectoryOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Puts temp in path's place. On ext4 and file systems like it a rename over an existing name
+// first starts writing the renamed file's data to the disk, which on a busy disk takes
+// milliseconds; exchanging the two names does not, and keeps a whole store under path at every
+// moment. oldAtTemp: temp now names the replaced store. False with errno when neither works.
+bool replaceFile(const std::string& temp, const std::string& path, bool& oldAtTemp) {
+    oldAtTemp = false;
+#ifdef RENAME_EXCHANGE
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+        oldAtTemp = true;
+        return true;
+    }
+    // No store yet (a rename to a free name does not wait), or no exchange on this file system.
+    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+#endif
+    return std::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+// A file or folder to the disk; a name that is gone (a folder removed) is not an error here.
+void syncPath(const std::string& path, int flags) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
+
+void syncStore(const std::string& path) {
+    syncPath(path, O_RDONLY);
+    syncPath(path + ".bak", O_RDONLY);
+    const size_t slash = path.find_last_of('/');
+    syncPath(slash == std::string::npos ? "." : path.substr(0, slash + 1), O_RDONLY | O_DIRECTORY);
+}
+
+// Syncs stores on a thread of its own, so that no setter waits for the disk: at most once a
+// second after a change, at once when asked. One per process (a forked child starts its own).
+class Syncer {
+public:
+    static Syncer& get() {
+        static std::mutex guard;
+        static Syncer* current = nullptr;
+        std::lock_guard<std::mutex> lock(guard);
+        if (!current || current->_owner != ::getpid()) {
+            // Never freed, so that a store written from a static's destructor still finds it. A
+            // child's copy of its parent's syncer has no thread behind it and is left alone.
+            current = new Syncer();
+            std::atexit([] { Syncer::get().stop(); });
+        }
+        return *current;
+    }
+
+    // The store at path changed, or is to be synced now (urgent).
+    void request(const std::string& path, bool urgent) {
+        std::unique_lock<std::mutex> lock(_mutex);
+        if (_stopping || !startThread()) {
+            // At exit, or without a thread to be had: the caller syncs.
+            lock.unlock();
+            syncStore(path);
+            return;
+        }
+        // The thread waits for a first change, then for its second to pass or an urgent request.
+        const bool wake = _pending.empty() || (urgent && !_urgent);
+        if (std::find(_pending.begin(), _pending.end(), path) == _pending.end()) _pending.push_back(path);
+        _urgent = _urgent || urgent;
+        ++_requested;
+        if (wake) _wake.notify_all();
+    }
+
+    // Returns once everything asked for so far is synced.
+    void drain() {
+        std::unique_lock<std::mutex> lock(_mutex);
+        const unsigned long target = _requested;
+        _urgent = true;
+        _wake.notify_all();
+        _wake.wait(lock, [&] { return _synced >= target; });
+    }
+
+    // Exit: what is pending is synced first.
+    void stop() {
+        if (_owner != ::getpid()) return;
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _stopping = true;
+            _wake.notify_all();
+        }
+        if (_thread.joinable()) _thread.join();
+    }
+
+    unsigned long syncs() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _syncs;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    bool startThread() {
+        if (_thread.joinable()) return true;
+        try {
+            _thread = std::thread([this] { run(); });
+        } catch (const std::exception&) {
+            return false;
+        }
+        return true;
+    }
+
+    void run() {
+        std::unique_lock<std::mutex> lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [&] { return _stopping || !_pending.empty(); });
+            if (_pending.empty()) return; // stopping, nothing left
+            const auto due = _lastSync + std::chrono::seconds(1);
+            while (!_urgent && !_stopping && Clock::now() < due)
+                _wake.wait_until(lock, due);
+            std::vector<std::string> paths;
+            paths.swap(_pending);
+            _urgent = false;
+            const unsigned long covered = _requested;
+            lock.unlock();
+            for (const std::string& path : paths)
+                syncStore(path);
+            lock.lock();
+            _lastSync = Clock::now();
+            ++_syncs;
+            _synced = covered;
+            _wake.notify_all();
+        }
+    }
+
+    const pid_t _owner = ::getpid();
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::thread _thread;
+    std::vector<std::string> _pending; // stores changed since the last sync
+    bool _urgent = false;
+    bool _stopping = false;
+    unsigned long _requested = 0; // requests made
+    unsigned long _synced = 0;    // requests covered by a finished sync
+    unsigned long _syncs = 0;
+    Clock::time_point _lastSync{};
+};
 
 bool fileExists(const std::string& path) {
     struct stat st;
@@ -149,6 +277,7 @@ void note(std::string* notes, const std::string& line) {
     if (!notes->empty()) *notes += '\n';
     *notes += line;
 }
+
 } // namespace
 
 UserDefault* UserDefault::getInstance() {
@@ -161,14 +290,19 @@ std::string UserDefault::getFilePath() const {
 }
 
 std::string UserDefault::formatText(const Entries& entries) {
-    std::string text = kHeader;
+    size_t size = sizeof kHeader + 32;
+    for (const auto& kv : entries)
+        size += kv.first.size() + kv.second.text.size() + 8;
+    std::string text;
+    text.reserve(size);
+    text += kHeader;
     text += '\n';
     for (const auto& kv : entries) {
         text += kv.second.type;
         text += '\t';
-        text += escape(kv.first);
+        appendEscaped(text, kv.first);
         text += '\t';
-        text += escape(kv.second.text);
+        appendEscaped(text, kv.second.text);
         text += '\n';
     }
     const std::string crc = crcHex(text);
@@ -260,6 +394,7 @@ void UserDefault::ensureLoaded() const {
     }
     std::string notes;
     _fileTrusted = loadFromFile(path, _entries, &notes) && fileExists(path);
+    _keepPrevious = _fileTrusted;
     size_t start = 0;
     while (start < notes.size()) {
         size_t end = notes.find('\n', start);
@@ -277,7 +412,9 @@ void UserDefault::reload() {
     _values.clear();
     _loaded = false;
     _fileTrusted = false;
+    _keepPrevious = false;
     _dirty = false;
+    _writeFailing = false;
 }
 
 const UserDefault::Entry* UserDefault::find(const char* key) const {
@@ -339,6 +476,7 @@ void UserDefault::setEntry(const char* key, char type, const std::string& text) 
     _entries[key] = entry;
     _values[key] = text;
     _dirty = true;
+    persist();
 }
 
 void UserDefault::setBoolForKey(const char* key, bool value) {
@@ -363,37 +501,61 @@ void UserDefault::deleteValueForKey(const char* key) {
     if (_entries.erase(key)) {
         _values.erase(key);
         _dirty = true;
+        persist();
     }
+}
+
+bool UserDefault::persist() {
+    const std::string path = getFilePath();
+    const std::string temp = path + ".tmp";
+    const std::string backup = path + ".bak";
+    auto failed = [&](const char* what, const std::string& name) {
+        const int err = errno;
+        if (!_writeFailing)
+            engine::log("UserDefault: could not %s %s (%s)", what, name.c_str(), std::strerror(err));
+        _writeFailing = true;
+        ::unlink(temp.c_str());
+        return false;
+    };
+    if (!writeWhole(temp, formatText(_entries))) return failed("write", temp);
+    bool oldAtTemp = false;
+    if (!replaceFile(temp, path, oldAtTemp)) return failed("replace", path);
+    if (oldAtTemp) {
+        // The store as it stood at the last flush becomes the previous copy, unless it was damaged;
+        // the name is freed first, so this rename does not wait for the disk either.
+        const bool keep = _keepPrevious && _fileTrusted;
+        if (keep) ::unlink(backup.c_str());
+        if (!keep || ::rename(temp.c_str(), backup.c_str()) != 0) {
+            if (keep) engine::log("UserDefault: no previous copy kept (%s)", std::strerror(errno));
+            ::unlink(temp.c_str());
+        }
+    }
+    _keepPrevious = false;
+    _fileTrusted = true;
+    _dirty = false;
+    if (_writeFailing) engine::log("UserDefault: %s written again", path.c_str());
+    _writeFailing = false;
+    Syncer::get().request(path, false);
+    return true;
 }
 
 bool UserDefault::flush() {
     ensureLoaded();
-    const std::string path = getFilePath();
-    if (!_dirty && _fileTrusted) return true;
-    const std::string temp = path + ".tmp";
-    const std::string backup = path + ".bak";
-    if (!writeAndSync(temp, formatText(_entries))) {
-        const int err = errno;
-        engine::log("UserDefault: could not write %s (%s)", temp.c_str(), std::strerror(err));
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // Keep the store being replaced as the previous copy, unless it was a damaged one.
-    if (_fileTrusted) {
-        ::unlink(backup.c_str());
-        if (::link(path.c_str(), backup.c_str()) != 0 && errno != ENOENT)
-            engine::log("UserDefault: no previous copy kept (%s)", std::strerror(errno));
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        engine::log("UserDefault: could not replace %s (%s)", path.c_str(), std::strerror(err));
-        ::unlink(temp.c_str());
-        return false;
-    }
-    syncDirectoryOf(path);
-    _fileTrusted = true;
-    _dirty = false;
+    if ((_dirty || !_fileTrusted) && !persist()) return false;
+    _keepPrevious = true;
     return true;
+}
+
+void UserDefault::syncToDisk() {
+    Syncer::get().request(getFilePath(), true);
+}
+
+void UserDefault::waitForSync() {
+    Syncer::get().drain();
+}
+
+unsigned long UserDefault::syncCount() {
+    return Syncer::get().syncs();
 }
 
 } // namespace engine

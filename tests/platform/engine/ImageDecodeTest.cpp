@@ -156,3 +156,20 @@ TEST(ImageDecode, LosslessWebpWhosePixelsCarryAlphaIsPremultipliedWhateverItsHea
     const std::vector<uint8_t> expected = {255, 0, 0, 255, 0, 128, 0, 128, 0, 0, 0, 0, 255, 255, 255, 255};
     EXPECT_EQ(pixels.rgba, expected);
 }
+
+TEST(ImageDecode, PremultiplyingRoundsEachColourByItsAlphaAndLeavesOpaquePixelsAsTheyAre) {
+    struct Row {
+        const char* name;
+        std::vector<uint8_t> in, out;
+    } rows[] = {
+        {"opaque", {200, 100, 50, 255}, {200, 100, 50, 255}},
+        {"transparent", {200, 100, 50, 0}, {0, 0, 0, 0}},
+        {"half, rounded to nearest", {255, 128, 1, 128}, {128, 64, 1, 128}},
+        {"almost opaque", {255, 254, 1, 254}, {254, 253, 1, 254}},
+        {"a ragged tail is left alone", {10, 20, 30, 128, 40, 50, 60}, {5, 10, 15, 128, 40, 50, 60}},
+    };
+    for (Row& row : rows) {
+        Image::premultiply(row.in);
+        EXPECT_EQ(row.in, row.out) << row.name;
+    }
+}

@@ -1,7 +1,13 @@
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <map>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include <zlib.h>
 
@@ -18,7 +24,7 @@ protected:
         store = UserDefault::getInstance();
         path = store->getFilePath();
     }
-    // A restart of the process: what was not flushed is gone.
+    // A restart of the process: the store is read from its file again.
     void restart() { store->reload(); }
     std::string fileText(const std::string& p) const { return files->getStringFromFile(p); }
     bool exists(const std::string& p) const {
@@ -62,25 +68,171 @@ TEST_F(UserDefaultTest, TypedValuesReadBackAtOnceAndMissingKeysGiveTheDefault) {
     EXPECT_EQ(store->getIntegerForKey("qx_a1", 7), 7);
 }
 
-TEST_F(UserDefaultTest, ValuesSurviveARestartOnlyAfterFlush) {
-    store->setIntegerForKey("qx_a1", 1000);
-    restart();
-    EXPECT_EQ(store->getIntegerForKey("qx_a1", -1), -1);
-
+TEST_F(UserDefaultTest, EverySetterSavesTheWholeStoreAtOnceWithoutAFlush) {
     store->setIntegerForKey("qx_a1", 1000);
     store->setFloatForKey("MUSIC_V", 0.75f);
     store->setDoubleForKey("d", 1e-300);
     store->setBoolForKey("KEY_MUSIC", false);
     store->setStringForKey("text", "tab\there\nline \\ back");
-    ASSERT_TRUE(store->flush());
-    store->setIntegerForKey("qx_a2", 5); // set after the flush
+    store->setIntegerForKey("gone", 1);
+    store->deleteValueForKey("gone");
+    // On disk at once, whole, and nothing half-written left beside it.
+    UserDefault::Entries onDisk;
+    ASSERT_TRUE(UserDefault::parseText(fileText(path), onDisk));
+    EXPECT_EQ(onDisk, store->entries());
+    EXPECT_FALSE(exists(path + ".tmp"));
     restart();
     EXPECT_EQ(store->getIntegerForKey("qx_a1", -1), 1000);
     EXPECT_EQ(store->getFloatForKey("MUSIC_V", 0), 0.75f);
     EXPECT_EQ(store->getDoubleForKey("d", 0), 1e-300);
     EXPECT_FALSE(store->getBoolForKey("KEY_MUSIC", true));
     EXPECT_EQ(store->getStringForKey("text", ""), "tab\there\nline \\ back");
-    EXPECT_FALSE(store->hasKey("qx_a2"));
+    EXPECT_FALSE(store->hasKey("gone"));
+    // flush stays valid: nothing left to write, and the values stay.
+    EXPECT_TRUE(store->flush());
+    restart();
+    EXPECT_EQ(store->getIntegerForKey("qx_a1", -1), 1000);
+}
+
+TEST_F(UserDefaultTest, ABurstOfSettersIsSyncedToTheDiskAFewTimesNotOnceASetter) {
+    store->waitForSync();
+    const unsigned long before = UserDefault::syncCount();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 200; ++i)
+        store->setIntegerForKey("qx_a1", i);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    store->waitForSync(); // as at exit: returns once the last value is on the disk
+    const unsigned long syncs = UserDefault::syncCount() - before;
+    EXPECT_GE(syncs, 1u);
+    // At most once a second (the first at once), and the last on request.
+    EXPECT_LE(syncs, 2u + static_cast<unsigned long>(seconds));
+    store->syncToDisk(); // going to the background: a sync without waiting for the second
+    store->waitForSync();
+    restart();
+    EXPECT_EQ(store->getIntegerForKey("qx_a1", -1), 199);
+}
+
+namespace {
+
+// One setter of a random run: a kind, one of 100 keys, a value.
+struct SetterCall {
+    enum Kind { Int, Bool, Double, Text, Delete } kind;
+    std::string key;
+    int number = 0;
+    double real = 0;
+    std::string text;
+};
+
+std::vector<SetterCall> randomSetters(uint32_t seed, size_t count) {
+    std::mt19937 random(seed);
+    const char* texts[] = {"", "plain", "tab\there", "line\nfeed", "back\\slash", "{\"a\":[1,2]}", "\r"};
+    std::vector<SetterCall> calls;
+    for (size_t i = 0; i < count; ++i) {
+        SetterCall c;
+        c.kind = static_cast<SetterCall::Kind>(random() % 5);
+        c.key = "k" + std::to_string(random() % 100);
+        c.number = static_cast<int>(random());
+        c.real = static_cast<double>(random()) / 7.0;
+        c.text = texts[random() % 7] + std::to_string(i);
+        calls.push_back(c);
+    }
+    return calls;
+}
+
+void call(UserDefault* store, const SetterCall& c) {
+    switch (c.kind) {
+    case SetterCall::Int:
+        store->setIntegerForKey(c.key.c_str(), c.number);
+        break;
+    case SetterCall::Bool:
+        store->setBoolForKey(c.key.c_str(), c.number % 2 == 0);
+        break;
+    case SetterCall::Double:
+        store->setDoubleForKey(c.key.c_str(), c.real);
+        break;
+    case SetterCall::Text:
+        store->setStringForKey(c.key.c_str(), c.text);
+        break;
+    case SetterCall::Delete:
+        store->deleteValueForKey(c.key.c_str());
+        break;
+    }
+}
+
+// What the store answers after the first n calls: empty when it matches, else the first key
+// that differs.
+std::string differenceAfter(UserDefault* store, const std::vector<SetterCall>& calls, size_t n) {
+    std::map<std::string, const SetterCall*> last;
+    for (size_t i = 0; i < n; ++i)
+        last[calls[i].key] = &calls[i];
+    for (int k = 0; k < 100; ++k) {
+        const std::string key = "k" + std::to_string(k);
+        auto it = last.find(key);
+        const SetterCall* c = it == last.end() ? nullptr : it->second;
+        bool same = false;
+        if (!c || c->kind == SetterCall::Delete)
+            same = !store->hasKey(key.c_str());
+        else if (c->kind == SetterCall::Int)
+            same = store->getIntegerForKey(key.c_str(), ~c->number) == c->number;
+        else if (c->kind == SetterCall::Bool)
+            same = store->hasKey(key.c_str()) && store->getBoolForKey(key.c_str()) == (c->number % 2 == 0);
+        else if (c->kind == SetterCall::Double)
+            same = store->getDoubleForKey(key.c_str(), -1) == c->real;
+        else
+            same = store->getStringForKey(key.c_str(), "<none>") == c->text;
+        if (!same) return key;
+    }
+    return "";
+}
+
+} // namespace
+
+TEST_F(UserDefaultTest, AProcessKilledAmongItsSettersKeepsEveryValueItSetWithoutAFlush) {
+    for (uint32_t round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        files->removeFile(path);
+        files->removeFile(path + ".bak");
+        restart();
+        const std::vector<SetterCall> calls = randomSetters(round + 1, 20000);
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Each call is reported once its setter has returned; no flush, ever.
+            ::close(report[0]);
+            for (uint32_t i = 0; i < calls.size(); ++i) {
+                call(store, calls[i]);
+                const uint32_t done = i + 1;
+                if (::write(report[1], &done, sizeof done) != sizeof done) _exit(2);
+            }
+            _exit(0);
+        }
+        ::close(report[1]);
+        // The kill comes at some point of a run of setters, a later one each round.
+        const uint32_t killAfter = 20 + round * 150;
+        uint32_t reported = 0, done = 0;
+        while (reported < killAfter && ::read(report[0], &done, sizeof done) == sizeof done)
+            reported = done;
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        while (::read(report[0], &done, sizeof done) == sizeof done)
+            reported = done;
+        ::close(report[0]);
+        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+        ASSERT_GE(reported, killAfter);
+
+        restart();
+        LogCapture log;
+        // Every reported setter is in; the one running at the kill may be in as well.
+        const std::string afterReported = differenceAfter(store, calls, reported);
+        const std::string afterOneMore =
+            reported < calls.size() ? differenceAfter(store, calls, reported + 1) : afterReported;
+        EXPECT_TRUE(afterReported.empty() || afterOneMore.empty())
+            << "after " << reported << " setters, " << afterReported << " differs";
+        EXPECT_FALSE(log.contains("is damaged"));
+    }
 }
 
 TEST_F(UserDefaultTest, StoreFileHasTheDocumentedTextForm) {
@@ -104,9 +256,10 @@ TEST_F(UserDefaultTest, KillBetweenWriteAndRenameLeavesTheOldStore) {
     store->setIntegerForKey("qx_a1", 100);
     ASSERT_TRUE(store->flush());
     const std::string good = fileText(path);
-    // The killed flush had written (part of) its temporary file and never renamed it.
-    store->setIntegerForKey("qx_a1", 200);
-    const std::string next = UserDefault::formatText(store->entries());
+    // The killed setter had written (part of) its temporary file and never renamed it.
+    UserDefault::Entries nextEntries = store->entries();
+    nextEntries["qx_a1"] = {'i', "200"};
+    const std::string next = UserDefault::formatText(nextEntries);
     for (const std::string& leftover : {next, next.substr(0, next.size() / 2)}) {
         ASSERT_TRUE(files->writeStringToFile(leftover, path + ".tmp"));
         restart();

@@ -20,6 +20,16 @@ int appendRow(void* user, int columns, char** values, char**) {
 
 } // namespace
 
+bool createPlayerTables() {
+    return QXSQLiteManager::getInstance()->updateData(
+               "CREATE TABLE UsrEquipData(id integer,equipId integer,level integer,rarity integer,isEquipped "
+               "integer);"
+               "INSERT INTO UsrEquipData (id,equipId,level,rarity,isEquipped) VALUES(1,101,1,1,1);"
+               "CREATE TABLE UsrDailyGoods(id integer,title string,num integer,equip_id integer,rarity_id "
+               "integer,design_id integer,goods_type string,currency_type string,price integer,discount "
+               "integer,free_num integer,ad_num integer,buy_num integer,pos integer);") == 0;
+}
+
 void ModelTest::SetUp() {
     AppTest::SetUp();
     dbPath = directory + "PlaneDB.db";
@@ -28,13 +38,7 @@ void ModelTest::SetUp() {
                                std::filesystem::copy_options::overwrite_existing, ec);
     ASSERT_FALSE(ec) << "the sample game database is built into build/assets: " << ec.message();
     ASSERT_EQ(QXSQLiteManager::getInstance()->initDB(dbPath), 0);
-    ASSERT_TRUE(
-        sql("CREATE TABLE UsrEquipData(id integer,equipId integer,level integer,rarity integer,isEquipped "
-            "integer);"
-            "INSERT INTO UsrEquipData (id,equipId,level,rarity,isEquipped) VALUES(1,101,1,1,1);"
-            "CREATE TABLE UsrDailyGoods(id integer,title string,num integer,equip_id integer,rarity_id "
-            "integer,design_id integer,goods_type string,currency_type string,price integer,discount "
-            "integer,free_num integer,ad_num integer,buy_num integer,pos integer);"));
+    ASSERT_TRUE(createPlayerTables());
     engine::seedRandom(kSeed);
     EquipManager::getInstance()->clearNewEquipList();
 }

@@ -11,6 +11,10 @@
 
 namespace screenstest {
 
+// The player tables the loading screen makes, on the game connection: the starter item (101,
+// equipped) in UsrEquipData and an empty UsrDailyGoods. False when the statements fail.
+bool createPlayerTables();
+
 class ModelTest : public apptest::AppTest {
 protected:
     static constexpr uint32_t kSeed = 20240601;

@@ -11,6 +11,8 @@
 //   nativeTouchesBegin/End(int id, float x, float y) one pointer down or up (window pixels)
 //   nativeTouchesMove/Cancel(int[], float[], float[])every pointer that moved or was cancelled
 //   nativeOnPause() / nativeOnResume()               the application's background/foreground
+//                                                    (going to the background also syncs the
+//                                                    settings store to the disk)
 //   nativeKeyEvent(int keyCode, boolean pressed)     back and menu keys; true when used
 //
 // The engine asks the Java side for facts through "org/merivand/engine/EngineHelper".

@@ -62,6 +62,11 @@ public:
     // The engine's random engine and the C library's generator.
     static void seedRandom(uint32_t seed);
 
+    // The moment the library's load entry began (the monotonic clock in nanoseconds, the one
+    // Java's System.nanoTime reads on Linux), for the host's launch timings; 0 before it.
+    static void markLibraryEntry();
+    static int64_t libraryEntryNanos();
+
     // From now on every engine log line goes to standard output after the host's clock,
     // "[ 12.350 s #741] ", and with quiet only the lines of error priority ("E/", "F/") go.
     static void logToHost(bool quiet);

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/ParticleData.h"
@@ -177,6 +178,11 @@ public:
         _savedEndColorVar{0, 0, 0, 0};
     BlendFunc _savedBlendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     bool _opacitySaved = false;
+
+private:
+    // buildQuads' passes: quad centres, cosines and sines (four floats a particle), colours.
+    mutable std::vector<float> _quadScratch;
+    mutable std::vector<uint32_t> _quadColors;
 };
 
 } // namespace engine

@@ -1,7 +1,17 @@
 #pragma once
 // The key-value settings store: typed get with a default for a missing key, set, flush.
-// A value set is visible to getters at once; only flush persists it (a value set and not
-// flushed is gone after a restart). Engine thread only.
+// Engine thread only (its disk syncs run on a worker thread of its own).
+//
+// Write-through: every setter and deleteValueForKey that changes a value writes the whole store
+// at once, so a value set is saved when the setter returns, flush or not, and survives the
+// process being killed. flush stays a durability point: it writes the store again only when an
+// earlier write failed (false when it still cannot), and the store as it then stands becomes
+// the previous copy that the next change keeps (below).
+//
+// Syncs: no setter and no flush waits for the disk. The store file, its previous copy and the
+// folder are synced (fsync) by the store's worker thread at most once a second after a change,
+// at once when the app goes to the background (syncToDisk), and at exit (the exit waits for it).
+// A power loss may cost the changes of the last second; a killed process costs nothing.
 //
 // Storage: the file "UserDefault.txt" in the writable directory, UTF-8 text, one record a line,
 // every line ending in "\n":
@@ -14,13 +24,15 @@
 // enough digits to read back the same number), s text. In keys and values a backslash, tab,
 // line feed and carriage return are written as \\, \t, \n and \r.
 //
-// flush writes "UserDefault.txt.tmp", syncs it to the disk, keeps the file it replaces as
-// "UserDefault.txt.bak" (a hard link), renames the temporary file over the store and syncs the
-// directory; a process killed at any moment leaves the old or the new store whole. Loading
-// discards a leftover temporary file (an interrupted flush) and checks the header, every
-// record, the end line and the checksum; a store that fails (truncated, damaged, another
-// format) is logged and the previous copy is read instead when it passes, else the store starts
-// empty. Nothing here throws or crashes on a bad file.
+// Every write puts the whole text in "UserDefault.txt.tmp" and swaps it in for the store (an
+// atomic exchange of the two names where the file system has one, else a rename over it), so a
+// process killed at any moment leaves the old or the new store whole under the store's name.
+// The replaced file is removed, except that the first write after a flush (or after a good store
+// was loaded) keeps it as "UserDefault.txt.bak": the store as it stood at the last flush.
+// Loading discards a leftover temporary file (an interrupted write, or a replaced store not yet
+// removed) and checks the header, every record, the end line and the checksum; a store that
+// fails (truncated, damaged, another format) is logged and the previous copy is read instead
+// when it passes, else the store starts empty. Nothing here throws or crashes on a bad file.
 //
 // Getters convert the stored text whatever its type: bool is true only for "true"; int and
 // double read the leading number as the C library does (an int is clamped to its range).
@@ -56,8 +68,15 @@ public:
     void deleteValueForKey(const char* key);
     bool hasKey(const char* key) const;
 
-    // Persists the store (see above); false when the file could not be written (logged).
+    // A durability point (see above); false when the file could not be written (logged).
     bool flush();
+    // Asks the worker thread to sync the store to the disk now, not a second after the change
+    // (the app goes to the background); returns at once.
+    void syncToDisk();
+    // Syncs what is still unsynced and waits until it is on the disk (exit, tests).
+    void waitForSync();
+    // How many syncs the worker thread has finished (tests).
+    static unsigned long syncCount();
 
     std::string getFilePath() const;
     // Everything stored, as text (for dumps).
@@ -81,12 +100,16 @@ private:
     void ensureLoaded() const;
     void setEntry(const char* key, char type, const std::string& text);
     const Entry* find(const char* key) const;
+    // Writes the whole store (tmp and rename, no sync) and asks for a sync; false when it failed.
+    bool persist();
 
     mutable Entries _entries;
     mutable std::map<std::string, std::string> _values; // text view of _entries
     mutable bool _loaded = false;
-    mutable bool _fileTrusted = false; // the store file on disk is a good one worth keeping as .bak
-    bool _dirty = false;
+    mutable bool _fileTrusted = false;  // the store file on disk is a good one worth keeping as .bak
+    mutable bool _keepPrevious = false; // the next write keeps the file it replaces as .bak
+    bool _dirty = false;                // a change is not on disk (its write failed)
+    bool _writeFailing = false;         // the last write failed (logged once until one succeeds)
 };
 
 } // namespace engine

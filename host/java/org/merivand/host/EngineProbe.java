@@ -32,6 +32,9 @@ public final class EngineProbe {
     /** Seeds the engine's random engine and the C library's generator. */
     public static native void nativeSeedRandom(int seed);
 
+    /** When the library's load entry began, on System.nanoTime's clock; 0 when it did not run. */
+    public static native long nativeLibraryEntryNanos();
+
     /** The game time and frame number the engine's log lines are stamped with. */
     public static native void nativeSetLogClock(long millis, long frame);
 }

@@ -48,6 +48,7 @@ public final class Host {
     private String failure;
     private Outcome stopped; // null while the run goes on
     private long progressEveryNanos = (long) (PROGRESS_EVERY_SECONDS * 1e9);
+    private Runnable onFirstFrame;
 
     // Frames a person can see (all off unless asked for).
     private boolean drawing;
@@ -65,6 +66,11 @@ public final class Host {
     /** The first frame drawn must have a running scene, or the game could not start. */
     public void requireRunningScene() {
         sceneRequired = true;
+    }
+
+    /** Called once, right after the first frame is drawn. */
+    public void onFirstFrame(Runnable action) {
+        onFirstFrame = action;
     }
 
     /** For tests: how often (in wall time) a long stretch of frames says it is still running. */
@@ -128,7 +134,10 @@ public final class Host {
                 EngineProbe.nativeSettleAsyncLoads();
                 EngineBridge.nativeRender(dt);
                 framesDrawn++;
-                if (framesDrawn == 1) checkStarted();
+                if (framesDrawn == 1) {
+                    if (onFirstFrame != null) onFirstFrame.run();
+                    checkStarted();
+                }
                 if (stopped == null) afterFrame();
             }
             long now = System.nanoTime();

@@ -56,6 +56,7 @@ public final class Main {
         boolean window;
         String gateways;
         boolean quiet;
+        boolean timings;
         boolean help;
     }
 
@@ -183,6 +184,11 @@ public final class Main {
             new Option("--library", "FILE", "the engine library to load", (o, v) -> o.library = v),
             new Option("--quiet", null, "print only the host's own lines and errors, not the engine's log",
                     (o, v) -> o.quiet = true),
+            new Option("--timings", null,
+                    "after the first frame, one line of how long the launch took: the\n"
+                            + "library asked for after the process start, its entry and its\n"
+                            + "load after that, and the first frame after the library's entry",
+                    (o, v) -> o.timings = true),
             new Option("--help", null, "this text (also -h)", (o, v) -> o.help = true));
 
     static final String USAGE = usage();
@@ -265,6 +271,7 @@ public final class Main {
         String library = Path.of(options.library).toAbsolutePath().toString();
         // Read by the library as it loads, so that its first line carries the clock already.
         System.setProperty(LOG_PROPERTY, options.quiet ? "host-quiet" : "host");
+        LaunchTimings timings = options.timings ? LaunchTimings.atLibraryRequest() : null;
         try {
             NativeLibrary.load(library);
         } catch (UnsatisfiedLinkError e) {
@@ -273,6 +280,7 @@ public final class Main {
             return failed("the game could not start: the engine library " + library + " cannot be loaded: "
                     + e.getMessage());
         }
+        if (timings != null) timings.libraryLoaded();
         Out.host("engine loaded from " + NativeLibrary.getSource());
         EngineBridge.nativeSetPaths(assets.toString() + "/", writable.toString() + "/");
         if (options.seed != null) EngineProbe.nativeSeedRandom((int) options.seed.longValue());
@@ -287,6 +295,7 @@ public final class Main {
                                                : (script == null && !options.window ? 10.0 : 0.0);
         Host host = new Host(options.dt, limit);
         host.requireRunningScene();
+        if (timings != null) host.onFirstFrame(() -> Out.host(timings.firstFrame()));
         int framesSetUp = setUpFrames(options, script, host);
         if (framesSetUp != EXIT_OK) return framesSetUp;
         host.start(options.width, options.height);
