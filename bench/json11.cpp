@@ -1,6 +1,8 @@
-// json11 parse and dump of a level-sized document, next to rapidjson's own Document parse and
-// Writer on the same text. "ratio_to_rapidjson" is json11's time over rapidjson's, measured in
-// the same run.
+// json11 parse and dump of a level-sized document against rapidjson's Document::Parse and
+// Writer on the same text. Each round runs json11's work and rapidjson's back to back, in
+// alternating order, so that a busy machine slows both alike; the reported time is json11's and
+// "ratio_to_rapidjson" is json11's total time over rapidjson's in the same run (goal: at most
+// 1.5 for parse and dump together).
 
 #include <benchmark/benchmark.h>
 
@@ -69,23 +71,10 @@ const std::string& documentText() {
     return text;
 }
 
-template <class Work> double secondsPerCall(Work work) {
-    work();
-    int calls = 0;
-    const Clock::time_point start = Clock::now();
-    std::chrono::duration<double> elapsed{};
-    do {
-        work();
-        ++calls;
-        elapsed = Clock::now() - start;
-    } while (calls < 5 || elapsed.count() < 0.5);
-    return elapsed.count() / calls;
-}
-
+// Correctly rounded doubles, as json11 reads them.
 constexpr unsigned kRapidjsonFlags = rapidjson::kParseFullPrecisionFlag;
 
-void rapidjsonParse(const std::string& text) {
-    rapidjson::Document document;
+void rapidjsonParse(const std::string& text, rapidjson::Document& document) {
     document.Parse<kRapidjsonFlags>(text.c_str(), text.size());
     benchmark::DoNotOptimize(document.IsObject());
 }
@@ -97,84 +86,83 @@ void rapidjsonWrite(const rapidjson::Document& document) {
     benchmark::DoNotOptimize(buffer.GetString());
 }
 
-const rapidjson::Document& rapidjsonDocument() {
-    static const rapidjson::Document document = [] {
-        rapidjson::Document parsed;
-        parsed.Parse<kRapidjsonFlags>(documentText().c_str(), documentText().size());
-        return parsed;
-    }();
-    return document;
-}
-
-double rapidjsonParseSeconds() {
-    static const double seconds = secondsPerCall([] { rapidjsonParse(documentText()); });
-    return seconds;
-}
-
-double rapidjsonWriteSeconds() {
-    static const double seconds = secondsPerCall([] { rapidjsonWrite(rapidjsonDocument()); });
-    return seconds;
-}
-
-Json json11Document() {
+Json json11Parse(const std::string& text) {
     std::string err;
-    return Json::parse(documentText(), err);
+    Json value = Json::parse(text, err);
+    benchmark::DoNotOptimize(value);
+    return value;
 }
 
-void setRatio(benchmark::State& state, Clock::time_point start, double referenceSeconds) {
-    const std::chrono::duration<double> elapsed = Clock::now() - start;
-    if (state.iterations() > 0 && referenceSeconds > 0)
-        state.counters["ratio_to_rapidjson"] = elapsed.count() / state.iterations() / referenceSeconds;
+void json11Dump(const Json& value) {
+    std::string out;
+    value.dump(out);
+    benchmark::DoNotOptimize(out.data());
+}
+
+double secondsOf(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Times ours and theirs in every round, alternating which goes first.
+template <class Ours, class Theirs> void interleaved(benchmark::State& state, Ours ours, Theirs theirs) {
+    double oursTotal = 0;
+    double theirsTotal = 0;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        double oursSeconds = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const Clock::time_point start = Clock::now();
+            if ((turn == 0) == oursFirst) {
+                ours();
+                oursSeconds = secondsOf(start);
+            } else {
+                theirs();
+                theirsTotal += secondsOf(start);
+            }
+        }
+        oursTotal += oursSeconds;
+        oursFirst = !oursFirst;
+        state.SetIterationTime(oursSeconds);
+    }
+    if (state.iterations() == 0 || theirsTotal <= 0) return;
+    state.counters["rapidjson_ms"] = theirsTotal / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["ratio_to_rapidjson"] = oursTotal / theirsTotal;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(documentText().size()));
 }
 
-void BM_RapidjsonDocumentParse(benchmark::State& state) {
+void BM_Json11ParseAndDump(benchmark::State& state) {
     const std::string& text = documentText();
-    for (auto _ : state)
-        rapidjsonParse(text);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
-}
-
-void BM_RapidjsonWriterWrite(benchmark::State& state) {
-    const rapidjson::Document& document = rapidjsonDocument();
-    for (auto _ : state)
-        rapidjsonWrite(document);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(documentText().size()));
+    interleaved(
+        state, [&text] { json11Dump(json11Parse(text)); },
+        [&text] {
+            rapidjson::Document document;
+            rapidjsonParse(text, document);
+            rapidjsonWrite(document);
+        });
 }
 
 void BM_Json11Parse(benchmark::State& state) {
     const std::string& text = documentText();
-    const double reference = rapidjsonParseSeconds();
-    std::string err;
-    if (Json::parse(text, err).is_null()) {
-        state.SkipWithError(err.c_str());
-        return;
-    }
-    const Clock::time_point start = Clock::now();
-    for (auto _ : state) {
-        Json value = Json::parse(text, err);
-        benchmark::DoNotOptimize(value);
-    }
-    setRatio(state, start, reference);
+    interleaved(
+        state, [&text] { json11Parse(text); },
+        [&text] {
+            rapidjson::Document document;
+            rapidjsonParse(text, document);
+        });
 }
 
 void BM_Json11Dump(benchmark::State& state) {
-    const Json document = json11Document();
-    const double reference = rapidjsonWriteSeconds();
-    const Clock::time_point start = Clock::now();
-    for (auto _ : state) {
-        std::string out;
-        document.dump(out);
-        benchmark::DoNotOptimize(out.data());
-    }
-    setRatio(state, start, reference);
+    const std::string& text = documentText();
+    const Json value = json11Parse(text);
+    rapidjson::Document document;
+    rapidjsonParse(text, document);
+    interleaved(
+        state, [&value] { json11Dump(value); }, [&document] { rapidjsonWrite(document); });
 }
 
 } // namespace
 
-BENCHMARK(BM_RapidjsonDocumentParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RapidjsonWriterWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Json11Parse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Json11Dump)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Json11ParseAndDump)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Json11Parse)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Json11Dump)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -34,10 +34,8 @@ void MagnitudeUpdatePerAxisTpl(const MinMaxCurve& cx, const MinMaxCurve& cy, con
         Vec3 v = ps.velocity[i] + ps.animatedVelocity[i];
         if (convert) v = toLimits.transformVector(v);
         const float t = NormalizedAge(ps.startLifetime[i], ps.lifetime[i]);
-        Rand random(ps.randomSeed[i] + kLimitSalt);
-        const float rx = Random01(random), ry = Random01(random), rz = Random01(random);
-        const float limits[3] = {rs * Evaluate<mode>(cx, t, rx), rs * Evaluate<mode>(cy, t, ry),
-                                 rs * Evaluate<mode>(cz, t, rz)};
+        const Vec3 limit = EvaluateAxes<mode>(cx, cy, cz, t, ps.randomSeed[i], kLimitSalt) * rs;
+        const float limits[3] = {limit.x, limit.y, limit.z};
         float* axes[3] = {&v.x, &v.y, &v.z};
         for (int a = 0; a < 3; ++a) {
             const float sign = *axes[a] < 0 ? -1.0f : 1.0f;
@@ -85,35 +83,6 @@ void DragUpdateTpl(const MinMaxCurve& drag, bool bySize, bool byVelocity, Partic
     }
 }
 
-// One loop instance per mode; the mode is chosen once per call.
-template <template <ParticleSystemCurveEvalMode> class Loop, class... Args>
-void RunInMode(ParticleSystemCurveEvalMode mode, Args&&... args) {
-    switch (mode) {
-    case kEMScalar:
-        Loop<kEMScalar>::Run(args...);
-        break;
-    case kEMOptimized:
-        Loop<kEMOptimized>::Run(args...);
-        break;
-    case kEMOptimizedMinMax:
-        Loop<kEMOptimizedMinMax>::Run(args...);
-        break;
-    default:
-        Loop<kEMSlow>::Run(args...);
-        break;
-    }
-}
-
-template <ParticleSystemCurveEvalMode mode> struct PerAxisLoop {
-    template <class... Args> static void Run(Args&... args) { MagnitudeUpdatePerAxisTpl<mode>(args...); }
-};
-template <ParticleSystemCurveEvalMode mode> struct MagnitudeLoop {
-    template <class... Args> static void Run(Args&... args) { MagnitudeUpdateTpl<mode>(args...); }
-};
-template <ParticleSystemCurveEvalMode mode> struct DragLoop {
-    template <class... Args> static void Run(Args&... args) { DragUpdateTpl<mode>(args...); }
-};
-
 // Only the x curve's state decides between constant and random pair; all three must have
 // their optimized form for the optimized paths.
 ParticleSystemCurveEvalMode PerAxisMode(const MinMaxCurve& x, const MinMaxCurve& y, const MinMaxCurve& z) {
@@ -143,15 +112,21 @@ void ClampVelocityModule::Update(const ParticleSystemReadOnlyState& roState, con
     if (dampen > 0) {
         const float h = 1 - powf(1 - dampen, dt * 30);
         if (separateAxis) {
-            RunInMode<PerAxisLoop>(PerAxisMode(x, y, z), x, y, z, roState, state, ps, fromIndex, toIndex, h,
-                                   inWorldSpace);
+            RunInMode(PerAxisMode(x, y, z), [&](auto mode) {
+                MagnitudeUpdatePerAxisTpl<decltype(mode)::value>(x, y, z, roState, state, ps, fromIndex,
+                                                                 toIndex, h, inWorldSpace);
+            });
         } else {
-            RunInMode<MagnitudeLoop>(GetEvalMode(magnitude), magnitude, roState, ps, fromIndex, toIndex, h);
+            RunInMode(GetEvalMode(magnitude), [&](auto mode) {
+                MagnitudeUpdateTpl<decltype(mode)::value>(magnitude, roState, ps, fromIndex, toIndex, h);
+            });
         }
     }
     if (drag.scalar != 0) {
-        RunInMode<DragLoop>(GetEvalMode(drag), drag, multiplyDragByParticleSize,
-                            multiplyDragByParticleVelocity, ps, fromIndex, toIndex, dt);
+        RunInMode(GetEvalMode(drag), [&](auto mode) {
+            DragUpdateTpl<decltype(mode)::value>(drag, multiplyDragByParticleSize,
+                                                 multiplyDragByParticleVelocity, ps, fromIndex, toIndex, dt);
+        });
     }
 }
 

@@ -1,9 +1,13 @@
 #pragma once
-// The module that colours particles by their speed. Its settings and update are still to come: for now it
-// holds its switch and its update changes nothing.
+// Tints particles by a gradient over their speed: range.x (times the render scale) reads the
+// gradient's start, range.y its end. Like the colour-over-lifetime module it only changes the
+// renderer's per-frame colours and, in its single form, an inherited colour.
 
 #include "engine/Math.h"
+#include "particles/ColorModule.h"
+#include "particles/MinMaxGradient.h"
 #include "particles/ParticleSystemModule.h"
+#include "particles/ParticleSystemParticle.h"
 #include "particles/ParticleSystemParticles.h"
 #include "particles/ParticleSystemState.h"
 
@@ -11,7 +15,13 @@ namespace QLP {
 
 class ColorBySpeedModule : public ParticleSystemModule {
 public:
-    void Update(const ParticleSystemParticles&, engine::Color4B*, unsigned, unsigned) const {}
+    MinMaxGradient gradient;
+    engine::Vec2 range{0, 1};
+
+    void Update(const ParticleSystemReadOnlyState& roState, const ParticleSystemParticles& ps,
+                engine::Color4B* colors, unsigned fromIndex, unsigned toIndex) const;
+    void UpdateSingle(const ParticleSystemReadOnlyState& roState, const ParticleSystemParticle& particle,
+                      engine::Color4B& color) const;
 };
 
 } // namespace QLP

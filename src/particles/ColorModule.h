@@ -1,17 +1,68 @@
 #pragma once
-// The module that colours particles over their life. Its settings and update are still to come: for now it
-// holds its switch and its update changes nothing.
+// Tints particles by a gradient over their normalised age. The stored colour is never
+// changed: the renderer runs the module over its per-frame colours, and a sub-emitter that
+// inherits colour runs the single form on the colour it passes on.
+
+#include <cstdint>
 
 #include "engine/Math.h"
+#include "particles/MinMaxGradient.h"
 #include "particles/ParticleSystemModule.h"
+#include "particles/ParticleSystemParticle.h"
 #include "particles/ParticleSystemParticles.h"
 #include "particles/ParticleSystemState.h"
+#include "particles/Random.h"
 
 namespace QLP {
 
 class ColorModule : public ParticleSystemModule {
 public:
-    void Update(const ParticleSystemParticles&, engine::Color4B*, unsigned, unsigned) const {}
+    MinMaxGradient gradient;
+
+    // colors[from, to) (indexed like the particles) times the module's colour of each particle.
+    void Update(const ParticleSystemParticles& ps, engine::Color4B* colors, unsigned fromIndex,
+                unsigned toIndex) const;
+    // The same for one particle, the gradients evaluated directly.
+    void UpdateSingle(const ParticleSystemParticle& particle, engine::Color4B& color) const;
 };
+
+// The byte that mixes a particle's two colours: bits 15 to 22 of the first draw from its seed
+// plus the module's salt.
+inline uint32_t GradientLerpByte(uint32_t seed, uint32_t salt) {
+    Rand random(seed + salt);
+    return (random.Get() >> 15) & 0xFFu;
+}
+
+// The colour modules' loop: colors[i] tinted by the gradient at timeOf(i), with the optimized
+// gradients built once for the call and one loop per state.
+template <class TimeOf>
+void TintByGradient(const MinMaxGradient& gradient, uint32_t salt, const ParticleSystemParticles& ps,
+                    engine::Color4B* colors, unsigned fromIndex, unsigned toIndex, TimeOf timeOf) {
+    OptimizedMinMaxGradient optimized;
+    gradient.InitializeOptimized(optimized);
+    switch (gradient.minMaxState) {
+    case kMMGGradient:
+        for (unsigned i = fromIndex; i < toIndex; ++i)
+            colors[i] = MultiplyColor(colors[i], EvaluateGradient<kGEMGradient>(optimized, timeOf(i), 0));
+        break;
+    case kMMGRandomBetweenTwoGradients:
+        for (unsigned i = fromIndex; i < toIndex; ++i) {
+            const uint32_t f = GradientLerpByte(ps.randomSeed[i], salt);
+            colors[i] =
+                MultiplyColor(colors[i], EvaluateGradient<kGEMGradientMinMax>(optimized, timeOf(i), f));
+        }
+        break;
+    case kMMGRandomBetweenTwoColors:
+        for (unsigned i = fromIndex; i < toIndex; ++i) {
+            const uint32_t f = GradientLerpByte(ps.randomSeed[i], salt);
+            colors[i] = MultiplyColor(colors[i], LerpColor(gradient.minColor, gradient.maxColor, f));
+        }
+        break;
+    default:
+        for (unsigned i = fromIndex; i < toIndex; ++i)
+            colors[i] = MultiplyColor(colors[i], gradient.maxColor);
+        break;
+    }
+}
 
 } // namespace QLP

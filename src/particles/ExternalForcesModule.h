@@ -1,8 +1,8 @@
 #pragma once
-// The module that takes outside force sources. Its settings and update are still to come: for now it holds
-// its switch and its update changes nothing.
+// The multiplier of forces from outside the system. Nothing registers such a force, so the
+// module changes no particle; the state's force cache, which nothing fills, is released at the
+// end of every frame.
 
-#include "engine/Math.h"
 #include "particles/ParticleSystemModule.h"
 #include "particles/ParticleSystemParticles.h"
 #include "particles/ParticleSystemState.h"
@@ -11,10 +11,11 @@ namespace QLP {
 
 class ExternalForcesModule : public ParticleSystemModule {
 public:
+    float multiplier = 1;
+
     void Update(const ParticleSystemReadOnlyState&, const ParticleSystemState&, ParticleSystemParticles&,
-                unsigned, unsigned, float) {}
+                unsigned, unsigned, float) const {}
     void AllocateAndCache(const ParticleSystemReadOnlyState&, ParticleSystemState&) {}
-    // Releases the state's force cache.
     static void FreeCache(ParticleSystemState& state);
 };
 

@@ -15,8 +15,7 @@ using CurveFunction = float (*)(const MinMaxCurve&, float, float);
 
 // Two constants are always mixed from the keys' values, optimized form or not.
 float TwoConstantsFromKeys(const MinMaxCurve& curve, float, float r) {
-    return curve.scalar *
-           ((1 - r) * curve.editorCurves.min.GetKey(0).value + r * curve.editorCurves.max.GetKey(0).value);
+    return EvaluateTwoConstants(curve, r);
 }
 
 CurveFunction StartCurveFunction(const MinMaxCurve& curve) {
@@ -33,10 +32,6 @@ CurveFunction StartCurveFunction(const MinMaxCurve& curve) {
     default:
         return Evaluate<kEMSlow>;
     }
-}
-
-uint8_t Multiplied(uint8_t c, uint8_t k) {
-    return static_cast<uint8_t>((static_cast<uint32_t>(c) * (static_cast<uint32_t>(k) + 1)) >> 8);
 }
 
 void ClampScalar(MinMaxCurve& curve, float lo, float hi) {
@@ -90,8 +85,7 @@ void InitialModule::Start(const ParticleSystemReadOnlyState& roState, const Part
         const float r = ToRandom01(w);
         const uint32_t b = (w >> 15) & 0xFF;
         Color4B color = Evaluate(startColor, gradient, time, b);
-        color = Color4B(Multiplied(color.r, inherited.r), Multiplied(color.g, inherited.g),
-                        Multiplied(color.b, inherited.b), Multiplied(color.a, inherited.a));
+        color = MultiplyColor(color, inherited);
         const float size = std::max(sizeAt(startSize, time, r), 0.0f) * renderScale * m_InheritValues.size;
         const float lifetime = std::max(lifetimeAt(startLifetime, time, r), 0.0f) * m_InheritValues.lifetime;
         const float rotation = m_InheritValues.rotation + rotationAt(startRotation, time, r);

@@ -131,6 +131,20 @@ ParticleSystemCurveEvalMode GetEvalMode(const MinMaxCurve& curve) {
     return kEMOptimized;
 }
 
+ParticleSystemCurveEvalMode GetEvalMode(const MinMaxCurve& x, const MinMaxCurve& y, const MinMaxCurve& z) {
+    if (x.minMaxState == kMMCScalar && y.minMaxState == kMMCScalar && z.minMaxState == kMMCScalar)
+        return kEMScalar;
+    if (!x.isOptimized || !y.isOptimized || !z.isOptimized) return kEMSlow;
+    if (UsesMinCurve(x.minMaxState) && UsesMinCurve(y.minMaxState) && UsesMinCurve(z.minMaxState))
+        return kEMOptimizedMinMax;
+    return kEMOptimized;
+}
+
+float EvaluateTwoConstants(const MinMaxCurve& curve, float r) {
+    return curve.scalar *
+           ((1 - r) * FirstKeyValue(curve.editorCurves.min) + r * FirstKeyValue(curve.editorCurves.max));
+}
+
 float Evaluate(const MinMaxCurve& curve, float t, float r) {
     switch (GetEvalMode(curve)) {
     case kEMScalar:

@@ -72,6 +72,13 @@ void CalculateMinMax(std::pair<float, float>& range, float value);
 void FindCurveMinMax(std::pair<float, float>& range, const AnimationCurve& curve);
 
 ParticleSystemCurveEvalMode GetEvalMode(const MinMaxCurve& curve);
+// The one mode of three per-axis curves: constant when all three are; the keyframed curves
+// when any lacks its optimized form; between two curves only when all three are random pairs;
+// otherwise the optimized max curves (a random pair then reads its max side only).
+ParticleSystemCurveEvalMode GetEvalMode(const MinMaxCurve& x, const MinMaxCurve& y, const MinMaxCurve& z);
+// A two-constant curve's value: the scalar times the first keys' values mixed by r (a curve
+// without keys reads 0).
+float EvaluateTwoConstants(const MinMaxCurve& curve, float r);
 
 // The value at normalised time t with the random fraction r in [0, 1].
 template <ParticleSystemCurveEvalMode mode> float Evaluate(const MinMaxCurve& curve, float t, float r);

@@ -23,6 +23,14 @@ inline engine::Color4B LerpColor(const engine::Color4B& c0, const engine::Color4
     return engine::Color4B(uint8_t(mixed), uint8_t(mixed >> 8), uint8_t(mixed >> 16), uint8_t(mixed >> 24));
 }
 
+// c tinted by m, channel by channel: (c·(m + 1)) >> 8, so 255 keeps c and 0 clears it.
+inline engine::Color4B MultiplyColor(const engine::Color4B& c, const engine::Color4B& m) {
+    auto channel = [](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>((static_cast<uint32_t>(a) * (static_cast<uint32_t>(b) + 1)) >> 8);
+    };
+    return engine::Color4B(channel(c.r, m.r), channel(c.g, m.g), channel(c.b, m.b), channel(c.a, m.a));
+}
+
 // A normalised time as a 16-bit gradient time: below 0 gives 0, above 1 gives 65535,
 // otherwise the integer part of 0.5 + t·65535 (NaN gives 0).
 inline uint32_t GradientTimeFromNormalized(float t) {

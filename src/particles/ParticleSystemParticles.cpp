@@ -176,23 +176,24 @@ void ParticleSystemParticles::CopyFromArrayAOS(const ParticleSystemParticle* rec
 }
 
 void ParticleSystemParticles::CopyToArrayAOS(ParticleSystemParticle* records, int n) const {
-    for (int i = 0; i < n; ++i) {
-        ParticleSystemParticle& p = records[i];
-        const size_t k = static_cast<size_t>(i);
-        p.position = position[k];
-        p.velocity = velocity[k];
-        p.animatedVelocity = animatedVelocity[k];
-        if (usesAxisOfRotation) p.axisOfRotation = axisOfRotation[k];
-        p.rotation = rotation[k];
-        if (usesRotationalSpeed) p.rotationalSpeed = rotationalSpeed[k];
-        p.size = size[k];
-        p.color = color[k];
-        p.randomSeed = randomSeed[k];
-        p.lifetime = lifetime[k];
-        p.startLifetime = startLifetime[k];
-        for (int e = 0; e < numEmitAccumulators; ++e)
-            p.emitAccumulator[e] = emitAccumulator[e][k];
-    }
+    for (int i = 0; i < n; ++i)
+        CopyToRecord(static_cast<size_t>(i), records[i]);
+}
+
+void ParticleSystemParticles::CopyToRecord(size_t k, ParticleSystemParticle& p) const {
+    p.position = position[k];
+    p.velocity = velocity[k];
+    p.animatedVelocity = animatedVelocity[k];
+    if (usesAxisOfRotation) p.axisOfRotation = axisOfRotation[k];
+    p.rotation = rotation[k];
+    if (usesRotationalSpeed) p.rotationalSpeed = rotationalSpeed[k];
+    p.size = size[k];
+    p.color = color[k];
+    p.randomSeed = randomSeed[k];
+    p.lifetime = lifetime[k];
+    p.startLifetime = startLifetime[k];
+    for (int e = 0; e < numEmitAccumulators; ++e)
+        p.emitAccumulator[e] = emitAccumulator[e][k];
 }
 
 void ParticleSystemParticles::SetUsesAxisOfRotation() {

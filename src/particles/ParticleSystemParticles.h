@@ -63,6 +63,8 @@ public:
     // The first n particles from and to packed records (the store must hold n particles).
     void CopyFromArrayAOS(const ParticleSystemParticle* records, int n);
     void CopyToArrayAOS(ParticleSystemParticle* records, int n) const;
+    // Particle index into one record (the optional parts only when in use).
+    void CopyToRecord(size_t index, ParticleSystemParticle& record) const;
 
     static size_t GetParticleSize() { return sizeof(ParticleSystemParticle); }
 

@@ -176,9 +176,10 @@ void UpdateModulesNonIncremental(const QParticleSystem& system, const ParticleSy
     const unsigned from = static_cast<unsigned>(fromIndex), to = static_cast<unsigned>(toIndex);
     if (system.GetColorModule().enabled) system.GetColorModule().Update(ps, temp.color, from, to);
     if (system.GetColorBySpeedModule().enabled)
-        system.GetColorBySpeedModule().Update(ps, temp.color, from, to);
+        system.GetColorBySpeedModule().Update(system.GetReadOnlyState(), ps, temp.color, from, to);
     if (system.GetSizeModule().enabled) system.GetSizeModule().Update(ps, temp.size, from, to);
-    if (system.GetSizeBySpeedModule().enabled) system.GetSizeBySpeedModule().Update(ps, temp.size, from, to);
+    if (system.GetSizeBySpeedModule().enabled)
+        system.GetSizeBySpeedModule().Update(system.GetReadOnlyState(), ps, temp.size, from, to);
     if (system.GetUVModule().enabled && temp.sheetIndex) {
         system.GetUVModule().Update(ps, temp.sheetIndex, from, to);
     } else if (temp.sheetIndex) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "engine/Director.h"
+#include "particles/ParticleSystemSubEmitterData.h"
+#include "particles/SubEmitterEmitCommand.h"
 
 namespace QLP {
 
@@ -39,11 +41,14 @@ void ParticleSystemState::Tick(const ParticleSystemReadOnlyState& settings, floa
 }
 
 void ParticleSystemState::ClearSubEmitterCommandBuffer() {
-    // The lists point into the sub-emitter module's own entries; they are only forgotten.
-    subEmittersBirth = SubEmitterList();
-    subEmittersCollision = SubEmitterList();
-    subEmittersDeath = SubEmitterList();
+    for (SubEmitterList* list : {&subEmittersBirth, &subEmittersCollision, &subEmittersDeath}) {
+        delete[] list->data; // with the copied curve keys
+        *list = SubEmitterList();
+    }
+    std::free(subEmitterCommands);
+    subEmitterCommands = nullptr;
     numSubEmitterCommands = 0;
+    maxSubEmitterCommands = 0;
 }
 
 void FreeStateCache(void*& cache, int& count) {

@@ -83,7 +83,7 @@ struct ParticleSystemState {
     int numCachedForces = 0;
     void* cachedCollisionPlanes = nullptr;
     int numCachedCollisionPlanes = 0;
-    SubEmitterEmitCommand* subEmitterCommands = nullptr;
+    SubEmitterEmitCommand* subEmitterCommands = nullptr; // stays empty: every event emits at once
     int numSubEmitterCommands = 0;
     int maxSubEmitterCommands = 0;
     ParticleSystemEmissionState emissionState;
@@ -99,7 +99,7 @@ struct ParticleSystemState {
     // Advances the cycle time: capped at the length when not looping; wrapped once (with the
     // loop count) when looping.
     void Tick(const ParticleSystemReadOnlyState& settings, float dt);
-    // Forgets the frame's sub-emitter lists.
+    // Frees the frame's sub-emitter lists.
     void ClearSubEmitterCommandBuffer();
 };
 

@@ -1,5 +1,6 @@
 #include "particles/QParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -240,6 +241,14 @@ void QParticleSystem::setMaterialFile(const std::string& file) {
     m_MaterialFile = file;
     engine::Material* material = engine::Material::createWithFilename(file);
     engine::assignRetained(m_Material, material);
+    if (!material || !m_UseMaterialFile) return;
+    // A material draws the whole texture on every quad.
+    m_Trimmed = false;
+    std::fill(m_TrimFactors, m_TrimFactors + 4, 1.0f);
+    m_CornerTexCoords[0] = Tex2F(0, 1);
+    m_CornerTexCoords[1] = Tex2F(1, 1);
+    m_CornerTexCoords[2] = Tex2F(0, 0);
+    m_CornerTexCoords[3] = Tex2F(1, 0);
 }
 
 void QParticleSystem::allocMemory(int n) {

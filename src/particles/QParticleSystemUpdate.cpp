@@ -5,6 +5,7 @@
 
 #include "engine/Director.h"
 #include "particles/ParticleSystemManager.h"
+#include "particles/ParticleSystemSubEmitterData.h"
 #include "particles/QParticleSystem.h"
 #include "particles/Random.h"
 #include "particles/Transform.h"
@@ -219,13 +220,6 @@ void QParticleSystem::Update2(QParticleSystem& system, const ParticleSystemReadO
     AddStagingBuffer(system);
 }
 
-void QParticleSystem::AddStagingBuffer(QParticleSystem&) {}
-
-void QParticleSystem::SetupSubEmitters(QParticleSystem&, ParticleSystemState&) {}
-
-void QParticleSystem::UpdateBounds(const QParticleSystem&, const ParticleSystemParticles&,
-                                   ParticleSystemState&) {}
-
 // --- the simulation step -------------------------------------------------------------------------
 
 void QParticleSystem::Update1(QParticleSystem& system, ParticleSystemParticles& ps, float dt) {
@@ -349,9 +343,13 @@ void QParticleSystem::SimulateParticles(const ParticleSystemReadOnlyState& roSta
     }
 }
 
-void QParticleSystem::KillParticle(const ParticleSystemReadOnlyState&, ParticleSystemState&,
+void QParticleSystem::KillParticle(const ParticleSystemReadOnlyState& roState, ParticleSystemState& state,
                                    ParticleSystemParticles& ps, size_t index, size_t& particleCount) {
-    // Death sub-emitters are told here once they exist.
+    for (int i = 0; i < state.subEmittersDeath.count; ++i) {
+        ParticleSystemEmissionState emissionState;
+        RecordEmit(emissionState, state.subEmittersDeath.data[i], roState, state, ps,
+                   kParticleSystemSubTypeDeath, i, index, 0, 0.0001f, 1);
+    }
     ps.element_assign(static_cast<uint32_t>(index), static_cast<uint32_t>(particleCount - 1));
     --particleCount;
 }

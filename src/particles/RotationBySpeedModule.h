@@ -1,8 +1,10 @@
 #pragma once
-// The module that spins particles by their speed. Its settings and update are still to come: for now it holds
-// its switch and its update changes nothing.
+// Spins particles at a rate (degrees per second) taken from a curve over their speed:
+// range.x (times the render scale) reads the curve at 0, range.y at 1. Like the rotation
+// module it adds to the rotational speed, and does nothing while the store keeps none.
 
 #include "engine/Math.h"
+#include "particles/MinMaxCurve.h"
 #include "particles/ParticleSystemModule.h"
 #include "particles/ParticleSystemParticles.h"
 #include "particles/ParticleSystemState.h"
@@ -11,8 +13,11 @@ namespace QLP {
 
 class RotationBySpeedModule : public ParticleSystemModule {
 public:
-    void Update(const ParticleSystemReadOnlyState&, const ParticleSystemState&, ParticleSystemParticles&,
-                unsigned, unsigned) {}
+    MinMaxCurve curve;
+    engine::Vec2 range{0, 1};
+
+    void Update(const ParticleSystemReadOnlyState& roState, const ParticleSystemState& state,
+                ParticleSystemParticles& ps, unsigned fromIndex, unsigned toIndex) const;
 };
 
 } // namespace QLP

@@ -1,8 +1,9 @@
 #pragma once
-// The module that spins particles over their life. Its settings and update are still to come: for now it
-// holds its switch and its update changes nothing.
+// Spins particles at a rate (degrees per second) taken from a curve over their normalised
+// age. It adds to the rotational speed the initial module clears every step, so it does
+// nothing while the store keeps no rotational speed.
 
-#include "engine/Math.h"
+#include "particles/MinMaxCurve.h"
 #include "particles/ParticleSystemModule.h"
 #include "particles/ParticleSystemParticles.h"
 #include "particles/ParticleSystemState.h"
@@ -11,8 +12,10 @@ namespace QLP {
 
 class RotationModule : public ParticleSystemModule {
 public:
-    void Update(const ParticleSystemReadOnlyState&, const ParticleSystemState&, ParticleSystemParticles&,
-                unsigned, unsigned) {}
+    MinMaxCurve curve;
+
+    void Update(const ParticleSystemReadOnlyState& roState, const ParticleSystemState& state,
+                ParticleSystemParticles& ps, unsigned fromIndex, unsigned toIndex) const;
 };
 
 } // namespace QLP

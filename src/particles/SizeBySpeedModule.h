@@ -1,9 +1,12 @@
 #pragma once
-// The module that sizes particles by their speed. Its settings and update are still to come: for now it holds
-// its switch and its update changes nothing.
+// Scales the size particles are drawn at by a curve over their speed: range.x (times the
+// render scale) reads the curve at 0, range.y at 1. Like the size-over-lifetime module it
+// changes only the renderer's per-frame sizes and, in its single form, an inherited size.
 
 #include "engine/Math.h"
+#include "particles/MinMaxCurve.h"
 #include "particles/ParticleSystemModule.h"
+#include "particles/ParticleSystemParticle.h"
 #include "particles/ParticleSystemParticles.h"
 #include "particles/ParticleSystemState.h"
 
@@ -11,7 +14,13 @@ namespace QLP {
 
 class SizeBySpeedModule : public ParticleSystemModule {
 public:
-    void Update(const ParticleSystemParticles&, float*, unsigned, unsigned) const {}
+    MinMaxCurve curve;
+    engine::Vec2 range{0, 1};
+
+    void Update(const ParticleSystemReadOnlyState& roState, const ParticleSystemParticles& ps, float* sizes,
+                unsigned fromIndex, unsigned toIndex) const;
+    void UpdateSingle(const ParticleSystemReadOnlyState& roState, const ParticleSystemParticle& particle,
+                      bool, float& size) const;
 };
 
 } // namespace QLP

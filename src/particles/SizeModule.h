@@ -1,9 +1,12 @@
 #pragma once
-// The module that sizes particles over their life. Its settings and update are still to come: for now it
-// holds its switch and its update changes nothing.
+// Scales the size particles are drawn at by a curve over their normalised age. The stored
+// size (the start size) is never changed: the module multiplies the renderer's per-frame
+// sizes, and its single form the size a sub-emitter inherits. A negative curve value draws
+// the particle at size 0.
 
-#include "engine/Math.h"
+#include "particles/MinMaxCurve.h"
 #include "particles/ParticleSystemModule.h"
+#include "particles/ParticleSystemParticle.h"
 #include "particles/ParticleSystemParticles.h"
 #include "particles/ParticleSystemState.h"
 
@@ -11,7 +14,11 @@ namespace QLP {
 
 class SizeModule : public ParticleSystemModule {
 public:
-    void Update(const ParticleSystemParticles&, float*, unsigned, unsigned) const {}
+    MinMaxCurve curve;
+
+    // sizes[from, to) (indexed like the particles) times each particle's factor.
+    void Update(const ParticleSystemParticles& ps, float* sizes, unsigned fromIndex, unsigned toIndex) const;
+    void UpdateSingle(const ParticleSystemParticle& particle, bool, float& size) const;
 };
 
 } // namespace QLP

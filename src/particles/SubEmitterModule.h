@@ -1,16 +1,38 @@
 #pragma once
-// The module that makes a child system a sub-emitter of its parent. Its settings and update are still to
-// come: for now it holds its switch and its update changes nothing.
+// Makes a child system a sub-emitter of its parent: when it fires (at a parent particle's
+// birth, collision or death) and which of the parent particle's values its new particles
+// inherit.
 
-#include "engine/Math.h"
+#include <cstdint>
+
 #include "particles/ParticleSystemModule.h"
-#include "particles/ParticleSystemParticles.h"
-#include "particles/ParticleSystemState.h"
 
 namespace QLP {
 
+enum ParticleSystemSubType {
+    kParticleSystemSubTypeBirth = 0,
+    kParticleSystemSubTypeCollision = 1, // listed, never emitted
+    kParticleSystemSubTypeDeath = 2,
+};
+
+enum SubEmitterInheritFlag : uint32_t {
+    kInheritColor = 1u << 0,
+    kInheritSize = 1u << 1,
+    kInheritRotation = 1u << 2,
+    kInheritLifetime = 1u << 3,
+    kInheritDuration = 1u << 4,
+};
+
 class SubEmitterModule : public ParticleSystemModule {
 public:
+    int32_t subEmitterType = kParticleSystemSubTypeBirth;
+    uint32_t inheritFlags = 0;
+
+    // Sets or clears one flag, leaving the others.
+    void SetInherit(SubEmitterInheritFlag flag, bool on) {
+        inheritFlags = on ? inheritFlags | flag : inheritFlags & ~flag;
+    }
+    bool GetInherit(SubEmitterInheritFlag flag) const { return (inheritFlags & flag) != 0; }
 };
 
 } // namespace QLP

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "particles/AnimationCurveTpl.h"
+#include "particles/GradientNEW.h"
+#include "particles/KeyframeTpl.h"
 
 namespace QLP {
 
@@ -62,5 +65,16 @@ struct BurstData {
 struct EmissionData {
     std::vector<BurstData> bursts;
 };
+
+// Between the records and the library's values. The FromData forms replace the whole value:
+// keys are copied as they come (neither sorted nor checked), gradients keep at most eight keys
+// of each kind and are not validated; the ToData forms clear the record's lists first.
+void TransferKeyframeFromData(Keyframe& key, const KeyframeData& data);
+void TransferKeyframeToData(const Keyframe& key, KeyframeData& data);
+void TransferAnimationCurveFromData(AnimationCurve& curve, const AnimationCurveData& data);
+// The wrap codes read back as the external codes (a clamp rule as 8).
+void TransferAnimationCurveToData(const AnimationCurve& curve, AnimationCurveData& data);
+void TransferGradientNEWFromData(GradientNEW& gradient, const GradientNEWData& data);
+void TransferGradientNEWToData(const GradientNEW& gradient, GradientNEWData& data);
 
 } // namespace QLP

@@ -14,6 +14,7 @@
 #include "scene/ProgressTimerLoader.h"
 #include "scene/QORFileLoader.h"
 #include "scene/QORNodeButtonLoader.h"
+#include "scene/QParticleSystemLoader.h"
 #include "scene/Scale9SpriteLoader.h"
 #include "scene/ScrollViewLoader.h"
 #include "scene/SkeletalAnimationLoader.h"
@@ -73,7 +74,7 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader(kSkeletonAnimationClassName, SkeletalAnimationLoader::loader());
     registerNodeLoader(kNfFrameActionSpriteClassName, NfFrameActionSpriteLoader::loader());
     registerNodeLoader(kVktParticleSystemClassName, VktParticleSystemQuadLoader::loader());
-    // kQParticleSystemClassName: QParticleSystemLoader
+    registerNodeLoader(kQParticleSystemClassName, QParticleSystemLoader::loader());
     registerNodeLoader(kQORNodeButtonClassName, QORNodeButtonLoader::loader());
     registerNodeLoader(kProgressTimerClassName, ProgressTimerLoader::loader());
 }

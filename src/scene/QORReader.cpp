@@ -14,6 +14,7 @@
 #include "scene/NodeLoader.h"
 #include "scene/NodeLoaderLibrary.h"
 #include "scene/NodeLoaderListener.h"
+#include "scene/ParsedQorFile.h"
 #include "scene/QORAnimationManager.h"
 #include "scene/QORFile.h"
 #include "scene/QORKeyframe.h"
@@ -162,19 +163,24 @@ engine::Scene* QORReader::createSceneWithNodeGraphFromFile(const char* fileName)
 }
 
 Node* QORReader::readFileWithCleanUp(bool cleanUp, const AnimationManagerMapPtr& animationManagers) {
-    _file = std::make_unique<LumivexInfo::QorFile>();
+    // The messages live only as long as the read: nodes keep copies of what they take.
+    struct DropFileAtEnd {
+        QORReader& reader;
+        ~DropFileAtEnd() {
+            reader._file = nullptr;
+            reader._parsed.reset();
+        }
+    } dropFileAtEnd{*this};
+    _parsed = std::make_unique<lumivex::ParsedQorFile>();
     const void* data = _bytes ? _bytes->data() : nullptr;
     const size_t size = _bytes ? _bytes->size() : 0;
-    if (!lumivex::parseQorFile(data, size, _file.get())) {
+    if (!_parsed->parse(data, size)) {
         engine::log("QORReader: '%s' is not a well-formed scene file",
                     _animationManager->getQORFileName().c_str());
-        _file.reset();
         return nullptr;
     }
-    if (!readHeader() || !readSequences()) {
-        _file.reset();
-        return nullptr;
-    }
+    _file = _parsed->file();
+    if (!readHeader() || !readSequences()) return nullptr;
 
     _animationManagers = animationManagers;
     Node* root = readNodeGraph(nullptr, _file->root());
@@ -182,7 +188,6 @@ Node* QORReader::readFileWithCleanUp(bool cleanUp, const AnimationManagerMapPtr&
         if (_animationManagers) (*_animationManagers)[root] = _animationManager;
         if (cleanUp) cleanUpNodeGraph(root);
     }
-    _file.reset();
     return hasFailed() ? nullptr : root;
 }
 

@@ -36,6 +36,10 @@ class Sequences;
 class Value;
 } // namespace LumivexInfo
 
+namespace lumivex {
+class ParsedQorFile;
+} // namespace lumivex
+
 class NodeLoader;
 class NodeLoaderLibrary;
 class NodeLoaderListener;
@@ -174,7 +178,9 @@ private:
     engine::Node* takeSubSceneRoot(engine::Node* node);
 
     Bytes _bytes;
-    std::unique_ptr<LumivexInfo::QorFile> _file;
+    // The file of the read in progress, on its own arena (null outside a read).
+    std::unique_ptr<lumivex::ParsedQorFile> _parsed;
+    const LumivexInfo::QorFile* _file = nullptr;
     std::set<std::string> _loadedSpriteSheets;
     engine::Ref* _owner = nullptr;                    // retained
     QORAnimationManager* _animationManager = nullptr; // retained

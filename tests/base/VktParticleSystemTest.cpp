@@ -373,6 +373,58 @@ TEST_F(VktParticleTest, BrokenPropertyListsFailAndAMissingPictureDoesNot) {
     EXPECT_EQ(VktParticleSystemQuad::create("fx/none.plist"), nullptr);
 }
 
+TEST_F(VktParticleTest, AnEmbeddedPictureBeyondTheCeilingFailsBeforeItIsDecoded) {
+    // A picture compresses to little whatever its size, so only its header tells the cost.
+    struct Row {
+        const char* name;
+        int width, height;
+        bool loads;
+    } rows[] = {{"16 x 16", 16, 16, true},
+                {"at the ceiling", engine::ParticleEmitter::kMaxEmbeddedSide, 1, true},
+                {"one past it", engine::ParticleEmitter::kMaxEmbeddedSide + 1, 1, false},
+                {"tall", 1, 4096, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        engine::LogCapture logs;
+        std::vector<uint8_t> rgba(static_cast<size_t>(row.width) * static_cast<size_t>(row.height) * 4, 200);
+        std::vector<uint8_t> png, compressed;
+        ASSERT_TRUE(engine::Image::encodePNG(rgba.data(), row.width, row.height, png));
+        ASSERT_TRUE(engine::ZipUtils::deflateMemory(png.data(), png.size(), compressed));
+        engine::ValueMap list;
+        list["maxParticles"] = engine::Value(10);
+        list["particleLifespan"] = engine::Value(1.0);
+        list["textureFileName"] = engine::Value(std::string("embedded_") + row.name + ".png");
+        list["textureImageData"] = engine::Value(engine::Base64::encode(compressed));
+        auto* system = VktParticleSystemQuad::create(list);
+        EXPECT_EQ(system != nullptr, row.loads);
+        if (system) {
+            EXPECT_NE(system->getTexture(), nullptr);
+        }
+        EXPECT_EQ(logs.contains("more than 2048 a side"), !row.loads);
+    }
+}
+
+TEST_F(VktParticleTest, AnEmbeddedPictureWithoutANameReplacesTheLastOneInTheCache) {
+    // Found by fuzzing: both pictures were cached under the empty name and the first one's
+    // reference was lost.
+    std::vector<uint8_t> rgba(4 * 4 * 4, 90), png, compressed;
+    ASSERT_TRUE(engine::Image::encodePNG(rgba.data(), 4, 4, png));
+    ASSERT_TRUE(engine::ZipUtils::deflateMemory(png.data(), png.size(), compressed));
+    engine::ValueMap list;
+    list["maxParticles"] = engine::Value(10);
+    list["particleLifespan"] = engine::Value(1.0);
+    list["textureImageData"] = engine::Value(engine::Base64::encode(compressed));
+    auto* first = VktParticleSystemQuad::create(list);
+    ASSERT_NE(first, nullptr);
+    engine::Texture2D* firstTexture = first->getTexture();
+    ASSERT_NE(firstTexture, nullptr);
+    EXPECT_EQ(firstTexture->getReferenceCount(), 2u); // the cache and the node
+    auto* second = VktParticleSystemQuad::create(list);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->getTexture(), firstTexture);
+    EXPECT_EQ(firstTexture->getReferenceCount(), 1u); // the node's only
+}
+
 TEST_F(VktParticleTest, NamedListsReadRadiiAndTurnRateAsWholeNumbers) {
     engine::ValueMap list;
     list["maxParticles"] = engine::Value(10);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "scene/ParsedQorFile.h"
 #include "scene/QorFileParse.h"
 #include "support/SceneFiles.h"
 
@@ -186,6 +187,52 @@ TEST(QorFileParse, ChildListUsesFieldNumber101) {
     LumivexInfo::Node node;
     node.add_children();
     EXPECT_EQ(node.SerializeAsString(), bytesOf({0xAA, 0x06, 0x00}));
+}
+
+} // namespace
+
+namespace {
+
+// Reads lend their arenas blocks a thread keeps: files parsed side by side (a screen and its
+// sub-scenes) keep their own contents, a failed parse leaves no file, and a file far larger
+// than any kept block still parses whole.
+TEST(ParsedQorFile, FilesSideBySideKeepTheirOwnContents) {
+    auto fileWith = [](const std::string& name, int children) {
+        QorFile file;
+        file.set_version(2);
+        file.add_stringcache(name);
+        for (int i = 0; i < children; ++i)
+            file.mutable_root()->add_children()->set_classname(i);
+        return file.SerializeAsString();
+    };
+    const std::string small = fileWith("a name longer than a short string", 3);
+    const std::string large = fileWith("large", 200000);
+
+    lumivex::ParsedQorFile first;
+    EXPECT_EQ(first.file(), nullptr);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(first.parse(small.data(), small.size()));
+        lumivex::ParsedQorFile second;
+        ASSERT_TRUE(second.parse(large.data(), large.size()));
+        {
+            lumivex::ParsedQorFile nested;
+            ASSERT_TRUE(nested.parse(small.data(), small.size()));
+            EXPECT_EQ(nested.file()->stringcache(0), "a name longer than a short string");
+        }
+        EXPECT_EQ(first.file()->stringcache(0), "a name longer than a short string");
+        EXPECT_EQ(first.file()->root().children_size(), 3);
+        EXPECT_EQ(second.file()->stringcache(0), "large");
+        ASSERT_EQ(second.file()->root().children_size(), 200000);
+        EXPECT_EQ(second.file()->root().children(199999).classname(), 199999);
+    }
+
+    const std::string cut = small.substr(0, small.size() - 1);
+    EXPECT_FALSE(first.parse(cut.data(), cut.size()));
+    EXPECT_EQ(first.file(), nullptr);
+    ASSERT_TRUE(first.parse(small.data(), small.size()));
+    first.clear();
+    EXPECT_EQ(first.file(), nullptr);
 }
 
 } // namespace

@@ -151,6 +151,28 @@ Image::Format Image::detectFormat(const uint8_t* data, size_t size) {
     return Format::UNKNOWN;
 }
 
+bool Image::readSize(const uint8_t* data, size_t size, int& width, int& height) {
+    switch (detectFormat(data, size)) {
+    case Format::PNG: {
+        // The signature, then the IHDR chunk: length, type, width and height (big-endian).
+        if (size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
+        auto word = [data](size_t at) {
+            return uint32_t(data[at]) << 24 | uint32_t(data[at + 1]) << 16 | uint32_t(data[at + 2]) << 8 |
+                   uint32_t(data[at + 3]);
+        };
+        const uint32_t w = word(16), h = word(20);
+        if (w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) return false;
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+        return true;
+    }
+    case Format::WEBP:
+        return WebPGetInfo(data, size, &width, &height) != 0;
+    default:
+        return false;
+    }
+}
+
 void Image::premultiply(std::vector<uint8_t>& rgba) {
     // Whole pictures go through here at launch: an opaque pixel (most of them) stays as it is,
     // which the rounding below would give as well.

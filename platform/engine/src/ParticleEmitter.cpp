@@ -637,6 +637,13 @@ bool ParticleEmitter::readPropertyListTexture(const ValueMap& dictionary, const 
         log("particles: textureImageData of %s does not inflate", plistPath.c_str());
         return false;
     }
+    int width = 0, height = 0;
+    if (Image::readSize(picture.data(), picture.size(), width, height) &&
+        (width > kMaxEmbeddedSide || height > kMaxEmbeddedSide)) {
+        log("particles: textureImageData of %s claims %d x %d pixels, more than %d a side", plistPath.c_str(),
+            width, height, kMaxEmbeddedSide);
+        return false;
+    }
     Image* image = new (std::nothrow) Image();
     if (!image) return false;
     const bool decoded = image->initWithImageData(picture.data(), picture.size());

@@ -58,7 +58,11 @@ Texture2D* TextureCache::insertDecoded(const std::string& key, Image::Pixels pix
         return nullptr;
     }
     texture->setPath(key);
-    _textures[key] = texture; // the cache holds the one reference
+    // The cache holds the one reference; a picture cached under the same key before (an empty
+    // key is looked up by nobody) gives its reference up instead of being lost.
+    Texture2D*& slot = _textures[key];
+    if (slot) slot->release();
+    slot = texture;
     return texture;
 }
 

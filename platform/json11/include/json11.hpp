@@ -1,8 +1,12 @@
 #pragma once
 
 // A small immutable JSON value: null, number (held as int or double), bool, string, array and
-// object (a std::map, so members always come out in key order). Copies share their data.
+// object (members always come out in key order). Copies share their data.
 // Parsing is done by rapidjson; dumping writes the compact form with ", " and ": " separators.
+//
+// Scalars live in the value itself; strings, arrays and objects in one counted block each that
+// copies share. A parsed object keeps its members in a sorted vector and makes the std::map
+// that object_items() hands out only when it is first asked for.
 
 #include <cstddef>
 #include <initializer_list>
@@ -58,6 +62,12 @@ public:
     // A pointer would otherwise silently become a bool.
     Json(void*) = delete;
 
+    Json(const Json& other) noexcept;
+    Json(Json&& other) noexcept;
+    Json& operator=(const Json& other) noexcept;
+    Json& operator=(Json&& other) noexcept;
+    ~Json();
+
     Type type() const;
 
     bool is_null() const { return type() == NUL; }
@@ -106,11 +116,28 @@ public:
 
 private:
     struct Node;
+    struct StringNode;
+    struct ArrayNode;
+    struct ObjectNode;
+    friend class JsonBuilder;
+    friend class JsonWriter;
 
-    explicit Json(std::shared_ptr<const Node> node) noexcept : _node(std::move(node)) {}
+    enum class Kind : unsigned char { Null, Double, Int, Bool, String, Array, Object };
 
-    // Null is the empty pointer, so default values cost no allocation.
-    std::shared_ptr<const Node> _node;
+    // The scalar, or the block of a string, array or object; copied whole.
+    union Payload {
+        double d;
+        int i;
+        bool b;
+        Node* node;
+    };
+
+    Json(Kind kind, Node* node) noexcept : _kind(kind) { _value.node = node; }
+    bool holdsNode() const { return _kind >= Kind::String; }
+    void release() noexcept;
+
+    Kind _kind = Kind::Null;
+    Payload _value{};
 };
 
 } // namespace json11

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <json11.hpp>
 
@@ -82,4 +85,53 @@ TEST(JsonDump, DoublesReadBackToTheSameBits) {
         const double read = back.number_value();
         EXPECT_EQ(std::memcmp(&read, &d, sizeof d), 0);
     }
+}
+
+// Dump has its own fast path for common magnitudes; every double must still come out exactly as
+// std::to_chars writes "%.17g": around the ends of that path, at powers of ten, at halfway
+// cases of the 18th digit (a quarter above a 16-digit integer), and over random bits.
+TEST(JsonDump, DoublesComeOutAsToCharsWritesSeventeenDigits) {
+    std::vector<double> values = {1e-7,
+                                  1e-6,
+                                  1e-5,
+                                  1e-4,
+                                  1e15,
+                                  1e16,
+                                  1e17,
+                                  1e18,
+                                  4503599627370496.0,
+                                  9007199254740992.0,
+                                  1e15 + 0.25,
+                                  1e15 + 0.75,
+                                  2e15 + 0.25,
+                                  99999999999999999.0,
+                                  0.30000000000000004,
+                                  5e-324,
+                                  DBL_MAX};
+    for (int p = -30; p <= 30; ++p)
+        values.push_back(std::pow(10.0, p));
+    std::mt19937_64 random(17);
+    for (int i = 0; i < 100000; ++i) {
+        const uint64_t bits = random();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        values.push_back(d);
+        values.push_back(std::ldexp(1.0 + static_cast<double>(random() >> 12) / 4503599627370496.0,
+                                    static_cast<int>(random() % 90) - 30));
+        values.push_back(static_cast<double>(random() % 100000000) / std::pow(10.0, random() % 12));
+        values.push_back(1e15 + static_cast<double>(random() % 1000000000000ull) + 0.25 * (random() % 4));
+    }
+    size_t mismatches = 0;
+    for (double v : values) {
+        for (double d : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, DBL_MAX)}) {
+            if (!std::isfinite(d)) continue;
+            char text[64];
+            char* end = std::to_chars(text, text + sizeof text, d, std::chars_format::general, 17).ptr;
+            const std::string expected(text, end);
+            const std::string dumped = Json(d).dump();
+            if (dumped != expected && ++mismatches <= 10)
+                ADD_FAILURE() << dumped << " instead of " << expected;
+        }
+    }
+    EXPECT_EQ(mismatches, 0u);
 }

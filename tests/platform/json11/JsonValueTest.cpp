@@ -142,3 +142,20 @@ TEST(JsonValue, HasShapeChecksTheListedMemberTypes) {
     EXPECT_FALSE(value.has_shape({{"missing", Json::NUMBER}}, err));
     EXPECT_FALSE(Json(Json::array{}).has_shape({}, err));
 }
+
+TEST(JsonValue, AValueAssignedFromInsideItselfStaysWhole) {
+    std::string err;
+    Json value = Json::parse(R"([{"k": ["deep"]}, 2])", err);
+    value = value[0];
+    EXPECT_EQ(value.dump(), R"({"k": ["deep"]})");
+    value = value["k"][0];
+    EXPECT_EQ(value.string_value(), "deep");
+
+    Json::array items{Json(Json::array{"inner"})};
+    items[0] = std::move(items[0]);
+    EXPECT_EQ(Json(items).dump(), R"([["inner"]])");
+    Json outer(Json::array{Json(Json::array{"x"})});
+    Json copy = outer;
+    outer = std::move(copy);
+    EXPECT_EQ(outer.dump(), R"([["x"]])");
+}

@@ -57,6 +57,9 @@ public:
     bool saveToFile(const std::string& fullPath) const;
 
     static Format detectFormat(const uint8_t* data, size_t size);
+    // The size a PNG or WebP says it has, read from its header without decoding; false when the
+    // header cannot be read.
+    static bool readSize(const uint8_t* data, size_t size, int& width, int& height);
     // False, with a reason, for an unknown format or damaged data.
     static bool decode(const uint8_t* data, size_t size, Pixels& out, bool premultiply = true,
                        std::string* error = nullptr);

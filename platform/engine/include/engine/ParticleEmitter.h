@@ -129,7 +129,9 @@ public:
     // The texture of a property list: "textureFileName" placed by the list's directory, taken
     // from the sprite-frame cache or the texture cache, else "textureImageData" (base 64 of a
     // gzip or zlib stream of a picture), cached under plistPath + the texture name. False when
-    // the embedded picture does not decode; neither found nor embedded is not a failure.
+    // the embedded picture does not decode or is larger than kMaxEmbeddedSide a side (checked
+    // before decoding); neither found nor embedded is not a failure.
+    static constexpr int kMaxEmbeddedSide = 2048;
     static bool readPropertyListTexture(const ValueMap& dictionary, const std::string& directory,
                                         const std::string& plistPath, SpriteFrame*& frame,
                                         Texture2D*& texture);
