@@ -1,12 +1,23 @@
-// Serialization of the modules whose settings a document carries, compiled once for the four
-// transfer classes. A module's fields follow its "enabled" flag in the same order in both
-// forms; the transfers clamp nothing (the document runs the modules' checks).
+// Serialization of the sixteen modules, compiled once for the four transfer classes. A module's fields follow
+// its "enabled" flag in the same order in both forms; the transfers clamp nothing (the document runs the
+// modules' checks).
 #include "particles/ClampVelocityModule.h"
 #include "particles/CollisionModule.h"
+#include "particles/ColorBySpeedModule.h"
+#include "particles/ColorModule.h"
 #include "particles/EmissionModule.h"
+#include "particles/ExternalForcesModule.h"
+#include "particles/ForceModule.h"
 #include "particles/InitialModule.h"
 #include "particles/ParticleSystemModule.h"
+#include "particles/RotationBySpeedModule.h"
+#include "particles/RotationModule.h"
 #include "particles/ShapeModule.h"
+#include "particles/SizeBySpeedModule.h"
+#include "particles/SizeModule.h"
+#include "particles/SubEmitterModule.h"
+#include "particles/UVModule.h"
+#include "particles/VelocityModule.h"
 #include "particles/serialization/JsonRead.h"
 #include "particles/serialization/JsonWrite.h"
 #include "particles/serialization/StreamedBinaryRead.h"
@@ -86,13 +97,96 @@ template <class TransferFunction> void CollisionModule::Transfer(TransferFunctio
     transfer.TransferField(placeholder, "TODO: CollisionModule::Transfer");
 }
 
+template <class TransferFunction> void SizeModule::Transfer(TransferFunction& transfer) {
+    ParticleSystemModule::Transfer(transfer);
+    transfer.TransferDeepData(curve, "curve");
+}
+
+template <class TransferFunction> void RotationModule::Transfer(TransferFunction& transfer) {
+    ParticleSystemModule::Transfer(transfer);
+    transfer.TransferDeepData(curve, "curve");
+}
+
+template <class TransferFunction> void ColorModule::Transfer(TransferFunction& transfer) {
+    ParticleSystemModule::Transfer(transfer);
+    transfer.TransferDeepData(gradient, "gradient");
+}
+
+template <class TransferFunction> void UVModule::Transfer(TransferFunction& transfer) {
+    ParticleSystemModule::Transfer(transfer);
+    transfer.TransferDeepData(frameOverTime, "frameOverTime");
+    transfer.TransferField(tilesX, "tilesX");
+    transfer.TransferField(tilesY, "tilesY");
+    transfer.TransferField(animationType, "animationType");
+    transfer.TransferField(rowIndex, "rowIndex");
+    transfer.TransferField(cycles, "cycles");
+    transfer.TransferField(randomRow, "randomRow");
+}
+
+template <class TransferFunction> void VelocityModule::Transfer(TransferFunction& transfer) {
+    ParticleSystemModule::Transfer(transfer);
+    transfer.TransferDeepData(x, "x");
+    transfer.TransferDeepData(y, "y");
+    transfer.TransferDeepData(z, "z");
+    transfer.TransferField(inWorldSpace, "inWorldSpace");
+}
+
+template <class TransferFunction> void ForceModule::Transfer(TransferFunction& transfer) {
+    ParticleSystemModule::Transfer(transfer);
+    transfer.TransferDeepData(x, "x");
+    transfer.TransferDeepData(y, "y");
+    transfer.TransferDeepData(z, "z");
+    transfer.TransferField(inWorldSpace, "inWorldSpace");
+    transfer.TransferField(randomizePerFrame, "randomizePerFrame");
+}
+
+template <class TransferFunction> void ExternalForcesModule::Transfer(TransferFunction& transfer) {
+    ParticleSystemModule::Transfer(transfer);
+    transfer.TransferField(multiplier, "multiplier");
+}
+
+// The by-speed modules share one layout: the curve or gradient, then the speed range.
+template <class TransferFunction> void SizeBySpeedModule::Transfer(TransferFunction& transfer) {
+    ParticleSystemModule::Transfer(transfer);
+    transfer.TransferDeepData(curve, "curve");
+    transfer.TransferDeepData(range, "range");
+}
+
+template <class TransferFunction> void RotationBySpeedModule::Transfer(TransferFunction& transfer) {
+    ParticleSystemModule::Transfer(transfer);
+    transfer.TransferDeepData(curve, "curve");
+    transfer.TransferDeepData(range, "range");
+}
+
+template <class TransferFunction> void ColorBySpeedModule::Transfer(TransferFunction& transfer) {
+    ParticleSystemModule::Transfer(transfer);
+    transfer.TransferDeepData(gradient, "gradient");
+    transfer.TransferDeepData(range, "range");
+}
+
+template <class TransferFunction> void SubEmitterModule::Transfer(TransferFunction& transfer) {
+    ParticleSystemModule::Transfer(transfer);
+    transfer.TransferField(subEmitterType, "subEmitterType");
+}
+
 #define QLP_INSTANTIATE_MODULE_TRANSFER(TransferClass)                                                       \
     template void ParticleSystemModule::Transfer<TransferClass>(TransferClass&);                             \
     template void InitialModule::Transfer<TransferClass>(TransferClass&);                                    \
     template void ShapeModule::Transfer<TransferClass>(TransferClass&);                                      \
     template void EmissionModule::Transfer<TransferClass>(TransferClass&);                                   \
     template void ClampVelocityModule::Transfer<TransferClass>(TransferClass&);                              \
-    template void CollisionModule::Transfer<TransferClass>(TransferClass&);
+    template void CollisionModule::Transfer<TransferClass>(TransferClass&);                                  \
+    template void SizeModule::Transfer<TransferClass>(TransferClass&);                                       \
+    template void RotationModule::Transfer<TransferClass>(TransferClass&);                                   \
+    template void ColorModule::Transfer<TransferClass>(TransferClass&);                                      \
+    template void UVModule::Transfer<TransferClass>(TransferClass&);                                         \
+    template void VelocityModule::Transfer<TransferClass>(TransferClass&);                                   \
+    template void ForceModule::Transfer<TransferClass>(TransferClass&);                                      \
+    template void ExternalForcesModule::Transfer<TransferClass>(TransferClass&);                             \
+    template void SizeBySpeedModule::Transfer<TransferClass>(TransferClass&);                                \
+    template void RotationBySpeedModule::Transfer<TransferClass>(TransferClass&);                            \
+    template void ColorBySpeedModule::Transfer<TransferClass>(TransferClass&);                               \
+    template void SubEmitterModule::Transfer<TransferClass>(TransferClass&);
 
 QLP_INSTANTIATE_MODULE_TRANSFER(JsonRead)
 QLP_INSTANTIATE_MODULE_TRANSFER(JsonWrite)

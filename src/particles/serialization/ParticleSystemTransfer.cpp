@@ -1,9 +1,6 @@
 // The particle-system document: the settings as top-level members, then each module under its
 // key and the renderer last, compiled once for the four transfer classes. Position in the
 // document is the only structure the binary form has, so the order below is the format.
-#include <type_traits>
-#include <utility>
-
 #include "particles/ParticleSystemRenderer.h"
 #include "particles/ParticleSystemState.h"
 #include "particles/QParticleSystem.h"
@@ -13,21 +10,6 @@
 #include "particles/serialization/StreamedBinaryWrite.h"
 
 namespace QLP {
-
-namespace {
-
-// Modules that do not carry their settings yet move their "enabled" flag alone (the base's
-// Transfer) and are checked once they have a check of their own.
-template <class Module, class = void> struct HasCheck : std::false_type {};
-template <class Module>
-struct HasCheck<Module, std::void_t<decltype(std::declval<Module&>().CheckConsistency())>> : std::true_type {
-};
-
-template <class Module> void Check(Module& module) {
-    if constexpr (HasCheck<Module>::value) module.CheckConsistency();
-}
-
-} // namespace
 
 template <class TransferFunction> void ParticleSystemReadOnlyState::Transfer(TransferFunction& transfer) {
     transfer.TransferField(lengthInSec, "lengthInSec");
@@ -71,18 +53,18 @@ template <class TransferFunction> void QParticleSystem::Transfer(TransferFunctio
     transfer.TransferDeepData(*m_RotationModule, "RotationModule");
     transfer.TransferDeepData(*m_ColorModule, "ColorModule");
     transfer.TransferDeepData(*m_UVModule, "UVModule");
-    Check(*m_UVModule);
+    m_UVModule->CheckConsistency();
     transfer.TransferDeepData(*m_VelocityModule, "VelocityModule");
     transfer.TransferDeepData(*m_ForceModule, "ForceModule");
     transfer.TransferDeepData(*m_ExternalForcesModule, "ExternalForcesModule");
     transfer.TransferDeepData(*m_ClampVelocityModule, "ClampVelocityModule");
     m_ClampVelocityModule->CheckConsistency();
     transfer.TransferDeepData(*m_SizeBySpeedModule, "SizeBySpeedModule");
-    Check(*m_SizeBySpeedModule);
+    m_SizeBySpeedModule->CheckConsistency();
     transfer.TransferDeepData(*m_RotationBySpeedModule, "RotationBySpeedModule");
-    Check(*m_RotationBySpeedModule);
+    m_RotationBySpeedModule->CheckConsistency();
     transfer.TransferDeepData(*m_ColorBySpeedModule, "ColorBySpeedModule");
-    Check(*m_ColorBySpeedModule);
+    m_ColorBySpeedModule->CheckConsistency();
     transfer.TransferDeepData(*m_CollisionModule, "CollisionModule");
     transfer.TransferDeepData(*m_SubEmitterModule, "SubEmitterModule");
 

@@ -60,6 +60,14 @@ size_t KeyCapacity(QParticleSystem& node) {
     ClampVelocityModule& clamp = node.GetClampVelocityModule();
     for (const MinMaxCurve* c : {&clamp.x, &clamp.y, &clamp.z, &clamp.magnitude, &clamp.drag})
         add(*c);
+    VelocityModule& velocity = node.GetVelocityModule();
+    ForceModule& force = node.GetForceModule();
+    for (const MinMaxCurve* c : {&velocity.x, &velocity.y, &velocity.z, &force.x, &force.y, &force.z})
+        add(*c);
+    for (const MinMaxCurve* c :
+         {&node.GetSizeModule().curve, &node.GetRotationModule().curve, &node.GetUVModule().frameOverTime,
+          &node.GetSizeBySpeedModule().curve, &node.GetRotationBySpeedModule().curve})
+        add(*c);
     return total;
 }
 
@@ -117,7 +125,7 @@ TEST(DocumentHostileInput, ForgedKeyCountsAllocateNoMoreThanTheInputHolds) {
         Node node = Fresh();
         node->Transfer(reader);
     }
-    ASSERT_EQ(finder.offsets.size(), 20u); // two curves in each of ten MinMaxCurves
+    ASSERT_EQ(finder.offsets.size(), 42u); // two curves in each of 21 MinMaxCurves
     const size_t fresh = KeyCapacity(*Fresh());
     for (size_t at : finder.offsets) {
         for (uint32_t forged : {0xFFFFFFFFu, 0x80000000u, 0x10000000u, 1000u}) {

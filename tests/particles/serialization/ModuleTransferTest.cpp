@@ -67,6 +67,21 @@ TEST(ModuleTransfer, ModulesWriteTheirKeysInTheirOrderAfterTheSwitch) {
           "multiplyDragByParticleVelocity", "dampen", "drag"},
          ToJson(node->GetClampVelocityModule())},
         {"collision", {"enabled", "TODO: CollisionModule::Transfer"}, ToJson(node->GetCollisionModule())},
+        {"size", {"enabled", "curve"}, ToJson(node->GetSizeModule())},
+        {"rotation", {"enabled", "curve"}, ToJson(node->GetRotationModule())},
+        {"colour", {"enabled", "gradient"}, ToJson(node->GetColorModule())},
+        {"texture sheet",
+         {"enabled", "frameOverTime", "tilesX", "tilesY", "animationType", "rowIndex", "cycles", "randomRow"},
+         ToJson(node->GetUVModule())},
+        {"velocity", {"enabled", "x", "y", "z", "inWorldSpace"}, ToJson(node->GetVelocityModule())},
+        {"force",
+         {"enabled", "x", "y", "z", "inWorldSpace", "randomizePerFrame"},
+         ToJson(node->GetForceModule())},
+        {"external forces", {"enabled", "multiplier"}, ToJson(node->GetExternalForcesModule())},
+        {"size by speed", {"enabled", "curve", "range"}, ToJson(node->GetSizeBySpeedModule())},
+        {"rotation by speed", {"enabled", "curve", "range"}, ToJson(node->GetRotationBySpeedModule())},
+        {"colour by speed", {"enabled", "gradient", "range"}, ToJson(node->GetColorBySpeedModule())},
+        {"sub-emitter", {"enabled", "subEmitterType"}, ToJson(node->GetSubEmitterModule())},
         {"renderer",
          {"m_Scale", "m_RenderMode", "m_MaxParticleSize", "m_CameraVelocityScale", "m_VelocityScale",
           "m_LengthScale", "m_SortingFudge", "m_NormalDirection", "m_SortMode"},
@@ -77,9 +92,9 @@ TEST(ModuleTransfer, ModulesWriteTheirKeysInTheirOrderAfterTheSwitch) {
         EXPECT_EQ(MemberNames(row.text), row.keys);
     }
     EXPECT_EQ(rows[4].text, "{\"enabled\":false,\"TODO: CollisionModule::Transfer\":true}");
-    EXPECT_EQ(rows[5].text, "{\"m_Scale\":1.0,\"m_RenderMode\":0,\"m_MaxParticleSize\":0.5,"
-                            "\"m_CameraVelocityScale\":0.0,\"m_VelocityScale\":0.0,\"m_LengthScale\":2.0,"
-                            "\"m_SortingFudge\":0.0,\"m_NormalDirection\":1.0,\"m_SortMode\":0}");
+    EXPECT_EQ(rows[16].text, "{\"m_Scale\":1.0,\"m_RenderMode\":0,\"m_MaxParticleSize\":0.5,"
+                             "\"m_CameraVelocityScale\":0.0,\"m_VelocityScale\":0.0,\"m_LengthScale\":2.0,"
+                             "\"m_SortingFudge\":0.0,\"m_NormalDirection\":1.0,\"m_SortMode\":0}");
     const std::string emission = rows[2].text;
     EXPECT_NE(emission.find("\"cnt0\":30,\"cnt1\":30,\"cnt2\":30,\"cnt3\":30,\"time0\":0.0,\"time1\":0.0,"
                             "\"time2\":0.0,\"time3\":0.0,\"m_BurstCount\":0}"),
@@ -102,7 +117,21 @@ TEST(ModuleTransfer, BinaryBlocksTakeTheirExactSizes) {
     EXPECT_EQ(ToBinary(node->GetShapeModule()).size(), 34u);
     EXPECT_EQ(ToBinary(node->GetRenderer()).size(), 36u);
     EXPECT_EQ(ToBinary(node->GetCollisionModule()), (std::vector<uint8_t>{0, 1}));
-    EXPECT_EQ(ToBinary(node->GetSizeModule()).size(), 1u); // its settings are still to come
+    node->GetSizeModule().curve = KeyedCurve(2);
+    node->GetSizeBySpeedModule().curve = KeyedCurve(1);
+    node->GetRotationBySpeedModule().curve = KeyedCurve(0);
+    ForceModule& force = node->GetForceModule();
+    force.x = KeyedCurve(1);
+    force.y = KeyedCurve(0);
+    force.z = KeyedCurve(3);
+    EXPECT_EQ(ToBinary(node->GetExternalForcesModule()).size(), 5u);
+    EXPECT_EQ(ToBinary(node->GetSubEmitterModule()).size(), 5u);
+    EXPECT_EQ(ToBinary(node->GetSizeModule()).size(), 1 + CurveSize(2));
+    EXPECT_EQ(ToBinary(node->GetSizeBySpeedModule()).size(), 1 + CurveSize(1) + 8);
+    EXPECT_EQ(ToBinary(node->GetRotationBySpeedModule()).size(), 1 + CurveSize(0) + 8);
+    EXPECT_EQ(ToBinary(force).size(), 1 + CurveSize(1) + CurveSize(0) + CurveSize(3) + 2);
+    EXPECT_EQ(ToBinary(node->GetColorModule()).size(), 1 + 142u);
+    EXPECT_EQ(ToBinary(node->GetColorBySpeedModule()).size(), 1 + 142u + 8);
 
     const std::vector<uint8_t> emission = ToBinary(node->GetEmissionModule());
     ASSERT_EQ(emission.size(), 1 + 4 + CurveSize(3) + 25);
@@ -201,6 +230,32 @@ TEST(ModuleTransfer, TheChecksPullStoredValuesIntoRange) {
          [](QParticleSystem& n) { return n.GetClampVelocityModule().magnitude.scalar; }, 0},
         {"separate axis \"true\"", R"({"ClampVelocityModule":{"separateAxis":"true"}})",
          [](QParticleSystem& n) { return float(n.GetClampVelocityModule().separateAxis); }, 0},
+        {"tiles 3 row 5", R"({"UVModule":{"tilesY":3,"rowIndex":5}})",
+         [](QParticleSystem& n) { return float(n.GetUVModule().rowIndex); }, 2},
+        {"row -1", R"({"UVModule":{"tilesY":3,"rowIndex":-1}})",
+         [](QParticleSystem& n) { return float(n.GetUVModule().rowIndex); }, 0},
+        {"tilesX missing", R"({"UVModule":{}})",
+         [](QParticleSystem& n) { return float(n.GetUVModule().tilesX); }, 1},
+        {"cycles 2.7", R"({"UVModule":{"cycles":2.7}})",
+         [](QParticleSystem& n) { return n.GetUVModule().cycles; }, 2},
+        {"cycles 0.5", R"({"UVModule":{"cycles":0.5}})",
+         [](QParticleSystem& n) { return n.GetUVModule().cycles; }, 1},
+        {"colour range (2, 1) x", R"({"ColorBySpeedModule":{"range":{"x":2,"y":1}}})",
+         [](QParticleSystem& n) { return n.GetColorBySpeedModule().range.x; }, 0.999f},
+        {"colour range (2, 1) y", R"({"ColorBySpeedModule":{"range":{"x":2,"y":1}}})",
+         [](QParticleSystem& n) { return n.GetColorBySpeedModule().range.y; }, 1},
+        {"rotation range x 2 alone", R"({"RotationBySpeedModule":{"range":{"x":2}}})",
+         [](QParticleSystem& n) { return n.GetRotationBySpeedModule().range.y; }, 2.001f},
+        {"size range x 2 alone", R"({"SizeBySpeedModule":{"range":{"x":2}}})",
+         [](QParticleSystem& n) { return n.GetSizeBySpeedModule().range.x; }, -0.001f},
+        {"multiplier missing", R"({"ExternalForcesModule":{"enabled":true}})",
+         [](QParticleSystem& n) { return n.GetExternalForcesModule().multiplier; }, 0},
+        {"randomizePerFrame \"true\"", R"({"ForceModule":{"randomizePerFrame":"true"}})",
+         [](QParticleSystem& n) { return float(n.GetForceModule().randomizePerFrame); }, 0},
+        {"velocity inWorldSpace \"true\"", R"({"VelocityModule":{"inWorldSpace":"true"}})",
+         [](QParticleSystem& n) { return float(n.GetVelocityModule().inWorldSpace); }, 0},
+        {"sub-emitter 7", R"({"SubEmitterModule":{"subEmitterType":7}})",
+         [](QParticleSystem& n) { return float(n.GetSubEmitterModule().subEmitterType); }, 7},
         {"render mode 9", R"({"ParticleSystemRenderer":{"m_RenderMode":9}})",
          [](QParticleSystem& n) { return float(n.GetRenderer().m_RenderMode); }, 9},
         {"sort mode 5", R"({"ParticleSystemRenderer":{"m_SortMode":5}})",
@@ -257,7 +312,7 @@ TEST(ModuleTransfer, TheCollisionPlaceholderIsSkippedWhateverItHolds) {
     Node node = Fresh();
     node->GetCollisionModule().enabled = true;
     std::vector<uint8_t> bytes = ParticleDocument::WriteBinary(*node);
-    const size_t collisionAt = bytes.size() - 36 - 1 - 2; // before the sub-emitter switch and the renderer
+    const size_t collisionAt = bytes.size() - 36 - 5 - 2; // before the sub-emitter and the renderer
     ASSERT_EQ(bytes[collisionAt], 1);
     ASSERT_EQ(bytes[collisionAt + 1], 1);
     bytes[collisionAt + 1] = 0xAB;
@@ -309,4 +364,24 @@ TEST(ModuleTransfer, ModulesWrittenAndReadBackKeepEveryCarriedField) {
         EXPECT_TRUE(read->GetClampVelocityModule().multiplyDragByParticleVelocity);
         EXPECT_EQ(read->GetRenderer().m_SortMode, 1);
     }
+}
+
+TEST(ModuleTransfer, TheSubEmitterInheritSwitchesAreNeitherWrittenNorRead) {
+    Node node = Fresh();
+    node->GetSubEmitterModule().inheritFlags = 0x15;
+    EXPECT_EQ(ToJson(node->GetSubEmitterModule()), "{\"enabled\":false,\"subEmitterType\":0}");
+    std::string error;
+    ASSERT_TRUE(ParticleDocument::ReadJson(R"({"SubEmitterModule":{"enabled":true,"subEmitterType":2}})",
+                                           *node, error));
+    EXPECT_EQ(node->GetSubEmitterModule().inheritFlags, 0x15u);
+    EXPECT_EQ(node->GetSubEmitterModule().subEmitterType, 2);
+}
+
+TEST(ModuleTransfer, DisabledColourModulesStillWriteTheirGradients) {
+    Node node = Fresh();
+    node->GetColorModule().gradient.maxColor = engine::Color4B(9, 8, 7, 6);
+    const std::string colour = ToJson(node->GetColorModule());
+    EXPECT_EQ(colour.rfind("{\"enabled\":false,\"gradient\":{\"maxGradient\":", 0), 0u);
+    EXPECT_NE(colour.find("\"maxColor\":{\"r\":9,\"g\":8,\"b\":7,\"a\":6}"), std::string::npos);
+    EXPECT_EQ(MemberNames(ToJson(node->GetColorBySpeedModule())).back(), "range");
 }
