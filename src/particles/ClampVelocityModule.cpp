@@ -93,14 +93,14 @@ ParticleSystemCurveEvalMode PerAxisMode(const MinMaxCurve& x, const MinMaxCurve&
 }
 
 void ClampScalar(MinMaxCurve& curve, float lo, float hi) {
-    curve.scalar = std::min(std::max(curve.scalar, lo), hi);
+    curve.scalar = curve.scalar > lo ? std::min(curve.scalar, hi) : lo; // not a number: lo
     curve.BuildCurves();
 }
 
 } // namespace
 
 void ClampVelocityModule::CheckConsistency() {
-    dampen = std::min(std::max(dampen, 0.0f), 1.0f);
+    dampen = dampen > 0 ? std::min(dampen, 1.0f) : 0.0f; // not a number: 0
     for (MinMaxCurve* curve : {&x, &y, &z, &magnitude})
         ClampScalar(*curve, 0, INFINITY);
     ClampScalar(drag, 0, 100000);

@@ -25,6 +25,7 @@ public:
     // Clamps a loaded module: dampen to [0, 1], the limits' scalars to at least 0 and the
     // drag's to [0, 100000], rebuilding each curve.
     void CheckConsistency();
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
     void Update(const ParticleSystemReadOnlyState& roState, const ParticleSystemState& state,
                 ParticleSystemParticles& ps, unsigned fromIndex, unsigned toIndex, float dt);
 };

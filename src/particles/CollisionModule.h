@@ -11,6 +11,8 @@ class CollisionModule : public ParticleSystemModule {
 public:
     void AllocateAndCache(const ParticleSystemReadOnlyState&, ParticleSystemState&) {}
     static void FreeCache(ParticleSystemState& state);
+    // The switch and a placeholder that writers store as true and readers skip.
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
 };
 
 } // namespace QLP

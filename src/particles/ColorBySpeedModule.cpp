@@ -22,4 +22,8 @@ void ColorBySpeedModule::UpdateSingle(const ParticleSystemReadOnlyState& roState
         MultiplyColor(color, Evaluate(gradient, t, GradientLerpByte(particle.randomSeed, kColorBySpeedSalt)));
 }
 
+void ColorBySpeedModule::CheckConsistency() {
+    if (range.x > range.y - 0.001f) range.x = range.y - 0.001f;
+}
+
 } // namespace QLP

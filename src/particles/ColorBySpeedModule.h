@@ -18,6 +18,10 @@ public:
     MinMaxGradient gradient;
     engine::Vec2 range{0, 1};
 
+    // x lowered to y - 0.001 when above it; y kept.
+    void CheckConsistency();
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
+
     void Update(const ParticleSystemReadOnlyState& roState, const ParticleSystemParticles& ps,
                 engine::Color4B* colors, unsigned fromIndex, unsigned toIndex) const;
     void UpdateSingle(const ParticleSystemReadOnlyState& roState, const ParticleSystemParticle& particle,

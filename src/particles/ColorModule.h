@@ -19,6 +19,8 @@ class ColorModule : public ParticleSystemModule {
 public:
     MinMaxGradient gradient;
 
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
+
     // colors[from, to) (indexed like the particles) times the module's colour of each particle.
     void Update(const ParticleSystemParticles& ps, engine::Color4B* colors, unsigned fromIndex,
                 unsigned toIndex) const;

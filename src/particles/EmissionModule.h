@@ -40,6 +40,7 @@ public:
     // A loaded module: a rate scalar not above 0 becomes 0 (curves rebuilt), burst times in use
     // not above 0 become 0.
     void CheckConsistency();
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
 
     // Particles to emit for the step from time fromT to toT (cycle times, toT < fromT when the
     // cycle wrapped) of length dt in a cycle of length: amount holds rate and burst particles,

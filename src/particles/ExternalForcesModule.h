@@ -13,6 +13,8 @@ class ExternalForcesModule : public ParticleSystemModule {
 public:
     float multiplier = 1;
 
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
+
     void Update(const ParticleSystemReadOnlyState&, const ParticleSystemState&, ParticleSystemParticles&,
                 unsigned, unsigned, float) const {}
     void AllocateAndCache(const ParticleSystemReadOnlyState&, ParticleSystemState&) {}

@@ -20,6 +20,9 @@ public:
     bool inWorldSpace = false;
     bool randomizePerFrame = false;
 
+    // The generator is not carried.
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
+
     void Update(const ParticleSystemReadOnlyState& roState, const ParticleSystemState& state,
                 ParticleSystemParticles& ps, unsigned fromIndex, unsigned toIndex, float dt);
     // The box by which the force can move a particle over duration seconds; matrix is the

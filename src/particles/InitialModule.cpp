@@ -35,7 +35,7 @@ CurveFunction StartCurveFunction(const MinMaxCurve& curve) {
 }
 
 void ClampScalar(MinMaxCurve& curve, float lo, float hi) {
-    curve.scalar = std::min(std::max(curve.scalar, lo), hi);
+    curve.scalar = curve.scalar > lo ? std::min(curve.scalar, hi) : lo; // not a number: lo
     curve.BuildCurves();
 }
 

@@ -44,6 +44,8 @@ public:
     void Start(const ParticleSystemReadOnlyState& roState, const ParticleSystemState& state,
                ParticleSystemParticles& ps, const engine::Mat4& matrix, unsigned fromIndex, float t);
     void CheckConsistency();
+    // Forces the module on first: a writer always stores true.
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
 
     void SetInheritedParams(const SubEmitterInheritValues& values) { m_InheritValues = values; }
     const SubEmitterInheritValues& GetInheritedParams() const { return m_InheritValues; }

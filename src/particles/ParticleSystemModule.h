@@ -23,6 +23,9 @@ public:
     bool GetEnabled() const { return enabled; }
     void SetEnabled(bool on) { enabled = on; }
 
+    // "enabled", the first field of every module's document object.
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
+
     bool enabled;
 };
 

@@ -74,6 +74,9 @@ public:
     virtual void Reset();
     virtual void RendererBecameVisible() {}
     virtual void RendererBecameInvisible() {}
+    // The nine "m_" values, the sort mode last; the orthographic switch and bounds are not
+    // carried.
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
 
     // Adds the node's particles to a running total.
     static void CalculateTotalParticleCount(size_t& total, const QParticleSystem& system);

@@ -14,9 +14,10 @@ uint32_t gGlobalRandomSeed = 4919;
 } // namespace
 
 void ParticleSystemReadOnlyState::CheckConsistency() {
-    lengthInSec = std::min(std::max(lengthInSec, kMinLengthInSec), 100000.0f);
-    startDelay = std::max(startDelay, 0.0f);
-    speed = std::max(speed, 0.0f);
+    // A value that is not a number takes the low bound.
+    lengthInSec = lengthInSec > kMinLengthInSec ? std::min(lengthInSec, 100000.0f) : kMinLengthInSec;
+    startDelay = startDelay > 0 ? startDelay : 0.0f;
+    speed = speed > 0 ? speed : 0.0f;
 }
 
 float ParticleSystemReadOnlyState::GetRenderScale() const {

@@ -41,6 +41,8 @@ struct ParticleSystemReadOnlyState {
     ParticleSystemReadOnlyState() = default;
     // Clamps a loaded system's values: length to [0.1, 100000], delay and speed to at least 0.
     void CheckConsistency();
+    // The eight settings; the always-0 word and the render scale are not carried.
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
     // The render scale times the engine's content scale factor.
     float GetRenderScale() const;
     // The length where it divides or wraps time.
@@ -90,6 +92,9 @@ struct ParticleSystemState {
     ParticleSystemState(const ParticleSystemState&) = delete;
     ParticleSystemState& operator=(const ParticleSystemState&) = delete;
     ~ParticleSystemState();
+
+    // Carries nothing: a document holds no run-time state.
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
 
     // Advances the cycle time: capped at the length when not looping; wrapped once (with the
     // loop count) when looping.

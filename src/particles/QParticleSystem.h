@@ -118,6 +118,13 @@ public:
     void StopAndClearGroup() { FindGroupRoot()->StopAndClearTree(); }
     void AwakeFromLoadGroup() { FindGroupRoot()->AwakeFromLoadTree(); }
 
+    // --- the document ------------------------------------------------------------------------
+    // The settings, the sixteen modules and the renderer in the document's order, each checked
+    // after it is moved (a writer stores the values from before the check). A JSON read also
+    // keeps the node off the closed-form update until it plays again. See
+    // serialization/ParticleDocument.h for reading and writing whole texts and buffers.
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
+
     // The frame: preparation, simulation and end-of-frame passes over every managed node.
     static void BeginUpdateAll();
     static void EndUpdateAll();

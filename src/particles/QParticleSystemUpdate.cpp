@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kMaxSubStep = 0.03f;
 constexpr float kMinSubStep = 1e-5f;
+constexpr float kMaxSubStepsPerFrame = 1000;
 constexpr float kMinFrameDelta = 1e-4f;
 constexpr uint32_t kStartSpeedSalt = 0x96AA4DE3u;
 
@@ -226,9 +227,12 @@ void QParticleSystem::Update1(QParticleSystem& system, ParticleSystemParticles& 
     ParticleSystemState& state = *system.m_State;
     const float speed = roState.speed < 0 ? 0.0f : roState.speed;
     const float scaled = dt * speed;
+    // The speed is whatever a scene file or document says: a time that is not finite steps
+    // nothing, and a frame takes at most kMaxSubStepsPerFrame sub-steps (longer ones instead).
+    if (!std::isfinite(scaled)) return;
     float subStep = scaled;
     if (scaled > kMaxSubStep) {
-        const float n = std::ceil(scaled / kMaxSubStep);
+        const float n = std::min(std::ceil(scaled / kMaxSubStep), kMaxSubStepsPerFrame);
         subStep = scaled / n;
     }
     if (subStep < kMinSubStep) return;

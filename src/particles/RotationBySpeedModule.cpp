@@ -29,4 +29,8 @@ void RotationBySpeedModule::Update(const ParticleSystemReadOnlyState& roState, c
     });
 }
 
+void RotationBySpeedModule::CheckConsistency() {
+    if (range.y < range.x + 0.001f) range.y = range.x + 0.001f;
+}
+
 } // namespace QLP

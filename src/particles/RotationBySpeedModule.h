@@ -16,6 +16,10 @@ public:
     MinMaxCurve curve;
     engine::Vec2 range{0, 1};
 
+    // y raised to x + 0.001 when below it; x kept.
+    void CheckConsistency();
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
+
     void Update(const ParticleSystemReadOnlyState& roState, const ParticleSystemState& state,
                 ParticleSystemParticles& ps, unsigned fromIndex, unsigned toIndex) const;
 };

@@ -14,6 +14,8 @@ class RotationModule : public ParticleSystemModule {
 public:
     MinMaxCurve curve;
 
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
+
     void Update(const ParticleSystemReadOnlyState& roState, const ParticleSystemState& state,
                 ParticleSystemParticles& ps, unsigned fromIndex, unsigned toIndex) const;
 };

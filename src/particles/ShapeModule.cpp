@@ -255,7 +255,7 @@ void ShapeModule::CalculateProceduralBounds(AABB& box, const Vec3& scale,
 
 void ShapeModule::CheckConsistency() {
     type = std::min(std::max(type, 0), 11);
-    angle = std::min(std::max(angle, 0.0f), 90.0f);
+    angle = angle > 0 ? std::min(angle, 90.0f) : 0.0f; // not a number: 0
     if (!(radius > 0.01f)) radius = 0.01f;
     for (float* v : {&length, &boxX, &boxY, &boxZ})
         if (!(*v > 0)) *v = 0;

@@ -55,6 +55,8 @@ public:
     void CalculateProceduralBounds(engine::AABB& box, const engine::Vec3& scale,
                                    std::pair<float, float> speedRange) const;
     void CheckConsistency();
+    // The arc, burst spread, spread-space thickness and generator are not carried.
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
     void ResetSeed(const ParticleSystemReadOnlyState& roState);
     void AwakeFromLoad(QParticleSystem* system, const ParticleSystemReadOnlyState& roState);
     Rand& GetRandom() { return m_Random; }

@@ -35,4 +35,8 @@ void SizeBySpeedModule::UpdateSingle(const ParticleSystemReadOnlyState& roState,
     size *= NonNegative(Evaluate(curve, t, Random01FromSeed(particle.randomSeed, kSizeBySpeedSalt)));
 }
 
+void SizeBySpeedModule::CheckConsistency() {
+    if (range.x > range.y - 0.001f) range.x = range.y - 0.001f;
+}
+
 } // namespace QLP

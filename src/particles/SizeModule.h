@@ -16,6 +16,8 @@ class SizeModule : public ParticleSystemModule {
 public:
     MinMaxCurve curve;
 
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
+
     // sizes[from, to) (indexed like the particles) times each particle's factor.
     void Update(const ParticleSystemParticles& ps, float* sizes, unsigned fromIndex, unsigned toIndex) const;
     void UpdateSingle(const ParticleSystemParticle& particle, bool, float& size) const;

@@ -28,6 +28,9 @@ public:
     int32_t subEmitterType = kParticleSystemSubTypeBirth;
     uint32_t inheritFlags = 0;
 
+    // The type alone: the inherit switches are not carried.
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
+
     // Sets or clears one flag, leaving the others.
     void SetInherit(SubEmitterInheritFlag flag, bool on) {
         inheritFlags = on ? inheritFlags | flag : inheritFlags & ~flag;

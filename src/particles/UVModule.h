@@ -37,6 +37,7 @@ public:
     // Clamps a loaded module: tiles at least 1, type 0 or 1, whole cycles of at least 1, the
     // row within the sheet, the curve's scalar in [0, 1] (curves rebuilt).
     void CheckConsistency();
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
 };
 
 } // namespace QLP

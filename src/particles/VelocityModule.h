@@ -17,6 +17,9 @@ public:
     MinMaxCurve x, y, z;
     bool inWorldSpace = false;
 
+    // The generator is not carried.
+    template <class TransferFunction> void Transfer(TransferFunction& transfer);
+
     void Update(const ParticleSystemReadOnlyState& roState, const ParticleSystemState& state,
                 ParticleSystemParticles& ps, unsigned fromIndex, unsigned toIndex) const;
     // The box by which the curves can move a particle over span seconds (without render
