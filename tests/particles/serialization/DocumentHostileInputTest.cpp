@@ -43,7 +43,9 @@ void WriteAndReadBack(QParticleSystem& node, bool cameAsText = false) {
     EXPECT_TRUE(ParticleDocument::ReadJson(text, *fromText, error)) << error;
     EXPECT_TRUE(ParticleDocument::ReadBinary(bytes, *fromBytes, error)) << error;
     EXPECT_TRUE(ParticleDocument::WriteBinary(*fromBytes) == bytes);
-    if (cameAsText) EXPECT_EQ(ParticleDocument::WriteJson(*fromText), text);
+    if (cameAsText) {
+        EXPECT_EQ(ParticleDocument::WriteJson(*fromText), text);
+    }
 }
 
 // Every curve's keys, for the allocation bound.
