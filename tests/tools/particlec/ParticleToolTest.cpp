@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "ParticleTool.h"
@@ -30,7 +32,12 @@ std::string Sample(const std::string& name) {
 
 class ParticleToolTest : public ::testing::Test {
 protected:
-    std::string Temp(const std::string& name) const { return testing::TempDir() + "particlec-" + name; }
+    // Each test its own names: ctest runs the tests of this file side by side.
+    std::string Temp(const std::string& name) const {
+        return testing::TempDir() + "particlec-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+               std::to_string(getpid()) + "-" + name;
+    }
     void TearDown() override {
         for (const char* name : {"a.bin", "a.json", "b.bin", "b.json", "cut.bin", "bad.json", "out"})
             std::remove(Temp(name).c_str());
