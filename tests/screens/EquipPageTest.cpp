@@ -72,11 +72,7 @@ protected:
         view->setDesignResolutionSize(640, 1280, engine::ResolutionPolicy::FIXED_WIDTH);
         engine::Director::getInstance()->setOpenGLView(view);
         const std::string dbPath = directory + "/PlaneDB.db";
-        std::error_code ec;
-        std::filesystem::copy_file(std::string(MERIVAND_BINARY_DIR) + "/assets/PlaneDB.db", dbPath,
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-        ASSERT_FALSE(ec) << ec.message();
-        ASSERT_EQ(QXSQLiteManager::getInstance()->initDB(dbPath), 0);
+        ASSERT_TRUE(apptest::openSampleDatabase(dbPath));
         ASSERT_TRUE(screenstest::createPlayerTables());
         EquipManager::getInstance()->clearNewEquipList();
         analytics::AnalyticsKit::getInstance()->reset();

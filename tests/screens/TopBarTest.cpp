@@ -26,6 +26,7 @@
 #include "screens/UsrLevelUpView.h"
 #include "screens/UsrLvlCellView.h"
 #include "sdk/ads/AdUtils.h"
+#include "support/AppTest.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -54,11 +55,7 @@ protected:
         now = kNow;
         GameClock::setSource([this] { return now; });
         const std::string dbPath = base + "/PlaneDB.db";
-        std::error_code ec;
-        std::filesystem::copy_file(std::string(MERIVAND_BINARY_DIR) + "/assets/PlaneDB.db", dbPath,
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-        ASSERT_FALSE(ec) << ec.message();
-        ASSERT_EQ(QXSQLiteManager::getInstance()->initDB(dbPath), 0);
+        ASSERT_TRUE(apptest::openSampleDatabase(dbPath));
         video()->deliverClose();
         video()->setPageReady("buyEnergy", true);
         TopBarView::lastPlayTime.clear();

@@ -9,6 +9,7 @@
 #include "app/AppDelegate.h"
 #include "base/DataManager.h"
 #include "base/GameClock.h"
+#include "base/QXSQLiteManager.h"
 #include "engine/engine.h"
 
 namespace apptest {
@@ -116,6 +117,18 @@ private:
 
 const FirstLaunch& firstLaunch() {
     return gFirstLaunch;
+}
+
+::testing::AssertionResult openSampleDatabase(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::copy_file(std::string(MERIVAND_BINARY_DIR) + "/assets/PlaneDB.db", path,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec)
+        return ::testing::AssertionFailure()
+               << "the sample game database is built into build/assets: " << ec.message();
+    if (QXSQLiteManager::getInstance()->initDB(path) != 0)
+        return ::testing::AssertionFailure() << "cannot open " << path;
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace apptest

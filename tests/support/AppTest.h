@@ -18,6 +18,9 @@ std::string freshDirectory(const std::string& name);
 // Points the engine at a fresh writable directory and forgets the loaded settings store.
 void freshInstall(const std::string& name);
 
+// Copies the built sample game database to path and opens the copy as the game connection.
+::testing::AssertionResult openSampleDatabase(const std::string& path);
+
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -11,6 +11,7 @@
 #include "battle/BasePlane.h"
 #include "battle/WeaponManager.h"
 #include "engine/Application.h"
+#include "support/AppTest.h"
 #include "support/BattleTest.h"
 
 namespace battletest {
@@ -28,11 +29,7 @@ protected:
     void SetUp() override {
         BattleTest::SetUp();
         const std::string dbPath = base + "/PlaneDB.db";
-        std::error_code ec;
-        std::filesystem::copy_file(std::string(MERIVAND_BINARY_DIR) + "/assets/PlaneDB.db", dbPath,
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-        ASSERT_FALSE(ec) << "the sample game database is built into build/assets: " << ec.message();
-        ASSERT_EQ(QXSQLiteManager::getInstance()->initDB(dbPath), 0);
+        ASSERT_TRUE(apptest::openSampleDatabase(dbPath));
         ASSERT_TRUE(sql(R"(
             CREATE TABLE UsrEquipData(id integer,equipId integer,level integer,rarity integer,isEquipped integer);
             INSERT INTO UsrEquipData VALUES(1,101,1,1,1);

@@ -33,11 +33,7 @@ bool createPlayerTables() {
 void ModelTest::SetUp() {
     AppTest::SetUp();
     dbPath = directory + "PlaneDB.db";
-    std::error_code ec;
-    std::filesystem::copy_file(std::string(MERIVAND_BINARY_DIR) + "/assets/PlaneDB.db", dbPath,
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    ASSERT_FALSE(ec) << "the sample game database is built into build/assets: " << ec.message();
-    ASSERT_EQ(QXSQLiteManager::getInstance()->initDB(dbPath), 0);
+    ASSERT_TRUE(apptest::openSampleDatabase(dbPath));
     ASSERT_TRUE(createPlayerTables());
     engine::seedRandom(kSeed);
     EquipManager::getInstance()->clearNewEquipList();
