@@ -75,6 +75,8 @@ void SkillLayer::updateInfoLabel(const std::string& text1, const std::string& te
     engine::Node* box = _skillLayer ? _skillLayer->getNode("node_info2") : nullptr;
     if (!box) return;
     box->removeAllChildren();
+    // The lines fade with the card.
+    box->setCascadeOpacityEnabled(true);
     if (_labelInfo1)
         box->setPosition(_labelInfo1->getPosition() - engine::Vec2(0, _labelInfo1->getContentSize().height));
     int linesBefore = 0;
@@ -86,6 +88,7 @@ void SkillLayer::updateInfoLabel(const std::string& text1, const std::string& te
             if (lines[j] == " " || pieces.empty()) continue;
             engine::Node* line = engine::Node::create();
             line->setPosition(0, -kLineSpacing * static_cast<float>(linesBefore));
+            line->setCascadeOpacityEnabled(true);
             box->addChild(line);
             if (j == 0) {
                 if (engine::Sprite* bullet = engine::Sprite::createWithSpriteFrameName(kBulletFrame)) {
