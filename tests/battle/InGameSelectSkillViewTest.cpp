@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/InGameSelectSkillView.h"
+#include "battle/InGameView.h"
 #include "battle/SkillLaunchManager.h"
 #include "battle/SkillLayer.h"
 #include "battle/SkillManager.h"
@@ -335,6 +336,35 @@ TEST_F(InGameSelectSkillViewTest, AnEmptyDrawFillsNoCardAndLetsThePlayerLeave) {
     EXPECT_EQ(view->getState(), InGameSelectSkillView::kChoosing);
     tap(view, "OnCancel");
     EXPECT_EQ(view->getState(), InGameSelectSkillView::kClosing);
+}
+
+TEST_F(InGameSelectSkillViewTest, InABattleTheChoiceGoesToTheBattlesPlaneAndTheBattleRunsOn) {
+    putBattleContent();
+    putContentScenes({"v3_inGame_3s1"}); // over the battle fixture's plain one
+    DataManager::getInstance()->setUnlock3s1Tech(true);
+    LevelManager* director = startBattle(2); // stage level 5: the draw drops its trigger
+    BasePlane* fighter = director->getPlayerPlane();
+    ASSERT_NE(fighter, nullptr);
+    ASSERT_EQ(SkillLaunchManager::getInstance()->getPlayer(), fighter);
+    offer(502, 0);
+    director->onBefore3s1View();
+    run(director->getInGameView()->getWqCoreLayer("ccb_3s1Percent")->getAnimationTime("open") + 0.05f);
+    ASSERT_TRUE(fighter->_selectSkillCallBack);
+    fighter->_selectSkillCallBack();
+    run(0.05f);
+    ASSERT_EQ(director->getState(), BattleState::Select3s1);
+    auto* opened = childAt<InGameSelectSkillView>(director->getBattleScene(), 998);
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(opened->getOptions().size(), 1u);
+    tap(opened, "onClickSkill1");
+    nextDoubleDraw(false);
+    tap(opened, "OnSelectingConfirm");
+    EXPECT_EQ(fighter->getSkillLevelNum(), 1);
+    EXPECT_EQ(held(502), 1);
+    run(InGameSelectSkillView::kApplySeconds + 0.05f);
+    EXPECT_EQ(director->getState(), BattleState::Fighting);
+    EXPECT_EQ(childAt<InGameSelectSkillView>(director->getBattleScene(), 998), nullptr);
+    EXPECT_FALSE(director->getBattleScene()->getScheduler()->isTargetPaused(director->getBattleScene()));
 }
 
 // --- the level texts of a card --------------------------------------------------------------
