@@ -439,6 +439,65 @@ TEST_F(ShotPatternTest, LockOnTurnsTheCentreOnceAShotAndAimingEveryVolley) {
     }
 }
 
+TEST_F(ShotPatternTest, SomePatternsLockOnOnlyWithASingleWayOrAGap) {
+    struct Case {
+        const char* name;
+        std::string section;
+        Json::object keys;
+        std::vector<float> angles; // the target lies right of the muzzle: 90
+    };
+    const Case cases[] = {
+        {"a single sine way",
+         "SinWave",
+         {{"wayNum", 1},
+          {"centerAngle", 180},
+          {"waveRangeSize", 0},
+          {"waveSpeed", 0},
+          {"waveInverse", false},
+          {"betweenAngle", 0}},
+         {90}},
+        {"two sine ways",
+         "SinWave",
+         {{"wayNum", 2},
+          {"centerAngle", 180},
+          {"waveRangeSize", 0},
+          {"waveSpeed", 0},
+          {"waveInverse", false},
+          {"betweenAngle", 20}},
+         {170, 190}},
+        {"a single spiral arm",
+         "Spiral",
+         {{"wayNum", 1}, {"spiralWayNum", 1}, {"startAngle", 180}, {"shiftAngle", 0}, {"betweenAngle", 0}},
+         {90}},
+        {"two spiral arms",
+         "Spiral",
+         {{"wayNum", 1}, {"spiralWayNum", 2}, {"startAngle", 180}, {"shiftAngle", 0}, {"betweenAngle", 0}},
+         {180, 360}},
+        {"a ring with a gap turns its gap",
+         "Circle",
+         {{"circleBulletNum", 4}, {"holeCircle", true}, {"holeCenterAngle", 180}, {"holeSize", 10}},
+         {0, 90, 270}}, // the gap of the first volley is taken before its lock-on
+        {"a ring without a gap",
+         "Circle",
+         {{"circleBulletNum", 4}, {"holeCircle", false}, {"holeCenterAngle", 180}, {"holeSize", 10}},
+         {0, 90, 180, 270}},
+    };
+    for (const Case& c : cases) {
+        putPattern("p.json", c.section, c.keys,
+                   {{"lockOn", true}, {"aiming", true}, {"onShot", Json::object{{"gunRotate", true}}}});
+        QX_BaseShot* shot = c.section == "SinWave" ? static_cast<QX_BaseShot*>(load<QX_SinWaveShot>("p.json"))
+                            : c.section == "Spiral"
+                                ? static_cast<QX_BaseShot*>(load<QX_SprialShot>("p.json"))
+                                : static_cast<QX_BaseShot*>(load<QX_HoleCircleShot>("p.json"));
+        gunAt(shot);
+        targetAt(shot, 520, 960);
+        shot->Shot();
+        step(shot);
+        expectAngles(fired(), c.angles, c.name);
+        scene->removeAllChildren();
+    }
+}
+
 TEST_F(ShotPatternTest, AHomingVolleyFliesAtTheTargetAndHomesOnIt) {
     putPattern("homing.json", "Homing", {{"homingAngleSpeed", 90}},
                {{"shotPerNum", 2}, {"shotPerIntervalTime", 0.05}, {"lockOn", true}});
