@@ -2,6 +2,9 @@
 
 #include "base/GameDefine.h"
 #include "battle/BasePlane.h"
+#include "battle/BonusEnemy.h"
+#include "battle/BossEnemy.h"
+#include "battle/EliteEnemy.h"
 #include "battle/LevelManager.h"
 #include "battle/NormalEnemy.h"
 #include "battle/StoneEnemy.h"
@@ -61,14 +64,58 @@ void SpawnEnemy::loadStoneEnemy(const std::string& name) {
     _enemyNum = static_cast<int>(_enemies.size());
 }
 
-void SpawnEnemy::loadEliteEnemy(const std::string&) {}
+void SpawnEnemy::loadEliteEnemy(const std::string& name) {
+    BasePlane* plane = LevelManager::getInstance()->getPlayerPlane();
+    int index = 0;
+    int pairs = 0;
+    EliteEnemy* left = nullptr; // the odd elite of the pair being made
+    for (const json11::Json& object : readList("Elite" + name + ".json")) {
+        EliteEnemy* elite = EliteEnemy::create(object);
+        if (!elite) continue;
+        elite->setObjId(index++);
+        const int link = _eliteLinkType == kOwnLinkTypes ? elite->getEliteType() : _eliteLinkType;
+        if (link == 2) elite->setPartner(plane);
+        if (link == 7) {
+            elite->setPairIndex(++pairs);
+            if (pairs % 2 != 0) {
+                left = elite;
+            } else if (left) {
+                left->setPartner(elite);
+                left = nullptr;
+            }
+        }
+        if (_eliteLinkType != kOwnLinkTypes) elite->setEliteType(_eliteLinkType);
+        ++AllEnemyNum;
+        holdUntilSpawn(elite);
+    }
+    _enemyNum = static_cast<int>(_enemies.size());
+}
 
-void SpawnEnemy::loadBonusEnemy(const std::string&) {
+void SpawnEnemy::loadBonusEnemy(const std::string& name) {
+    int index = 0;
+    for (const json11::Json& object : readList(name + ".json")) {
+        BonusEnemy* ship = BonusEnemy::create(object);
+        if (!ship) continue;
+        ship->setObjId(index++);
+        holdUntilSpawn(ship);
+    }
     // Bonus ships are not counted among the wave's enemies.
     _enemyNum = 0;
 }
 
-void SpawnEnemy::loadBossEnemy(const std::string&) {}
+void SpawnEnemy::loadBossEnemy(const std::string& name) {
+    const std::string file = name + ".json";
+    const json11::Json data = getJsonFileData(file);
+    if (!data.is_object()) {
+        engine::log("【战斗】boss file %s is missing or unreadable; the wave has no boss", file.c_str());
+    } else if (BossEnemy* boss = BossEnemy::create(data)) {
+        boss->setDefaultPos(engine::Vec2(0, 800));
+        boss->setObjId(1);
+        boss->setCollideSwitch(false);
+        holdUntilSpawn(boss);
+    }
+    _enemyNum = static_cast<int>(_enemies.size());
+}
 
 json11::Json::array SpawnEnemy::readList(const std::string& file) {
     const json11::Json data = getJsonFileData(file);
@@ -125,6 +172,18 @@ void SpawnEnemy::startSpawn() {
                 stone->setLogicPos(engine::Vec2(_spawnOrigin.x + stone->getOffsetX(), _spawnOrigin.y));
                 stone->startFly();
             }
+            break;
+        case BaseEnemy::kElite:
+            if (auto* elite = dynamic_cast<EliteEnemy*>(enemy)) {
+                elite->startFly();
+                elite->startFire();
+            }
+            break;
+        case BaseEnemy::kBoss:
+            if (auto* boss = dynamic_cast<BossEnemy*>(enemy)) boss->startFly();
+            break;
+        case BaseEnemy::kBonus:
+            if (auto* ship = dynamic_cast<BonusEnemy*>(enemy)) ship->startFly();
             break;
         default:
             break;
