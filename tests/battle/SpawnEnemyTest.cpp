@@ -10,6 +10,7 @@
 #include "battle/NormalEnemy.h"
 #include "battle/SpawnEnemy.h"
 #include "battle/StoneEnemy.h"
+#include "engine/DelayTime.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -184,6 +185,30 @@ TEST_F(SpawnEnemyTest, TheStartPutsEveryEnemyInTheWaveAndSetsItGoing) {
     for (BaseEnemy* enemy : wave->getEnemyList())
         enemy->setVisible(false);
     EXPECT_TRUE(wave->isEnemyAllDisvisible());
+}
+
+TEST_F(SpawnEnemyTest, ADueRushStartsOnlyOnceTheEnemyHasStoppedMoving) {
+    startBattle();
+    SpawnEnemy* wave = SpawnEnemy::create();
+    LevelManager::getInstance()->getBattleScene()->getChildByName("waveLayer")->addChild(wave);
+    wave->loadNormalEnemy("Normal_t");
+    auto* enemy = at<NormalEnemy>(wave, 0);
+    wave->addChild(enemy);
+    enemy->setDestroyed(false);
+
+    enemy->runAction(engine::DelayTime::create(1)); // still on its way
+    enemy->setRushRequested(true);
+    wave->updateEnemyData(LevelManager::kStep);
+    EXPECT_TRUE(enemy->isRushRequested());
+    EXPECT_FALSE(enemy->isRushing());
+
+    enemy->stopAllActions();
+    wave->updateEnemyData(LevelManager::kStep);
+    EXPECT_FALSE(enemy->isRushRequested());
+    EXPECT_TRUE(enemy->isRushing());
+    EXPECT_EQ(sound->posts.back(), "enemy_19_rush");
+    // The rush aims at the plane.
+    EXPECT_EQ(enemy->getRushTargetPos(), LevelManager::getInstance()->getPlayerPlane()->getCollidePos());
 }
 
 } // namespace
