@@ -34,6 +34,10 @@ bool StoneEnemy::init(const json11::Json& data) {
     return true;
 }
 
+void StoneEnemy::setStartPos(const engine::Vec2& origin) {
+    _pos = engine::Vec2(origin.x + _offsetX, origin.y);
+}
+
 void StoneEnemy::startFly() {
     _falling = true;
     playCcbAnimation("normalloop");

@@ -434,6 +434,8 @@ TEST_F(StoneTest, AStoneIsKindTwoNamedByItsTypeWithTheFileValuesScaled) {
     EXPECT_EQ(s->getSpeed(), 200);
     EXPECT_EQ(s->getStartDelay(), 1.5f);
     EXPECT_EQ(s->getCollideParts().size(), 1u);
+    s->setStartPos(Vec2(-20, 900));
+    EXPECT_EQ(s->getLogicPos(), Vec2(130, 900)) << "its x offset from the wave's origin";
 }
 
 TEST_F(StoneTest, AStoneWaitsItsDelayFromItsStartThenFallsAtTwoPlusHalfItsSpeed) {
