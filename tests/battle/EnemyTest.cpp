@@ -4,6 +4,7 @@
 
 #include "battle/BaseEnemy.h"
 #include "battle/EnemyHpView.h"
+#include "engine/DrawNode.h"
 #include "engine/Label.h"
 #include "support/DropTest.h"
 
@@ -68,6 +69,20 @@ TEST_F(EnemyTest, EachCollidePartBecomesANewRectangleAtItsBattlePosition) {
         EXPECT_EQ(part->getCollideHeight(), rows[i].height);
     }
     EXPECT_NE(e->getCollideObject().at(0), parts.at(0)) << "new objects on every call";
+}
+
+TEST_F(EnemyTest, TheDebugDrawingShowsTheEnemysPointsThenEachPartWhileItCanCollide) {
+    BaseEnemy* e = enemy("enemy_3", BaseEnemy::kNormal, Vec2(0, 100));
+    auto* draw = engine::DrawNode::create();
+    e->drawCollideInfo(draw);
+    // Two dots for the enemy and two for each of its two parts (two triangles a dot), and the
+    // parts' four sides.
+    EXPECT_EQ(draw->getTriangleVertices().size(), 6u * 6);
+    EXPECT_EQ(draw->getLineVertices().size(), 2u * 8);
+    draw->clear();
+    e->destroy();
+    e->drawCollideInfo(draw);
+    EXPECT_TRUE(draw->getTriangleVertices().empty());
 }
 
 TEST_F(EnemyTest, TheCollidePointAddsTheParentAndTurnsAboutTheLogicalPosition) {
