@@ -7,6 +7,7 @@
 #include "battle/PlaneCollideEngine.h"
 #include "battle/QX_ShotUtils.h"
 #include "battle/WeaponShotCtrl.h"
+#include "engine/Random.h"
 #include "base/VktParticleSystem.h"
 #include "ui/WqCoreLayer.h"
 
@@ -363,4 +364,11 @@ void PlayerBullet::reset() {
     _tickReady = false;
     _startAngle = 0;
     setDestroyed(false);
+}
+
+float PlayerBullet::getCriticalDamage() {
+    const int n = engine::random(1, 100);
+    const bool critical = static_cast<float>(n) < _criticalRate;
+    setMarked(critical);
+    return critical ? _damage * (1 + _criticalBonus) : _damage;
 }

@@ -75,6 +75,15 @@ public:
     float getDamage() const { return _damage; }
     int getBulletType() const { return _bulletType; }
 
+    // What the collision engine asks of a bullet that meets an enemy.
+    bool isPenetrate() const { return _penetrate; }
+    bool isEjection() const { return _ejection; }
+    bool isMultiHit() const { return _multiHit; }
+    QX_Object* getLazerSource() const { return _lazerSource; }
+    // The damage of one hit: critical (the marker flag set) when a draw of 1 to 100 from the
+    // engine's random engine is below the critical rate, which then adds its bonus factor.
+    float getCriticalDamage();
+
     ~PlayerBullet() override;
 
 private:

@@ -1,7 +1,9 @@
 #include "battle/WeaponShotCtrl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "battle/BasePlane.h"
 #include "battle/BulletManager.h"
@@ -11,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "sound/QorWise.h"
+#include "ui/WqCoreLayer.h"
 
 namespace {
 
@@ -308,3 +311,68 @@ void WeaponShotCtrl::shotLazerBullet(const std::string& name, const engine::Vec2
     bullet->setExplodeInfo(s.explode, s.explode_ccb, s.explode_r, s.explode_dmg, s.explode_dmgDelay);
     postShotSound();
 }
+
+// --- what a hit sets off -----------------------------------------------------------------------
+
+namespace {
+
+// An explosion lives a few steps past its damage delay, so that a late start still meets the
+// enemies it lies on.
+constexpr float kBlastAfterDelay = 0.1f;
+
+constexpr int kExplosionType = 5;
+
+} // namespace
+
+void WeaponShotCtrl::ShotExplode(const engine::Vec2& position, const std::string& sceneName, float radius,
+                                 float damage, float delay) {
+    BulletManager* bullets = BulletManager::getInstance();
+    PlayerBullet* bullet = bullets->getPlayerBullet(sceneName);
+    int poolId = 0;
+    if (bullet) {
+        bullet->reset();
+        poolId = bullet->getObjId();
+    } else {
+        bullet = PlayerBullet::create();
+        if (!bullet) return;
+        poolId = bullets->addPlayerBullet(bullet);
+    }
+    bullet->Shot(kExplosionType, poolId, sceneName, position, 0, 0, 0, 0, 1, 1, 0, -1, 0, 0);
+    bullet->setDamageInfo(true, damage, 0, 0, 0, 0, 0);
+    bullet->setCollideInfo(CollideType::Circle, radius, 0, 0);
+    bullet->setCollideOffset(engine::Vec2());
+    bullet->setCollideAnchor(engine::Vec2(0.5f, 0.5f));
+
+    const std::string blast = "blast" + std::to_string(engine::random(1, 6));
+    auto* view = dynamic_cast<WqCoreLayer*>(bullet->getCcbNode());
+    float seconds = view ? view->playAnimation(blast) : 0;
+    if (!(seconds > 0)) seconds = kBlastSeconds;
+
+    // Its first contact spends it (it neither pierces nor is a beam), so it must not touch
+    // anything before its damage starts.
+    char delayKey[32];
+    std::snprintf(delayKey, sizeof delayKey, "delayDmg: %d", poolId);
+    const std::string damageKey = delayKey;
+    bullet->unschedule(damageKey);
+    bullet->setCollideSwitch(!(delay > 0));
+    if (delay > 0) {
+        bullet->scheduleOnce([bullet](float) { bullet->setCollideSwitch(true); }, delay, damageKey);
+        seconds = std::max(seconds, delay + kBlastAfterDelay);
+    }
+    // A type-5 bullet is never hidden by its own death: it ends with its blast, hit or not.
+    bullet->scheduleOnce(
+        [bullet, damageKey](float) {
+            bullet->unschedule(damageKey);
+            bullet->destroy();
+            bullet->setVisible(false);
+        },
+        seconds, "blast_end");
+}
+
+void WeaponShotCtrl::ShotBulletSplit(PlayerBullet*) {}
+
+void WeaponShotCtrl::doEjection(PlayerBullet*) {}
+
+void WeaponShotCtrl::ShotBulletEjection(PlayerBullet*) {}
+
+void WeaponShotCtrl::ShotLazerEjection(PlayerBullet*) {}
