@@ -8,6 +8,7 @@
 #include "base/GameDefine.h"
 #include "battle/BasePlane.h"
 #include "battle/LevelManager.h"
+#include "battle/NormalEnemy.h"
 #include "battle/QX_Object.h"
 #include "engine/Director.h"
 #include "engine/DrawNode.h"
@@ -46,8 +47,6 @@ QX_OBB boxOf(QX_Object* object) {
                                 object->getCollideWidth() / 2, object->getCollideHeight() / 2);
 }
 
-constexpr int kBossKind = 4;
-
 // One row of the damage tables: its names and the values of the five stage ranges.
 struct DamageRow {
     std::vector<std::string> names;
@@ -84,7 +83,9 @@ const std::vector<DamageRow>& damageRows() {
 
 // A rushing enemy names its rush in the analytics: a rush set off by a hit or by its timer.
 std::string hitSource(BaseEnemy* enemy) {
-    return enemy->getObjName();
+    auto* normal = dynamic_cast<NormalEnemy*>(enemy);
+    if (!normal || !normal->isRushing()) return enemy->getObjName();
+    return enemy->getObjName() + (normal->getHitAttack() ? "_hit" : "_attack");
 }
 
 PlaneCollideEngine::DamageTable damageTable(int column) {
@@ -234,7 +235,28 @@ bool PlaneCollideEngine::catchRectTouches(const engine::Vec2& centre, QX_Object*
     }
 }
 
-void PlaneCollideEngine::doHitPlayerWithItems(BasePlane*, const engine::Vector<Item*>&, bool) {}
+void PlaneCollideEngine::doHitPlayerWithItems(BasePlane* plane, const engine::Vector<Item*>& items,
+                                              bool afterWin) {
+    if (!plane) return;
+    const engine::Vec2 centre = plane->getCollidePos();
+    const Circle pick{centre.x, centre.y, plane->getPickRadius()};
+    const Circle magnet{centre.x, centre.y, plane->getMagnetRadius()};
+    for (Item* item : items) {
+        if (!item->getCollideState()) continue;
+        if (afterWin && item->getType() == ItemType::Trigger3s1) continue;
+        if (!item->isFlying() && circleTouches(magnet, item)) {
+            item->flyToObject(plane);
+            continue;
+        }
+        const bool caught = item->getType() == ItemType::Skill || item->getType() == ItemType::Trigger3s1;
+        if (!afterWin && caught && !item->isFlying() && catchRectTouches(centre, item)) {
+            item->flyToObject(plane);
+            continue;
+        }
+        if (circleTouches(pick, item)) doHitPlayerWithItem(plane, item);
+    }
+}
+
 void PlaneCollideEngine::doHitPlayerWithItem(BasePlane* plane, const engine::Vector<Item*>& items) {
     doHitPlayerWithItems(plane, items, false);
 }
@@ -246,7 +268,10 @@ void PlaneCollideEngine::doHitPlayerWithCoinItem(BasePlane* plane, const engine:
 void PlaneCollideEngine::doHitPlayerWithItem(BasePlane* plane, Item* item) {
     if (!plane || !item) return;
     const bool heal = item->getType() == ItemType::HpSmall || item->getType() == ItemType::HpLarge;
-    if (heal && plane->isHpFull()) return;
+    if (heal && plane->isHpFull()) {
+        item->popOut(item->getLogicPos().x < plane->getLogicPos().x);
+        return;
+    }
     plane->getItem(item->getType(), item->getObjId());
     item->destroy();
 }
@@ -266,7 +291,7 @@ bool PlaneCollideEngine::bulletTouchesEnemy(PlayerBullet* bullet, BaseEnemy* ene
     const engine::Vector<QX_Object*>& parts = partsOf(enemy, index);
     for (size_t k = 0; k < parts.size(); ++k) {
         if (!isCollide(bullet, parts.at(k))) continue;
-        if (enemy->getEnemyType() == kBossKind)
+        if (enemy->getEnemyType() == BaseEnemy::kBoss)
             if (auto* scene = dynamic_cast<WqCoreLayer*>(enemy->getCcbNode()))
                 scene->playAnimation("hit_" + std::to_string(k + 1));
         return true;

@@ -5,6 +5,8 @@
 
 #include "base/DataManager.h"
 #include "battle/BulletManager.h"
+#include "battle/ItemManager.h"
+#include "battle/NormalEnemy.h"
 #include "battle/PlaneCollideEngine.h"
 #include "engine/Random.h"
 #include "support/PlaneTest.h"
@@ -25,12 +27,14 @@ class CollideTest : public PlaneTest {
 protected:
     void SetUp() override {
         PlaneTest::SetUp();
-        putContentScenes({"bullet_1", "enemy_bullet_1"});
+        putContentScenes({"bullet_1", "enemy_bullet_1", "efx_hit", "efx_critical", "enemy_1",
+                          "inGame_bonus_coin", "inGame_bonus_hp", "inGame_lv8_ATK", "inGame_3s1_gift"});
         PlaneCollideEngine::attackNumMap = PlaneCollideEngine::attackNumMap_8;
         analytics::AnalyticsKit::getInstance()->reset();
     }
     void TearDown() override {
         BulletManager::getInstance()->removeAllBullets();
+        ItemManager::getInstance()->removeAllItems();
         enemies.clear();
         PlaneTest::TearDown();
     }
@@ -54,6 +58,18 @@ protected:
         BulletManager::getInstance()->addEnemyBullet(b);
         b->shot(name, at, 0, 0);
         return b;
+    }
+    // A pickup lying still at the point.
+    static Item* item(ItemType type, const std::string& sceneName, const Vec2& at) {
+        Item* i = Item::createWithData(static_cast<int>(type), type, sceneName, 300);
+        ItemManager::getInstance()->addItem(i);
+        i->setLogicPos(at);
+        i->setPosition(at);
+        return i;
+    }
+    static std::string lastHitSource() {
+        const auto hits = analytics::AnalyticsKit::getInstance()->getEvents("TA_PlayerHit");
+        return hits.empty() ? "" : hits.back().properties["ta_playerHitSource"].string_value();
     }
     static engine::Vector<PlayerBullet*> list(std::initializer_list<PlayerBullet*> bullets) {
         engine::Vector<PlayerBullet*> v;
@@ -200,6 +216,43 @@ TEST_F(CollideTest, WhatABulletSkips) {
     EXPECT_FALSE(above->isDestroyed());
 }
 
+// A node of a scene source bound under the name, with its place and size.
+std::string partNode(const std::string& name, float x, float y, float width, float height) {
+    auto number = [](float v) { return std::to_string(v); };
+    return R"({ "className": "CCNode", "memberVarAssignmentType": 1, "memberVarAssignmentName": ")" + name +
+           R"(", "properties": [ { "name": "position", "type": "Position", "value": { "position": { "x": )" +
+           number(x) + R"(, "y": )" + number(y) +
+           R"( } } }, { "name": "contentSize", "type": "Size", "value": { "size": { "width": )" +
+           number(width) + R"(, "height": )" + number(height) + R"( } } } ] })";
+}
+
+TEST_F(CollideTest, ACompoundEnemyIsHitPartByPartAndABossShowsWhichPart) {
+    putScene("test_boss", apptest::sceneSource(
+                              "WqCoreLayer", {{"hit_1", 0.5f}, {"hit_2", 0.5f}},
+                              {partNode("collide_1", 0, 10, 90, 40), partNode("collide_2", 0, -90, 36, 30)}));
+    // A wave node at the origin of a layer at the screen's centre, as the battle has them.
+    engine::Node* layer = engine::Node::create();
+    layer->setPosition(320, 640);
+    scene->addChild(layer);
+    engine::Node* wave = engine::Node::create();
+    layer->addChild(wave);
+    BaseEnemy* boss = BaseEnemy::create();
+    boss->initBossObject(1, "test_boss");
+    boss->initEnemy();
+    boss->setEnemyType(BaseEnemy::kBoss);
+    boss->setDefaultPos(Vec2(0, 0));
+    wave->addChild(boss);
+    enemies.pushBack(boss);
+    ASSERT_EQ(boss->getCollideParts().size(), 2u);
+
+    PlayerBullet* between = bullet(Vec2(0, -40)); // in the boss's box, on no part
+    PlayerBullet* lower = bullet(Vec2(0, -92));
+    collide()->doHitPlayerBulletWithEnemy(list({between, lower}), enemies);
+    EXPECT_TRUE(between->getHitIds().empty());
+    EXPECT_EQ(lower->getHitIds(), std::vector<int>{1000});
+    EXPECT_EQ(playing(dynamic_cast<WqCoreLayer*>(boss->getCcbNode())), "hit_2");
+}
+
 // --- one hit -----------------------------------------------------------------------------------
 
 TEST_F(CollideTest, AHitIsCriticalWhenTheDrawIsBelowTheRate) {
@@ -286,6 +339,93 @@ TEST_F(CollideTest, TouchingTheHarmlessBossCostsNothing) {
     collide()->doHitPlayerWithEnemy(plane, enemies);
     EXPECT_EQ(plane->getHp(), plane->getMaxHp() - 50);
     EXPECT_FALSE(plane->getCollideState());
+}
+
+TEST_F(CollideTest, ARushingEnemyNamesItsRush) {
+    BasePlane* plane = makePlane(false);
+    ASSERT_NE(plane, nullptr);
+    struct Row {
+        const char* attack;
+        const char* source;
+    };
+    const Row rows[] = {{R"({"hit_attack": true})", "enemy_1_hit"},
+                        {R"({"attack": true})", "enemy_1_attack"},
+                        {nullptr, "enemy_1"}};
+    for (const Row& row : rows) {
+        std::string error;
+        const json11::Json attack = row.attack ? json11::Json::parse(row.attack, error) : json11::Json();
+        NormalEnemy* rusher = NormalEnemy::create(json11::Json::object{
+            {"common", json11::Json::object{{"ccb", "enemy_1"}, {"type", 1}, {"hp", 100}}},
+            {"attack", attack}});
+        ASSERT_NE(rusher, nullptr);
+        plane->getParent()->addChild(rusher); // the parts' world positions need the screen's centre
+        rusher->setDefaultPos(plane->getCollidePos());
+        if (row.attack) {
+            rusher->setInfo(plane);
+            rusher->startAttack();
+        }
+        collide()->doHitPlayerWithEnemy(plane, rusher);
+        EXPECT_EQ(lastHitSource(), row.source);
+        rusher->removeFromParent();
+        run(2); // the blink ends
+    }
+}
+
+// --- pickups -----------------------------------------------------------------------------------
+
+TEST_F(CollideTest, AHealTouchingAPlaneAtFullHpBouncesAndStays) {
+    BasePlane* plane = makePlane(false);
+    ASSERT_NE(plane, nullptr);
+    Item* heal = item(ItemType::HpSmall, "inGame_bonus_hp", plane->getCollidePos() + Vec2(-10, 0));
+    heal->flyToObject(plane); // the magnet caught it already
+    collide()->doHitPlayerWithItem(plane, ItemManager::getInstance()->getItemList());
+    EXPECT_TRUE(heal->isBouncing());
+    EXPECT_FALSE(heal->isDestroyed());
+    EXPECT_EQ(sound->posts.back(), "health_touch");
+    plane->reduceHp(10);
+    collide()->doHitPlayerWithItem(plane, heal);
+    EXPECT_TRUE(heal->isDestroyed());
+}
+
+TEST_F(CollideTest, SkillItemsAndTriggersStartFlyingInsideTheCatchRectangle) {
+    BasePlane* plane = makePlane(false);
+    ASSERT_NE(plane, nullptr);
+    // 400 above the plane: beyond its magnet (200), inside the 2000 x 850 rectangle.
+    const Vec2 above = plane->getCollidePos() + Vec2(0, 400);
+    Item* skill = item(ItemType::Skill, "inGame_lv8_ATK", above);
+    Item* trigger = item(ItemType::Trigger3s1, "inGame_3s1_gift", above);
+    Item* coin = item(ItemType::Coin, "inGame_bonus_coin", above);
+    Item* far = item(ItemType::Skill, "inGame_lv8_ATK", plane->getCollidePos() + Vec2(0, 600));
+    Item* near = item(ItemType::Coin, "inGame_bonus_coin", plane->getCollidePos() + Vec2(150, 0));
+    collide()->doHitPlayerWithItem(plane, ItemManager::getInstance()->getItemList());
+    EXPECT_TRUE(skill->isFlying());
+    EXPECT_TRUE(trigger->isFlying());
+    EXPECT_FALSE(coin->isFlying());
+    EXPECT_FALSE(far->isFlying());
+    EXPECT_TRUE(near->isFlying()); // the magnet
+    EXPECT_EQ(near->getTarget(), plane);
+    EXPECT_FALSE(near->isDestroyed()); // caught this step, taken when it reaches the plane
+}
+
+TEST_F(CollideTest, AfterAWinEveryPickupButTheTriggerIsStillTaken) {
+    BasePlane* plane = makePlane(false);
+    ASSERT_NE(plane, nullptr);
+    const Vec2 on = plane->getCollidePos();
+    Item* coin = item(ItemType::Coin, "inGame_bonus_coin", on);
+    Item* skill = item(ItemType::Skill, "inGame_lv8_ATK", on);
+    Item* trigger = item(ItemType::Trigger3s1, "inGame_3s1_gift", on);
+    Item* waiting = item(ItemType::Skill, "inGame_lv8_ATK", on + Vec2(0, 400));
+    for (Item* i : {coin, skill, trigger})
+        i->flyToObject(plane); // the win sends them all
+    int draws = 0;
+    plane->_selectSkillCallBack = [&draws] { ++draws; };
+    collide()->doHitPlayerWithCoinItem(plane, ItemManager::getInstance()->getItemList());
+    EXPECT_TRUE(coin->isDestroyed());
+    EXPECT_EQ(plane->getCoin(), 1);
+    EXPECT_TRUE(skill->isDestroyed());
+    EXPECT_FALSE(trigger->isDestroyed());
+    EXPECT_EQ(draws, 0);
+    EXPECT_FALSE(waiting->isFlying()); // no catch rectangle once the battle is won
 }
 
 // --- targets -----------------------------------------------------------------------------------
