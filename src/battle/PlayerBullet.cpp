@@ -23,7 +23,13 @@ PlayerBullet* PlayerBullet::create() {
 
 PlayerBullet* PlayerBullet::create(PlayerBullet* bullet) {
     PlayerBullet* copy = create();
-    if (!copy || !bullet) return copy;
+    if (copy && bullet) copy->initWithBullet(bullet);
+    return copy;
+}
+
+void PlayerBullet::initWithBullet(PlayerBullet* bullet) {
+    if (!bullet || bullet == this) return;
+    PlayerBullet* copy = this;
     const PlayerBullet& b = *bullet;
     // The object's shape and place; the scene node is loaded anew by the next Shot.
     copy->_pos = b._pos;
@@ -76,7 +82,6 @@ PlayerBullet* PlayerBullet::create(PlayerBullet* bullet) {
     copy->_tickReady = b._tickReady;
     copy->_startAngle = b._startAngle;
     copy->_trailScene = b._trailScene;
-    return copy;
 }
 
 void PlayerBullet::setCollideInfo(CollideType collideType, float radius, float width, float height,
