@@ -288,4 +288,10 @@ INSERT INTO 武器升级_4 SELECT 等级, 进度, 显示攻击力, 生命值, �
 CREATE TABLE 武器升级_5(等级 integer, 进度 real, 显示攻击力 integer, 生命值 integer, 射速 string, 升级金币消耗 integer, 攻击力 real);
 INSERT INTO 武器升级_5 SELECT 等级, 进度, 显示攻击力, 生命值, 射速, 升级金币消耗, 攻击力 FROM planeLevels WHERE num = 5 ORDER BY 等级;
 
+-- Level results: the share of players a level's result says the player has beaten (percent,
+-- shown as "%g%%"). Level 7 has no row: its result shows 100%.
+CREATE TABLE UsrLevelPercent(levelId integer, usrPercent real);
+WITH RECURSIVE lv(levelId) AS (SELECT 1 UNION ALL SELECT levelId + 1 FROM lv WHERE levelId < 64)
+INSERT INTO UsrLevelPercent SELECT levelId, 99.5 - 1.25 * (levelId - 1) FROM lv WHERE levelId != 7;
+
 COMMIT;
