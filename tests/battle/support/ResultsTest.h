@@ -38,6 +38,7 @@ protected:
                                   [this] { ++hangarViews; },
                                   [this](int level) { levelViews.push_back(level); }});
         engine::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
+        analytics::AnalyticsKit::getInstance()->reset();
     }
     void TearDown() override {
         ScreenRoutes::clear();
@@ -46,6 +47,16 @@ protected:
         BattleTest::TearDown();
     }
 
+    // A battle of the map level with the results' own revive and pause screens, its step
+    // stopped (tests step it themselves).
+    LevelManager* startResultsBattle(int mapLevel = 1) {
+        putBattleContent();
+        putContentScenes({"outGame_save", "outGame_switch", "outGame_pause"});
+        DataManager::getInstance()->setUnlock3s1Tech(true);
+        LevelManager* director = startBattle(mapLevel);
+        director->getBattleScene()->unschedule("level::update");
+        return director;
+    }
     static int count(const std::string& sql) { return QXSQLiteManager::getInstance()->getDataCount(sql); }
     size_t posted(const std::string& event) const {
         size_t n = 0;
