@@ -6,6 +6,7 @@
 #include "base/GameDefine.h"
 #include "battle/BaseEnemy.h"
 #include "battle/BasePlane.h"
+#include "battle/DropManager.h"
 #include "battle/GameReviveView.h"
 #include "battle/GameStageWinView.h"
 #include "battle/GameWinView.h"
@@ -191,6 +192,33 @@ TEST_F(LevelResultsTest, AWonMapLevelIsCreditedOnceAndItsResultLeadsToTheMap) {
     EXPECT_EQ(mapViews[0][5], -1);
     // The popup shows what was credited; nothing is credited a second time.
     EXPECT_EQ(wealth().coins - won.coins, 4000);
+}
+
+TEST_F(LevelResultsTest, AWonLootLevelGivesItsKeyAndFliesItsChestToThePlane) {
+    const struct { int lootType, blue, purple; } cases[] = {{0, 1, 0}, {1, 0, 1}, {2, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lootType);
+        put("LootGain_v3g2.json", R"({"4": {"loot_type": )" + std::to_string(c.lootType) + "}}");
+        DropManager::getInstance()->loadLootJson("LootGain_v3g2.json");
+        LevelManager* director = battleAt(4, 0, 0, 5);
+        DataManager* data = DataManager::getInstance();
+        const int blue = data->getBlueKeyNum(), purple = data->getPurpleKeyNum();
+        const engine::Vec2 plane = director->getPlayerPlane()->getPosition();
+        director->GameWin();
+        EXPECT_EQ(posted("equip_loot_add"), 1u);
+        EXPECT_EQ(data->getBlueKeyNum() - blue, c.blue);
+        EXPECT_EQ(data->getPurpleKeyNum() - purple, c.purple);
+        engine::Node* layer = director->getBattleScene()->getChildByName("playerLayer");
+        auto* chest = dynamic_cast<WqCoreLayer*>(layer->getChildren().back());
+        ASSERT_NE(chest, nullptr);
+        EXPECT_EQ(chest->getPosition(), engine::Vec2(0, 300));
+        run(1.35f);
+        EXPECT_EQ(chest->getPosition(), plane); // where the plane was at the win
+        EXPECT_EQ(playing(chest), "got");
+        sound->posts.clear();
+    }
+    put("LootGain_v3g2.json", "{}");
+    DropManager::getInstance()->loadLootJson("LootGain_v3g2.json");
 }
 
 TEST_F(LevelResultsTest, ADefeatShowsItsProgressAndSavesItsRewardsOnceAtTheResult) {
