@@ -140,6 +140,30 @@ TEST_F(ResultViewsTest, TheExperienceStepAloneLetsThePlayerContinue) {
     EXPECT_TRUE(continueButton(view)->isEnabled());
 }
 
+TEST_F(ResultViewsTest, EveryEntryTimelineCountsUpAndAddsTheExperience) {
+    for (const char* entry : {"in_v3g2", "lose_in", "in", "first_in", "first_in_key"}) {
+        SCOPED_TRACE(entry);
+        sound->posts.clear();
+        GameWinView* view = result();
+        const float seconds = view->playAnimation(entry);
+        ASSERT_GT(seconds, 0);
+        run(seconds + 0.1f);
+        EXPECT_EQ(posted("mission_completed"), 1u);
+        EXPECT_TRUE(continueButton(view)->isEnabled());
+        view->removeFromParent();
+    }
+}
+
+TEST_F(ResultViewsTest, SkipRunsTheSceneThreeTimesAsFastUntilTheExperienceStep) {
+    GameWinView* view = result();
+    view->showLose(3, 50.0, 0, 1, 10, 0);
+    const float seconds = view->getAnimationTime("lose_in");
+    view->onSkip(nullptr, 0);
+    run(seconds / 3 + 0.05f);
+    EXPECT_TRUE(continueButton(view)->isEnabled());
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+}
+
 TEST_F(ResultViewsTest, ContinuingLeavesOnceWithTheRewardsAndTheUnlocksOfTheLevel) {
     DataManager* data = DataManager::getInstance();
     {
