@@ -68,6 +68,10 @@ GameWinView* GameWinView::create() {
     return engine::createWithInit<GameWinView>();
 }
 
+GameWinView::~GameWinView() {
+    *_alive = false;
+}
+
 GameWinView* GameWinView::Layer() {
     auto* view = dynamic_cast<GameWinView*>(loadFromCCB("outGame_win", nullptr));
     if (!view) engine::log("GameWinView: outGame_win cannot be read");
@@ -235,7 +239,9 @@ void GameWinView::_bind_callFunc_cf1() {
         if (auto* button = dynamic_cast<engine::Control*>(getNode("btn_continue"))) button->setEnabled(true);
         return;
     }
-    cell->completion = [this] {
+    std::weak_ptr<bool> alive = _alive;
+    cell->completion = [this, alive] {
+        if (alive.expired() || !*alive.lock()) return;
         if (auto* button = dynamic_cast<engine::Control*>(getNode("btn_continue"))) button->setEnabled(true);
     };
     cell->addExp(_exp);

@@ -6,6 +6,7 @@
 // the battle credited. The screen goes with the battle scene.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
     static constexpr float kSkipTimeScale = 3.0f;
 
     static GameWinView* create();
+    ~GameWinView() override;
     // Reads "outGame_win" with no owner; none when it cannot be read.
     static GameWinView* Layer();
 
@@ -81,6 +83,8 @@ private:
     int _targetPercent = 0;
     bool _continuePressed = false;
     int _countStep = 1;
+    // The level cell may finish after a level-up popup that outlives this screen.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 class GameWinViewLoader : public LayerLoader {
