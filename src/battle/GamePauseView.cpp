@@ -140,16 +140,12 @@ void GamePauseView::onBackToMain(engine::Ref*, int) {
         qx::QXAnalytics::getInstance()->onLevelQuit();
         ScreenRoutes::runMapView();
     };
-    quit->_onNo = [this, quit] {
+    quit->_onNo = [quit] {
         const float seconds = quit->playAnimation("off");
         post("btn_setting_close");
-        // On the pause screen: the confirmation may be gone by then.
-        scheduleOnce(
-            [this](float) {
-                if (engine::Node* node = getChildByName("outGame_quit"))
-                    node->removeFromParentAndCleanup(true);
-            },
-            seconds, kRemoveKey);
+        // On the confirmation itself: under the pause screen's own key it would swallow a
+        // resume pressed before it ran, and the battle would stay paused.
+        quit->scheduleOnce([quit](float) { quit->removeFromParentAndCleanup(true); }, seconds, kRemoveKey);
     };
     addChild(quit);
 }

@@ -119,4 +119,16 @@ TEST_F(PauseViewsTest, NoOnTheQuitConfirmationKeepsTheBattlePausedAndYesLeavesFo
     EXPECT_EQ(eventCount("TA_LevelQuit"), 1u);
 }
 
+TEST_F(PauseViewsTest, AResumeRightAfterNoOnTheQuitConfirmationStillResumes) {
+    GamePauseView* view = pauseView();
+    view->onBackToMain(nullptr, 0);
+    auto* quit = dynamic_cast<GameQuitView*>(view->getChildByName("outGame_quit"));
+    ASSERT_NE(quit, nullptr);
+    quit->onClickBtn2(nullptr, 0);
+    view->onResume(nullptr, 0);
+    run(view->getAnimationTime("off") + 0.05f);
+    EXPECT_EQ(resumes, 1);
+    EXPECT_FALSE(onScene(view));
+}
+
 } // namespace
