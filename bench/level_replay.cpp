@@ -1,7 +1,8 @@
 // Map level 1 replayed headless at a fixed seed and frame time with the autopilot, from
 // `startGame` on, over the built sample content: counter "realtime_ratio" is the game seconds
-// played per wall second (the goal is 50 or more). Until the first level can be finished the
-// replay is a fixed stretch of the battle (kReplaySeconds of game time).
+// played per wall second (the goal is 50 or more). The replay ends at the switch to the level
+// map (`runMapView`), or after kMaxReplaySeconds of game time, which the counter "reached_map"
+// (1 or 0) tells apart.
 
 #include <chrono>
 #include <cstdlib>
@@ -13,13 +14,15 @@
 #include "Autopilot.h"
 #include "BattleEventLog.h"
 #include "BattleSetup.h"
+#include "app/StartGame.h"
+#include "app/TZController.h"
 #include "base/QXSQLiteManager.h"
 #include "battle/LevelManager.h"
 #include "engine/engine.h"
 
 namespace {
 
-constexpr double kReplaySeconds = 60;
+constexpr double kMaxReplaySeconds = 1200;
 
 // A writable folder of its own, empty: a first-time player.
 std::string freshWritable() {
@@ -39,26 +42,32 @@ void levelReplay(benchmark::State& state) {
     setup.safe = true;
     setup.apply();
     engine::Director* director = engine::Director::getInstance();
-    const auto frames = static_cast<int64_t>(kReplaySeconds / setup.dt);
+    const auto maxFrames = static_cast<int64_t>(kMaxReplaySeconds / setup.dt);
     double gameSeconds = 0, wallSeconds = 0;
+    bool reachedMap = true;
     for (auto _ : state) {
         battleharness::BattleEventLog log;
         battleharness::Autopilot autopilot;
         autopilot.setEnabled(true);
         const auto start = std::chrono::steady_clock::now();
+        const int mapViews = gCtrl->getMapViewCount();
         LevelManager::getInstance()->startGame(0, 1, 1);
-        for (int64_t frame = 1; frame <= frames; ++frame) {
+        int64_t frame = 1;
+        for (; frame <= maxFrames && gCtrl->getMapViewCount() == mapViews; ++frame) {
             engine::TextureCache::getInstance()->waitForAsyncLoads();
             director->step(setup.dt);
             log.poll(frame);
             autopilot.act(frame);
         }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        gameSeconds += static_cast<double>(frames) * setup.dt;
+        gameSeconds += static_cast<double>(frame - 1) * setup.dt;
+        reachedMap = reachedMap && gCtrl->getMapViewCount() > mapViews;
         autopilot.setEnabled(false);
         benchmark::DoNotOptimize(log.lines().size());
     }
     state.counters["realtime_ratio"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+    state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
+    state.counters["reached_map"] = reachedMap ? 1 : 0;
     QXSQLiteManager::getInstance()->closeDB();
 }
 BENCHMARK(levelReplay)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -46,19 +46,22 @@ void Autopilot::act(int64_t frame) {
         BattleInput::touchUp();
         return;
     }
+    // The start view comes up while the battle counts as fighting already: what to press
+    // comes first in every state.
+    if (pressNext(frame)) return;
     if (LevelManager::getInstance()->getState() == BattleState::Fighting) {
         slide();
         return;
     }
     BattleInput::touchUp();
-    pressNext(frame);
 }
 
 bool Autopilot::pressNext(int64_t frame) {
     for (const char* handler : kPressOrder) {
         engine::Node* control = BattleInput::findBound(handler, true);
         if (!control) continue;
-        if (control == _lastControl && frame - _lastPressFrame < kPressAgainAfter) return false;
+        if (control == _lastControl && frame - _lastPressFrame < kPressAgainAfter) return true;
+        BattleInput::touchUp();
         if (!BattleInput::press(handler)) continue;
         engine::log("autopilot: press \"%s\"", handler);
         _lastControl = control;
@@ -76,19 +79,21 @@ void Autopilot::slide() {
         BattleInput::touchUp();
         return;
     }
-    // The lowest enemy that can be hit; failing that, the nearest pickup.
+    // The lowest enemy that can be hit ahead of the plane (its guns fire up the screen);
+    // failing that, the nearest pickup.
+    const engine::Vec2& from = plane->getLogicPos();
     bool haveTarget = false;
     float targetX = 0, lowestY = 0;
     for (BaseEnemy* enemy : director->getCollideEnemyList()) {
         if (enemy->isDestroyed()) continue;
         const engine::Vec2& at = enemy->getLogicPos();
+        if (at.y <= from.y) continue;
         if (!haveTarget || at.y < lowestY) {
             haveTarget = true;
             targetX = at.x;
             lowestY = at.y;
         }
     }
-    const engine::Vec2& from = plane->getLogicPos();
     if (!haveTarget) {
         float nearest = 0;
         for (Item* item : ItemManager::getInstance()->getItemList()) {

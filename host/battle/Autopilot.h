@@ -39,6 +39,7 @@ public:
     const std::string& lastPressed() const { return _lastHandler; }
 
 private:
+    // True when a control to press is up (pressed now, or pressed a moment ago).
     bool pressNext(int64_t frame);
     void slide();
 

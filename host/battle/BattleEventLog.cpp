@@ -8,8 +8,12 @@
 #include "app/StartGame.h"
 #include "app/TZController.h"
 #include "base/QXSQLiteManager.h"
+#include "battle/BaseEnemy.h"
 #include "battle/BasePlane.h"
+#include "battle/Item.h"
+#include "battle/ItemManager.h"
 #include "battle/LevelManager.h"
+#include "battle/QX_ShotUtils.h"
 #include "engine/Director.h"
 #include "engine/HostProbe.h"
 #include "engine/Scene.h"
@@ -98,6 +102,8 @@ void BattleEventLog::poll(int64_t frame) {
     pollScene(frame);
     pollMapView(frame);
     pollDirector(frame);
+    pollKills(frame);
+    pollItems(frame);
     pollAnalytics(frame);
     pollSounds(frame);
 }
@@ -125,6 +131,40 @@ void BattleEventLog::pollDirector(int64_t frame) {
     if (plane != _plane) {
         add(frame, "plane", plane.is_null() ? json11::Json::object{{"gone", true}} : plane.object_items());
         _plane = plane;
+    }
+}
+
+void BattleEventLog::pollKills(int64_t frame) {
+    // The count starts again with each stage level.
+    const int kills = BaseEnemy::destroyEnemy;
+    if (kills == _kills) return;
+    if (kills > _kills)
+        add(frame, "kill",
+            {{"count", kills - _kills},
+             {"total", kills},
+             {"wave", BaseEnemy::destroyWaveEnemy},
+             {"stage", LevelManager::getInstance()->getStageLevelId()}});
+    _kills = kills;
+}
+
+void BattleEventLog::pollItems(int64_t frame) {
+    // The pool keeps its pickups and reuses them: a drop is one coming out, a pickup one going
+    // while still on screen (one falling off the screen is lost).
+    const engine::Vector<Item*>& items = ItemManager::getInstance()->getAllItems();
+    if (items.size() < _itemsLive.size()) _itemsLive.clear(); // the pool was emptied
+    _itemsLive.resize(items.size(), false);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item* item = items.at(i);
+        const bool live = !item->isDestroyed();
+        if (live == _itemsLive[i]) continue;
+        _itemsLive[i] = live;
+        const json11::Json::object fields{{"id", item->getObjId()},
+                                          {"name", item->getObjName()},
+                                          {"type", static_cast<int>(item->getType())}};
+        if (live)
+            add(frame, "drop", fields);
+        else
+            add(frame, QX_ShotUtils::inScreen(item->getLogicPos()) ? "pickup" : "lost", fields);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What a headless battle did, as JSON lines keyed by frame: after every frame the log looks at
-// the director, the plane, the analytics kit, the sound engine and the running scene, and
-// writes a line for each change (the battle's code logs nothing for it), and one for each
-// switch to the level map with the six integers it carried. At the end, the save:
+// the director, the plane, the kill counts, the pickups, the analytics kit, the sound engine
+// and the running scene, and writes a line for each change (the battle's code logs nothing for
+// it), and one for each switch to the level map with the six integers it carried. At the end, the save:
 // the settings and the player tables a battle writes.
 //
 // The same seed, frame time, content and inputs give the same bytes: objects' keys are in
@@ -52,6 +52,8 @@ private:
     void pollSounds(int64_t frame);
     void pollScene(int64_t frame);
     void pollMapView(int64_t frame);
+    void pollKills(int64_t frame);
+    void pollItems(int64_t frame);
     void watchScene(engine::Node* scene);
 
     std::vector<std::string> _lines;
@@ -64,6 +66,9 @@ private:
     size_t _analyticsSeen = 0;
     size_t _soundsSeen = 0;
     int _mapViews = 0;
+    int _kills = 0;
+    // Whether each pooled pickup, in the pool's order, was out on the field last frame.
+    std::vector<bool> _itemsLive;
     engine::Node* _scene = nullptr; // watched: forgotten when freed
     bool _sceneChanged = true;
 };

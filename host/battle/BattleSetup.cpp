@@ -4,6 +4,8 @@
 #include "analytics/AnalyticsKit.h"
 #include "app/GameClassLoaders.h"
 #include "app/GameDBMigration.h"
+#include "app/StartGame.h"
+#include "app/TZController.h"
 #include "base/DataManager.h"
 #include "base/PlaneConfig.h"
 #include "engine/Director.h"
@@ -17,6 +19,8 @@ namespace battleharness {
 
 void BattleSetup::apply() const {
     registerNodeLoaderLibrary(gameClassLoaders());
+    // The one switcher the launch makes, kept for the life of the process as there.
+    if (screens && !gCtrl) gCtrl = new TZController();
     BattleInput::reset();
     engine::HostProbe::seedRandom(seed);
     engine::Director* director = engine::Director::getInstance();

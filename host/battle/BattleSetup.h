@@ -17,6 +17,7 @@ struct BattleSetup {
     int userGroup = 2;
     bool tutorialSeen = true; // the three-choice tutorial's flag
     bool safe = false;        // the plane takes no damage
+    bool screens = true;      // the game's screen switcher is there: a battle's end shows the map
 
     // Applies all of it, with the screens' loaders registered and an empty scene running.
     void apply() const;

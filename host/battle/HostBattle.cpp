@@ -5,9 +5,13 @@
 
 #include "BattleDump.h"
 #include "BattleInput.h"
+#include "app/StartGame.h"
+#include "app/TZController.h"
 #include "base/PlaneConfig.h"
 #include "battle/LevelManager.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 
 namespace battleharness {
 
@@ -30,6 +34,17 @@ bool onOff(const std::vector<std::string>& words, bool& on) {
     return true;
 }
 
+const char* const kStateNames[] = {"not started", "fighting", "three-choice view", "paused", "revive offer",
+                                   "won",         "lost"};
+
+const char* stateName(int state) {
+    return state >= 0 && state <= 6 ? kStateNames[state] : "unknown";
+}
+
+int mapViews() {
+    return gCtrl ? gCtrl->getMapViewCount() : 0;
+}
+
 } // namespace
 
 HostBattle& HostBattle::get() {
@@ -40,7 +55,40 @@ HostBattle& HostBattle::get() {
 void HostBattle::afterFrame(int64_t frame) {
     _frame = frame;
     _log.poll(frame);
+    if (_account) tell();
     _autopilot.act(frame);
+}
+
+void HostBattle::tell() {
+    LevelManager* director = LevelManager::getInstance();
+    if (!director->getBattleScene()) return;
+    const int stage = director->getStageLevelId();
+    const int wave = director->getWaveIndex();
+    const int state = static_cast<int>(director->getState());
+    if (stage != _toldStage) {
+        engine::log("account: stage level %d of map level %d begins", stage, director->getMapLevel());
+        _toldWave = 0;
+    }
+    if (wave != _toldWave && wave >= 1 && wave <= director->getWaveNum())
+        engine::log("account: wave %d of %d", wave, director->getWaveNum());
+    if (state != _toldState) engine::log("account: the battle is %s (state %d)", stateName(state), state);
+    _toldStage = stage;
+    _toldWave = wave;
+    _toldState = state;
+}
+
+std::string HostBattle::where() {
+    LevelManager* director = LevelManager::getInstance();
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (director->getBattleScene() && director->getBattleScene() == running) {
+        const int state = static_cast<int>(director->getState());
+        return "in the battle at stage level " + std::to_string(director->getStageLevelId()) + ", wave " +
+               std::to_string(director->getWaveIndex()) + " of " + std::to_string(director->getWaveNum()) +
+               ", " + stateName(state) + " (state " + std::to_string(state) + "), " +
+               std::to_string(director->getCollideEnemyList().size()) + " enemies on the field";
+    }
+    if (!running) return "with no running scene";
+    return "on the screen \"" + running->getName() + "\"";
 }
 
 void HostBattle::finish(int64_t frame) {
@@ -71,6 +119,15 @@ bool HostBattle::command(const std::vector<std::string>& words, std::string& out
         out = "the event log goes to " + words[1];
         return true;
     }
+    if (verb == "account" && onOff(words, on)) {
+        _account = on;
+        out = on ? "the battle's account is told" : "the battle's account is not told";
+        return true;
+    }
+    if (verb == "where" && words.size() == 1) {
+        out = where();
+        return true;
+    }
     if (verb == "dump" && words.size() == 2 && words[1] == "battle") {
         out = battleJson().dump();
         return true;
@@ -81,7 +138,8 @@ bool HostBattle::command(const std::vector<std::string>& words, std::string& out
             out += "\n" + line;
         return true;
     }
-    out = "expected: press HANDLER, autopilot on|off, safe on|off, events FILE, dump battle or dump events";
+    out = "expected: press HANDLER, autopilot on|off, safe on|off, events FILE, account on|off, where, "
+          "dump battle or dump events";
     return false;
 }
 
@@ -110,6 +168,11 @@ bool HostBattle::watch(const std::string& kind, const std::string& argument) {
         _watch = Watch::Log;
         return true;
     }
+    if (kind == "map") {
+        _mapViewsBefore = mapViews();
+        _watch = Watch::Map;
+        return true;
+    }
     return false;
 }
 
@@ -119,6 +182,8 @@ bool HostBattle::watchMet() const {
         return static_cast<int>(LevelManager::getInstance()->getState()) == _state;
     case Watch::Log:
         return heardLog().heard || _log.contains(_text, _eventLinesBefore);
+    case Watch::Map:
+        return mapViews() > _mapViewsBefore;
     case Watch::None:
         break;
     }

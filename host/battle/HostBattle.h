@@ -26,26 +26,36 @@ public:
     // The end of the run: the save goes into the event log.
     void finish(int64_t frame);
 
-    // "press HANDLER", "autopilot on|off", "safe on|off", "events FILE", "dump battle",
-    // "dump events". out gets what to print, or why not when the answer is false.
+    // "press HANDLER", "autopilot on|off", "safe on|off", "events FILE", "account on|off",
+    // "where", "dump battle", "dump events". out gets what to print, or why not when the
+    // answer is false.
     bool command(const std::vector<std::string>& words, std::string& out);
 
-    // A wait: "state N" (the director's state is N) or "log TEXT" (a line of the engine's log
-    // or of the event log written from now on holds TEXT). False for anything else.
+    // A wait: "state N" (the director's state is N), "log TEXT" (a line of the engine's log
+    // or of the event log written from now on holds TEXT) or "map -" (the level map is shown
+    // from now on). False for anything else.
     bool watch(const std::string& kind, const std::string& argument);
     bool watchMet() const;
 
     BattleEventLog& eventLog() { return _log; }
     Autopilot& autopilot() { return _autopilot; }
 
+    // Where the run is, in one line: the screen, or the battle's stage, wave and state.
+    static std::string where();
+
 private:
     HostBattle() = default;
     void hearLog();
+    // The account's lines: a stage begins, a wave comes, the battle's state changes.
+    void tell();
 
     BattleEventLog _log;
     Autopilot _autopilot;
     int64_t _frame = 0;
-    enum class Watch { None, State, Log } _watch = Watch::None;
+    enum class Watch { None, State, Log, Map } _watch = Watch::None;
+    int _mapViewsBefore = 0;
+    bool _account = false;
+    int _toldStage = 0, _toldWave = 0, _toldState = 0;
     int _state = 0;
     std::string _text;
     size_t _eventLinesBefore = 0;

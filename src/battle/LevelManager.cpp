@@ -887,8 +887,6 @@ void LevelManager::onWaveEnd() {
     qx::QXAnalytics::getInstance()->onWaveEnd();
 }
 
-
-
 // --- stage and level results ----------------------------------------------------------------
 
 namespace {

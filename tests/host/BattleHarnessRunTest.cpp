@@ -1,5 +1,6 @@
 // The battle harness in the built host: the first battle under the autopilot, its event log
-// the same to the byte from one process to the next, and the waits that give up.
+// the same to the byte from one process to the next, the waits that give up, and a run
+// without a script that plays the first-time path to the level map.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -80,6 +81,31 @@ TEST_F(BattleHarnessRunTest, AWaitThatRunsOutEndsTheRunNamingIt) {
         EXPECT_EQ(out.exitCode, 1) << c.script << out.output;
         EXPECT_NE(out.lastLine().find(c.named), std::string::npos) << c.script << out.lastLine();
     }
+}
+
+TEST_F(BattleHarnessRunTest, WithoutAScriptAFreshRunPlaysToTheLevelMapOrSaysWhereItStopped) {
+    const std::vector<std::string> fresh = {"--fresh", "--seed", "7", "--clock", "1700000000"};
+    std::vector<std::string> args = {"--writable", dir.file("to-map")};
+    args.insert(args.end(), fresh.begin(), fresh.end());
+    const HostOutput played = runHost(args);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    // The account: the launch's battle, its four stages, the result, the map.
+    size_t at = 0;
+    for (const char* step : {"account: stage level 1 of map level 1 begins", "account: stage level 2",
+                             "account: stage level 3", "account: stage level 4",
+                             "account: the battle is won (state 5)", "host: the run got to the level map"}) {
+        const size_t next = played.output.find(step, at);
+        ASSERT_NE(next, std::string::npos) << step << "\n" << played.output.substr(at, 4000);
+        at = next;
+    }
+
+    // Ended early by --seconds: still 0.
+    args = {"--writable", dir.file("early"), "--seconds", "3"};
+    args.insert(args.end(), fresh.begin(), fresh.end());
+    const HostOutput early = runHost(args);
+    EXPECT_EQ(early.exitCode, 0) << early.output;
+    EXPECT_NE(early.lastLine().find("run ended (time up) after 3.000 s"), std::string::npos)
+        << early.lastLine();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "BattleRunner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "BattleDump.h"
@@ -47,7 +48,8 @@ void BattleRunner::step(int frames) {
         frame(setup.dt);
         ++_frame;
         _log.poll(_frame);
-        const std::string broken = invariantBroken();
+        std::string broken = invariantBroken();
+        if (broken.empty()) broken = deadEnemyKept();
         if (!broken.empty() && !_broken) {
             _broken = true;
             ADD_FAILURE() << "frame " << _frame << ": " << broken << "\n"
@@ -86,6 +88,24 @@ void BattleRunner::finish() {
     _log.finish(_frame);
 }
 
+std::string BattleRunner::deadEnemyKept() {
+    // The list is the one the last fighting step's collision pass built: an enemy that step
+    // destroyed stays in it until the next one rebuilds it, and no longer.
+    LevelManager* director = LevelManager::getInstance();
+    const bool fighting = director->getState() == BattleState::Fighting;
+    std::vector<const BaseEnemy*> dead;
+    for (BaseEnemy* enemy : director->getCollideEnemyList())
+        if (enemy->isDestroyed()) dead.push_back(enemy);
+    std::string broken;
+    if (fighting && _wasFighting)
+        for (const BaseEnemy* enemy : dead)
+            if (std::find(_deadInList.begin(), _deadInList.end(), enemy) != _deadInList.end())
+                broken = "a destroyed enemy is still in the collide list after a fighting step";
+    _deadInList = std::move(dead);
+    _wasFighting = fighting;
+    return broken;
+}
+
 std::string BattleRunner::invariantBroken() {
     LevelManager* director = LevelManager::getInstance();
     const int state = static_cast<int>(director->getState());
@@ -96,10 +116,8 @@ std::string BattleRunner::invariantBroken() {
             return "the plane's HP " + std::to_string(plane->getHp()) + " is outside 0 to " +
                    std::to_string(plane->getMaxHp());
     }
-    for (BaseEnemy* enemy : director->getCollideEnemyList()) {
-        if (enemy->isDestroyed()) return "a destroyed enemy is in the collide list";
+    for (BaseEnemy* enemy : director->getCollideEnemyList())
         if (!finite(enemy->getLogicPos())) return "an enemy's position is not a number";
-    }
     BulletManager* bullets = BulletManager::getInstance();
     const size_t pools[] = {bullets->getPlayerBulletList().size(), bullets->getPlayerLaserBulletList().size(),
                             bullets->getEnemyBulletList().size(),

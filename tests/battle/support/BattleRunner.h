@@ -14,10 +14,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Autopilot.h"
 #include "BattleEventLog.h"
 #include "BattleSetup.h"
+#include "battle/BaseEnemy.h"
 #include "battle/LevelManager.h"
 #include "support/BuiltContentTest.h"
 
@@ -52,6 +54,8 @@ protected:
     battleharness::Autopilot& autopilot() { return _autopilot; }
     // Why the battle broke an invariant, "" when it holds.
     static std::string invariantBroken();
+    // A destroyed enemy kept in the collide list past the fighting step after its death.
+    std::string deadEnemyKept();
 
     battleharness::BattleSetup setup;
 
@@ -59,7 +63,9 @@ private:
     battleharness::BattleEventLog _log;
     battleharness::Autopilot _autopilot;
     int64_t _frame = 0;
-    bool _broken = false; // reported once
+    bool _broken = false;                      // reported once
+    std::vector<const BaseEnemy*> _deadInList; // compared only, never read
+    bool _wasFighting = false;
 };
 
 } // namespace battletest

@@ -4,6 +4,9 @@
 // content, and the screen switcher's ways out recorded instead of taken.
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,13 @@ protected:
     LevelManager* startResultsBattle(int mapLevel = 1) {
         putBattleContent();
         putContentScenes({"outGame_save", "outGame_switch", "outGame_pause"});
+        // The sample level files, so that each next stage has its waves to play.
+        for (const auto& file : std::filesystem::directory_iterator(
+                 std::filesystem::path(MERIVAND_SOURCE_DIR) / "content" / "assets"))
+            if (file.path().filename().string().rfind("Level", 0) == 0) {
+                std::ifstream in(file.path(), std::ios::binary);
+                put(file.path().filename().string(), std::string(std::istreambuf_iterator<char>(in), {}));
+            }
         DataManager::getInstance()->setUnlock3s1Tech(true);
         LevelManager* director = startBattle(mapLevel);
         director->getBattleScene()->unschedule("level::update");

@@ -22,6 +22,8 @@ public final class Host {
         TIME_UP(0),
         /** The window was closed. */
         WINDOW_CLOSED(0),
+        /** The run without a script got to the level map. */
+        REACHED_MAP(0),
         /** A command could not be carried out. */
         FAILED(1),
         /** The game showed nothing: it could not start. */
@@ -171,6 +173,28 @@ public final class Host {
             advance(frameLimit - ticks, "--seconds " + format(frameLimit * (double) dt));
         }
         return stopped != null ? stopped : Outcome.TIME_UP;
+    }
+
+    /**
+     * Runs until the level map is shown, or the time limit passes first (then TIME_UP: the
+     * caller tells an early end asked for from a level map never reached).
+     */
+    public Outcome runToMap() {
+        if (!BattleProbe.nativeWatch("map", "-")) {
+            failure = "the battle harness cannot watch for the level map";
+            return Outcome.FAILED;
+        }
+        long lastWord = System.nanoTime();
+        while (!BattleProbe.nativeWatchMet()) {
+            if (!advance(1, null)) return stopped != null ? stopped : Outcome.TIME_UP;
+            long now = System.nanoTime();
+            if (now - lastWord >= progressEveryNanos) {
+                lastWord = now;
+                Out.host(String.format(Locale.ROOT, "still playing to the level map: %.3f s of game time done",
+                        time()));
+            }
+        }
+        return Outcome.REACHED_MAP;
     }
 
     private static String format(double seconds) {

@@ -33,6 +33,9 @@ public final class Main {
     /** The SDK reads its gateway addresses from this file of the writable folder first. */
     static final String GATEWAYS_FILE = "KorvathGateways.json";
 
+    /** How much game time a run without a script has to get to the level map. */
+    static final double MAP_LIMIT_SECONDS = 1200;
+
     static final String DEFAULT_WRITABLE = System.getProperty("merivand.writable", "writable");
 
     static final class Options {
@@ -118,7 +121,10 @@ public final class Main {
                 o.dt = (float) dt;
             }),
             new Option("--seconds", "S",
-                    "stop after S seconds of game time\n(default 10 without a script or a window)",
+                    "stop after S seconds of game time (an early end, exit 0);\nwithout a script "
+                            + "or a window the run plays the first-time path\nwith --autopilot and --safe "
+                            + "to the level map (exit 1 when it is not\nthere within "
+                            + (int) MAP_LIMIT_SECONDS + " s)",
                     (o, v) -> {
                         double s = decimal(v, "--seconds");
                         if (!(s > 0)) throw new UsageError("--seconds takes a time above 0");
@@ -303,28 +309,41 @@ public final class Main {
         if (noClock == null && options.clock != null)
             noClock = Host.game(false, "clock", "fixed", Long.toString(options.clock));
         if (noClock != null) return failed("the game could not start: its clock cannot be set: " + noClock);
+        // Without a script or a window the run plays the first-time path to the level map.
+        boolean toMap = script == null && !options.window;
         String noHarness = null;
         if (options.events != null) noHarness = Host.battle(false, "events", options.events);
-        if (noHarness == null && options.safe) noHarness = Host.battle(false, "safe", "on");
-        if (noHarness == null && options.autopilot) noHarness = Host.battle(false, "autopilot", "on");
+        if (noHarness == null && (options.safe || toMap)) noHarness = Host.battle(false, "safe", "on");
+        if (noHarness == null && (options.autopilot || toMap))
+            noHarness = Host.battle(false, "autopilot", "on");
+        if (noHarness == null && toMap) noHarness = Host.battle(false, "account", "on");
         if (noHarness != null) return failed("the run could not be set up: " + noHarness);
 
         // A window runs until it is closed, unless told otherwise.
-        double limit = options.seconds != null ? options.seconds
-                                               : (script == null && !options.window ? 10.0 : 0.0);
+        double limit = options.seconds != null ? options.seconds : (toMap ? MAP_LIMIT_SECONDS : 0.0);
         Host host = new Host(options.dt, limit);
         host.requireRunningScene();
         if (timings != null) host.onFirstFrame(() -> Out.host(timings.firstFrame()));
         int framesSetUp = setUpFrames(options, script, host);
         if (framesSetUp != EXIT_OK) return framesSetUp;
         host.start(options.width, options.height);
-        Host.Outcome outcome = script == null ? host.runToLimit() : host.run(script);
+        Host.Outcome outcome = script != null ? host.run(script) : toMap ? host.runToMap() : host.runToLimit();
         if (options.window) Frames.nativeCloseWindow();
         host.finish();
         Out.host(String.format(Locale.ROOT, "run ended (%s) after %.3f s of game time, %d frames drawn",
                 outcome.name().toLowerCase().replace('_', ' '), host.time(), host.framesDrawn()));
         if (host.failure() != null) return failed(host.failure());
+        if (toMap && outcome == Host.Outcome.TIME_UP && options.seconds == null)
+            return failed(String.format(Locale.ROOT, "the level map was not reached within %.0f s of game time: "
+                    + "the run stopped %s", MAP_LIMIT_SECONDS, where()));
+        if (outcome == Host.Outcome.REACHED_MAP) Out.host("the run got to the level map");
         return outcome.exitCode;
+    }
+
+    /** Where the run is, for the line that says where it stopped. */
+    private static String where() {
+        String[] answer = BattleProbe.nativeCommand(new String[] {"where"});
+        return answer != null && answer.length == 2 && "ok".equals(answer[0]) ? answer[1] : "(unknown)";
     }
 
     /** The run's last line says why it failed. */
