@@ -8,6 +8,8 @@
 #include "app/StartGame.h"
 #include "app/TZController.h"
 #include "base/PlaneConfig.h"
+#include "battle/GameStageWinView.h"
+#include "battle/GameWinView.h"
 #include "battle/LevelManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -41,6 +43,12 @@ const char* stateName(int state) {
     return state >= 0 && state <= 6 ? kStateNames[state] : "unknown";
 }
 
+// A scene by its name, or by its first child's when it has none (a screen in a plain scene).
+std::string screenName(const engine::Node* scene) {
+    if (!scene->getName().empty() || scene->getChildren().empty()) return scene->getName();
+    return scene->getChildren().front()->getName();
+}
+
 int mapViews() {
     return gCtrl ? gCtrl->getMapViewCount() : 0;
 }
@@ -61,7 +69,11 @@ void HostBattle::afterFrame(int64_t frame) {
 
 void HostBattle::tell() {
     LevelManager* director = LevelManager::getInstance();
-    if (!director->getBattleScene()) return;
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    const std::string screen = running ? screenName(running) : "";
+    if (screen != _toldScreen) engine::log("account: the screen is \"%s\"", screen.c_str());
+    _toldScreen = screen;
+    if (!director->getBattleScene() || director->getBattleScene() != running) return;
     const int stage = director->getStageLevelId();
     const int wave = director->getWaveIndex();
     const int state = static_cast<int>(director->getState());
@@ -72,6 +84,15 @@ void HostBattle::tell() {
     if (wave != _toldWave && wave >= 1 && wave <= director->getWaveNum())
         engine::log("account: wave %d of %d", wave, director->getWaveNum());
     if (state != _toldState) engine::log("account: the battle is %s (state %d)", stateName(state), state);
+    int card = 0;
+    for (const engine::Node* child : running->getChildren()) {
+        if (dynamic_cast<const GameStageWinView*>(child)) card = 1;
+        if (dynamic_cast<const GameWinView*>(child)) card = 2;
+    }
+    if (card != _toldCard && card == 1) engine::log("account: the stage card of stage level %d", stage);
+    if (card != _toldCard && card == 2)
+        engine::log("account: the result of map level %d", director->getMapLevel());
+    _toldCard = card;
     _toldStage = stage;
     _toldWave = wave;
     _toldState = state;

@@ -46,7 +46,8 @@ public:
 private:
     HostBattle() = default;
     void hearLog();
-    // The account's lines: a stage begins, a wave comes, the battle's state changes.
+    // The account's lines: a screen shows, a stage begins, a wave comes, the battle's state
+    // changes, the stage card or the result comes up.
     void tell();
 
     BattleEventLog _log;
@@ -56,6 +57,8 @@ private:
     int _mapViewsBefore = 0;
     bool _account = false;
     int _toldStage = 0, _toldWave = 0, _toldState = 0;
+    std::string _toldScreen;
+    int _toldCard = 0; // 1 the stage card, 2 the level result
     int _state = 0;
     std::string _text;
     size_t _eventLinesBefore = 0;

@@ -93,7 +93,7 @@ TEST_F(BattleHarnessRunTest, WithoutAScriptAFreshRunPlaysToTheLevelMapOrSaysWher
     size_t at = 0;
     for (const char* step : {"account: stage level 1 of map level 1 begins", "account: stage level 2",
                              "account: stage level 3", "account: stage level 4",
-                             "account: the battle is won (state 5)", "host: the run got to the level map"}) {
+                             "account: the result of map level 1", "host: the run got to the level map"}) {
         const size_t next = played.output.find(step, at);
         ASSERT_NE(next, std::string::npos) << step << "\n" << played.output.substr(at, 4000);
         at = next;
