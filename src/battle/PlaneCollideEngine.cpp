@@ -146,8 +146,8 @@ bool PlaneCollideEngine::isCollideCircleWithCircle(Circle a, Circle b) {
 bool PlaneCollideEngine::isCollideCircleWithRect(Circle circle, QX_Rect rect) {
     if (!isCollideCircleWithCircle(circle, Circle{rect.x, rect.y, rect.width})) return false;
     const float a = rect.rotation * kDegreesToRadians;
-    const float c = std::cos(a);
-    const float s = std::sin(a);
+    const float c = a == 0 ? 1.0f : std::cos(a);
+    const float s = a == 0 ? a : std::sin(a);
     const float qx = c * (circle.x - rect.x) - s * (circle.y - rect.y) + rect.x;
     const float qy = c * (circle.y - rect.y) + s * (circle.x - rect.x) + rect.y;
     const float cx =
@@ -172,17 +172,69 @@ bool PlaneCollideEngine::isCollideRectWithRect(QX_OBB a, QX_OBB b) {
     return true;
 }
 
+namespace {
+
+// The reach a radius gives, widened past what float rounding can let a circle check accept.
+float reachOf(float radius) {
+    return radius + std::fabs(radius) * 1e-4f + 1e-3f;
+}
+
+} // namespace
+
+PlaneCollideEngine::Shape PlaneCollideEngine::circleShape(const Circle& circle) {
+    Shape shape;
+    shape.type = CollideType::Circle;
+    shape.circle = circle;
+    const float r = reachOf(circle.r);
+    shape.minX = circle.x - r;
+    shape.maxX = circle.x + r;
+    shape.minY = circle.y - r;
+    shape.maxY = circle.y + r;
+    return shape;
+}
+
+PlaneCollideEngine::Shape PlaneCollideEngine::rectShape(const QX_Rect& rect, const QX_OBB& box) {
+    Shape shape;
+    shape.type = CollideType::Rect;
+    shape.rect = rect;
+    shape.box = box;
+    // Against a circle the test first reaches the rectangle's width round its point; against a
+    // box, the larger half size round the box's centre.
+    const float r = reachOf(rect.width);
+    const float b = reachOf(std::max(box.halfWidth, box.halfHeight));
+    shape.minX = std::min(rect.x - r, box.centerX - b);
+    shape.maxX = std::max(rect.x + r, box.centerX + b);
+    shape.minY = std::min(rect.y - r, box.centerY - b);
+    shape.maxY = std::max(rect.y + r, box.centerY + b);
+    return shape;
+}
+
+PlaneCollideEngine::Shape PlaneCollideEngine::getShape(QX_Object* object) {
+    switch (object->getCollideType()) {
+    case CollideType::Circle:
+        return circleShape(circleOf(object));
+    case CollideType::Rect:
+        return rectShape(rectOf(object), boxOf(object));
+    default:
+        return Shape();
+    }
+}
+
 bool PlaneCollideEngine::isCollide(QX_Object* a, QX_Object* b) {
     if (!a || !b) return false;
-    const CollideType ta = a->getCollideType();
-    const CollideType tb = b->getCollideType();
-    if (ta == CollideType::Circle && tb == CollideType::Circle)
-        return isCollideCircleWithCircle(circleOf(a), circleOf(b));
-    if (ta == CollideType::Circle && tb == CollideType::Rect)
-        return isCollideCircleWithRect(circleOf(a), rectOf(b));
-    if (ta == CollideType::Rect && tb == CollideType::Circle)
-        return isCollideCircleWithRect(circleOf(b), rectOf(a));
-    if (ta == CollideType::Rect && tb == CollideType::Rect) return isCollideRectWithRect(boxOf(a), boxOf(b));
+    return isCollide(getShape(a), getShape(b));
+}
+
+bool PlaneCollideEngine::isCollide(const Shape& a, const Shape& b) {
+    if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY) return false;
+    if (a.type == CollideType::Circle && b.type == CollideType::Circle)
+        return isCollideCircleWithCircle(a.circle, b.circle);
+    if (a.type == CollideType::Circle && b.type == CollideType::Rect)
+        return isCollideCircleWithRect(a.circle, b.rect);
+    if (a.type == CollideType::Rect && b.type == CollideType::Circle)
+        return isCollideCircleWithRect(b.circle, a.rect);
+    if (a.type == CollideType::Rect && b.type == CollideType::Rect)
+        return isCollideRectWithRect(a.box, b.box);
     return false; // a compound shape on either side
 }
 
@@ -212,27 +264,13 @@ void PlaneCollideEngine::onLevelStart(int stageLevelId) {
 // --- pickups -----------------------------------------------------------------------------------
 
 bool PlaneCollideEngine::circleTouches(const Circle& circle, QX_Object* object) {
-    switch (object->getCollideType()) {
-    case CollideType::Circle:
-        return isCollideCircleWithCircle(circle, circleOf(object));
-    case CollideType::Rect:
-        return isCollideCircleWithRect(circle, rectOf(object));
-    default:
-        return false;
-    }
+    return isCollide(circleShape(circle), getShape(object));
 }
 
 bool PlaneCollideEngine::catchRectTouches(const engine::Vec2& centre, QX_Object* object) {
-    switch (object->getCollideType()) {
-    case CollideType::Circle:
-        return isCollideCircleWithRect(circleOf(object),
-                                       QX_Rect{centre.x, centre.y, 0.5f, 0.5f, kCatchWidth, kCatchHeight, 0});
-    case CollideType::Rect:
-        return isCollideRectWithRect(QX_OBB::fromRotation(centre, 0, kCatchWidth / 2, kCatchHeight / 2),
-                                     boxOf(object));
-    default:
-        return false;
-    }
+    const Shape catchRect = rectShape(QX_Rect{centre.x, centre.y, 0.5f, 0.5f, kCatchWidth, kCatchHeight, 0},
+                                      QX_OBB::fromRotation(centre, 0, kCatchWidth / 2, kCatchHeight / 2));
+    return isCollide(catchRect, getShape(object));
 }
 
 void PlaneCollideEngine::doHitPlayerWithItems(BasePlane* plane, const engine::Vector<Item*>& items,
@@ -278,21 +316,47 @@ void PlaneCollideEngine::doHitPlayerWithItem(BasePlane* plane, Item* item) {
 
 // --- player bullets against enemies --------------------------------------------------------
 
-const engine::Vector<QX_Object*>& PlaneCollideEngine::partsOf(BaseEnemy* enemy, size_t index) {
-    if (!_partsBuilt[index]) {
-        _parts[index] = enemy->getCollideObject();
-        _partsBuilt[index] = 1;
-    }
-    return _parts[index];
+PlaneCollideEngine::CollidePass::CollidePass() {
+    ++getInstance()->_openPasses;
 }
 
-bool PlaneCollideEngine::bulletTouchesEnemy(PlayerBullet* bullet, BaseEnemy* enemy, size_t index) {
-    if (enemy->getCollideType() != CollideType::Compound) return isCollide(bullet, enemy);
-    const engine::Vector<QX_Object*>& parts = partsOf(enemy, index);
+PlaneCollideEngine::CollidePass::~CollidePass() {
+    PlaneCollideEngine* engine = getInstance();
+    --engine->_openPasses;
+    engine->endCall();
+}
+
+void PlaneCollideEngine::endCall() {
+    if (_openPasses > 0) return;
+    for (size_t i = 0; i < _partsInUse; ++i)
+        _parts[i].enemy = nullptr;
+    _partsInUse = 0;
+}
+
+int PlaneCollideEngine::partsIndexOf(BaseEnemy* enemy) {
+    for (size_t i = 0; i < _partsInUse; ++i)
+        if (_parts[i].enemy == enemy) return static_cast<int>(i);
+    if (_partsInUse == _parts.size()) _parts.emplace_back();
+    EnemyParts& entry = _parts[_partsInUse];
+    entry.enemy = enemy;
+    entry.parts.clear();
+    for (QX_Object* part : enemy->getCollideObject())
+        entry.parts.push_back(getShape(part));
+    return static_cast<int>(_partsInUse++);
+}
+
+const std::vector<PlaneCollideEngine::Shape>& PlaneCollideEngine::getPartShapes(BaseEnemy* enemy) {
+    return _parts[static_cast<size_t>(partsIndexOf(enemy))].parts;
+}
+
+bool PlaneCollideEngine::bulletTouchesEnemy(const Shape& bullet, PassEnemy& enemy) {
+    if (enemy.shape.type != CollideType::Compound) return isCollide(bullet, enemy.shape);
+    if (enemy.partsIndex < 0) enemy.partsIndex = partsIndexOf(enemy.enemy);
+    const std::vector<Shape>& parts = _parts[static_cast<size_t>(enemy.partsIndex)].parts;
     for (size_t k = 0; k < parts.size(); ++k) {
-        if (!isCollide(bullet, parts.at(k))) continue;
-        if (enemy->getEnemyType() == BaseEnemy::kBoss)
-            if (auto* scene = dynamic_cast<WqCoreLayer*>(enemy->getCcbNode()))
+        if (!isCollide(bullet, parts[k])) continue;
+        if (enemy.enemy->getEnemyType() == BaseEnemy::kBoss)
+            if (auto* scene = dynamic_cast<WqCoreLayer*>(enemy.enemy->getCcbNode()))
                 scene->playAnimation("hit_" + std::to_string(k + 1));
         return true;
     }
@@ -308,47 +372,56 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemy(const engine::Vector<PlayerB
     for (auto& cell : _bulletCells)
         cell.clear();
 
+    if (_passEnemies.size() < enemies.size()) _passEnemies.resize(enemies.size());
     for (size_t i = 0; i < enemies.size(); ++i) {
         BaseEnemy* enemy = enemies.at(i);
+        PassEnemy& entry = _passEnemies[i];
+        entry.enemy = enemy;
+        entry.partsIndex = -1;
         if (!enemy->getCollideState()) continue;
+        entry.shape = getShape(enemy);
         const engine::Vec2 p = enemy->getCollidePos();
         const engine::Rect box(p.x - kEnemyBox / 2, p.y - kEnemyBox / 2, kEnemyBox, kEnemyBox);
         for (int cell = 0; cell < kCells; ++cell)
             if (box.intersectsRect(_grid[cell])) _enemyCells[cell].push_back(i);
     }
+    _passBullets.clear();
     for (PlayerBullet* bullet : bullets) {
         if (!bullet->getCollideState()) continue;
+        const size_t index = _passBullets.size();
+        _passBullets.push_back(PassObject{bullet, getShape(bullet)});
         if (bullet->isLazer()) {
             for (auto& cell : _bulletCells)
-                cell.push_back(bullet);
+                cell.push_back(index);
             continue;
         }
         const engine::Vec2 p = bullet->getCollidePos();
         for (int cell = 0; cell < kCells; ++cell)
-            if (_grid[cell].containsPoint(p)) _bulletCells[cell].push_back(bullet);
+            if (_grid[cell].containsPoint(p)) _bulletCells[cell].push_back(index);
     }
 
-    _parts.resize(enemies.size());
-    _partsBuilt.assign(enemies.size(), 0);
     // A bouncing bullet may come back to an enemy it hit only when there is no other to go to.
     const bool severalEnemies = enemies.size() > 1;
     for (int cell = 0; cell < kCells; ++cell) {
         if (_enemyCells[cell].empty() || _bulletCells[cell].empty()) continue;
-        for (PlayerBullet* bullet : _bulletCells[cell]) {
-            if (!bullet->getCollideState()) continue;
+        for (size_t bulletIndex : _bulletCells[cell]) {
+            auto* bullet = static_cast<PlayerBullet*>(_passBullets[bulletIndex].object);
+            if (!stillCollides(bullet)) continue;
+            const Shape& shape = _passBullets[bulletIndex].shape;
             _hitIds.clear();
             const std::vector<int>& hitBefore = bullet->getHitIds();
             auto hitBeforeHas = [&hitBefore](int id) {
                 return std::find(hitBefore.begin(), hitBefore.end(), id) != hitBefore.end();
             };
             for (size_t index : _enemyCells[cell]) {
-                BaseEnemy* enemy = enemies.at(index);
-                if (!enemy->getCollideState()) continue;
+                PassEnemy& entry = _passEnemies[index];
+                BaseEnemy* enemy = entry.enemy;
+                if (!stillCollides(enemy)) continue;
                 const int id = enemy->getObjId();
                 if (bullet->isPenetrate() && hitBeforeHas(id)) continue;
                 if (bullet->isEjection() && severalEnemies && hitBeforeHas(id)) continue;
                 if (bullet->isLazer() && bullet->getLazerSource() == enemy) continue;
-                if (!bulletTouchesEnemy(bullet, enemy, index)) continue;
+                if (!bulletTouchesEnemy(shape, entry)) continue;
                 _hitIds.push_back(id);
                 doHitBulletWithEnemy(bullet, enemy);
                 if (!bullet->isMultiHit()) break;
@@ -356,9 +429,10 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemy(const engine::Vector<PlayerB
             if (!_hitIds.empty()) bullet->doCollideWithEnemy(_hitIds);
         }
     }
-    // The parts are throw-away shapes of this pass.
-    for (size_t i = 0; i < _parts.size(); ++i)
-        if (_partsBuilt[i]) _parts[i].clear();
+    // The enemies are not held beyond the call.
+    for (size_t i = 0; i < enemies.size(); ++i)
+        _passEnemies[i].enemy = nullptr;
+    endCall();
 }
 
 void PlaneCollideEngine::doHitBulletWithEnemy(PlayerBullet* bullet, BaseEnemy* enemy) {
@@ -377,13 +451,15 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemyBullet(const engine::Vector<P
     // Only the bullets marked as shootable can be met; they are found once per call.
     _shootable.clear();
     for (EnemyBullet* enemyBullet : enemyBullets)
-        if (enemyBullet->isMarked() && enemyBullet->getCollideState()) _shootable.push_back(enemyBullet);
+        if (enemyBullet->isMarked() && enemyBullet->getCollideState())
+            _shootable.push_back(PassObject{enemyBullet, getShape(enemyBullet)});
     if (_shootable.empty()) return;
     for (PlayerBullet* bullet : bullets) {
         if (!bullet->getCollideState()) continue;
-        for (EnemyBullet* enemyBullet : _shootable)
-            if (enemyBullet->getCollideState() && isCollide(bullet, enemyBullet))
-                doHitPlayerBulletWithEnemyBullet(bullet, enemyBullet);
+        const Shape shape = getShape(bullet);
+        for (const PassObject& target : _shootable)
+            if (isCollide(shape, target.shape) && stillCollides(target.object))
+                doHitPlayerBulletWithEnemyBullet(bullet, static_cast<EnemyBullet*>(target.object));
     }
 }
 
@@ -398,8 +474,9 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemyBullet(PlayerBullet* bullet, 
 void PlaneCollideEngine::doHitPlayerWithEnemyBullet(BasePlane* plane,
                                                     const engine::Vector<EnemyBullet*>& enemyBullets) {
     if (!plane || !plane->getCollideState()) return;
+    const Shape shape = getShape(plane);
     for (EnemyBullet* enemyBullet : enemyBullets) {
-        if (!enemyBullet->getCollideState() || !isCollide(plane, enemyBullet)) continue;
+        if (!enemyBullet->getCollideState() || !isCollide(shape, getShape(enemyBullet))) continue;
         doHitPlayerWithEnemyBullet(plane, enemyBullet);
         return;
     }
@@ -419,19 +496,22 @@ void PlaneCollideEngine::doHitPlayerWithEnemyBullet(BasePlane* plane, EnemyBulle
 
 void PlaneCollideEngine::doHitPlayerWithEnemy(BasePlane* plane, const engine::Vector<BaseEnemy*>& enemies) {
     if (!plane) return;
+    const Shape shape = getShape(plane);
     for (BaseEnemy* enemy : enemies) {
-        if (!plane->getCollideState()) return;
+        if (!plane->getCollideState()) break;
         if (!enemy->getCollideState()) continue;
         if (enemy->getCollideType() != CollideType::Compound) {
-            if (isCollide(plane, enemy)) doHitPlayerWithEnemy(plane, enemy);
+            if (isCollide(shape, getShape(enemy))) doHitPlayerWithEnemy(plane, enemy);
             continue;
         }
-        for (QX_Object* part : enemy->getCollideObject()) {
-            if (!isCollide(plane, part)) continue;
+        for (const Shape& part : getPartShapes(enemy)) {
+            if (!isCollide(shape, part)) continue;
             doHitPlayerWithEnemy(plane, enemy);
+            endCall();
             return;
         }
     }
+    endCall();
 }
 
 void PlaneCollideEngine::doHitPlayerWithEnemy(BasePlane* plane, BaseEnemy* enemy) {
