@@ -10,6 +10,7 @@
 #include "battle/LevelManager.h"
 #include "battle/NormalEnemy.h"
 #include "battle/QX_Object.h"
+#include "battle/QX_ShotUtils.h"
 #include "engine/Director.h"
 #include "engine/DrawNode.h"
 #include "engine/Scene.h"
@@ -28,23 +29,6 @@ double square(double v) {
 Circle circleOf(QX_Object* object) {
     const engine::Vec2 p = object->getCollidePos();
     return Circle{p.x, p.y, object->getCollideRadius()};
-}
-
-QX_Rect rectOf(QX_Object* object) {
-    const engine::Vec2 p = object->getCollidePos();
-    const engine::Vec2& anchor = object->getCollideAnchor();
-    return QX_Rect{p.x,
-                   p.y,
-                   anchor.x,
-                   anchor.y,
-                   object->getCollideWidth(),
-                   object->getCollideHeight(),
-                   object->getObjRotation()};
-}
-
-QX_OBB boxOf(QX_Object* object) {
-    return QX_OBB::fromRotation(object->getCenterPos(), object->getObjRotation(),
-                                object->getCollideWidth() / 2, object->getCollideHeight() / 2);
 }
 
 // One row of the damage tables: its names and the values of the five stage ranges.
@@ -181,15 +165,31 @@ float reachOf(float radius) {
 
 } // namespace
 
+engine::Vec2 PlaneCollideEngine::pointOf(const Shape& shape, QX_Object* object) {
+    if (shape.type == CollideType::Circle) return engine::Vec2(shape.circle.x, shape.circle.y);
+    if (shape.type == CollideType::Rect) return engine::Vec2(shape.rect.x, shape.rect.y);
+    return object->getCollidePos();
+}
+
+namespace {
+
+PlaneCollideEngine::Reach reachRound(float x, float y, float radius) {
+    const float r = reachOf(radius);
+    PlaneCollideEngine::Reach reach;
+    reach.minX = x - r;
+    reach.maxX = x + r;
+    reach.minY = y - r;
+    reach.maxY = y + r;
+    return reach;
+}
+
+} // namespace
+
 PlaneCollideEngine::Shape PlaneCollideEngine::circleShape(const Circle& circle) {
     Shape shape;
     shape.type = CollideType::Circle;
     shape.circle = circle;
-    const float r = reachOf(circle.r);
-    shape.minX = circle.x - r;
-    shape.maxX = circle.x + r;
-    shape.minY = circle.y - r;
-    shape.maxY = circle.y + r;
+    shape.reach = shape.roundReach = shape.anyReach = reachRound(circle.x, circle.y, circle.r);
     return shape;
 }
 
@@ -198,14 +198,14 @@ PlaneCollideEngine::Shape PlaneCollideEngine::rectShape(const QX_Rect& rect, con
     shape.type = CollideType::Rect;
     shape.rect = rect;
     shape.box = box;
-    // Against a circle the test first reaches the rectangle's width round its point; against a
-    // box, the larger half size round the box's centre.
-    const float r = reachOf(rect.width);
-    const float b = reachOf(std::max(box.halfWidth, box.halfHeight));
-    shape.minX = std::min(rect.x - r, box.centerX - b);
-    shape.maxX = std::max(rect.x + r, box.centerX + b);
-    shape.minY = std::min(rect.y - r, box.centerY - b);
-    shape.maxY = std::max(rect.y + r, box.centerY + b);
+    shape.reach = reachRound(box.centerX, box.centerY, std::max(box.halfWidth, box.halfHeight));
+    shape.roundReach = reachRound(rect.x, rect.y, rect.width);
+    const Reach& a = shape.reach;
+    const Reach& b = shape.roundReach;
+    shape.anyReach.minX = std::min(a.minX, b.minX);
+    shape.anyReach.minY = std::min(a.minY, b.minY);
+    shape.anyReach.maxX = std::max(a.maxX, b.maxX);
+    shape.anyReach.maxY = std::max(a.maxY, b.maxY);
     return shape;
 }
 
@@ -213,8 +213,17 @@ PlaneCollideEngine::Shape PlaneCollideEngine::getShape(QX_Object* object) {
     switch (object->getCollideType()) {
     case CollideType::Circle:
         return circleShape(circleOf(object));
-    case CollideType::Rect:
-        return rectShape(rectOf(object), boxOf(object));
+    case CollideType::Rect: {
+        const engine::Vec2 p = object->getCollidePos();
+        const engine::Vec2& anchor = object->getCollideAnchor();
+        const float width = object->getCollideWidth();
+        const float height = object->getCollideHeight();
+        const float rotation = object->getObjRotation();
+        // The box's centre is the collide point for a centred anchor.
+        const engine::Vec2 centre = anchor.x == 0.5f && anchor.y == 0.5f ? p : object->getCenterPos();
+        return rectShape(QX_Rect{p.x, p.y, anchor.x, anchor.y, width, height, rotation},
+                         QX_OBB::fromRotation(centre, rotation, width / 2, height / 2));
+    }
     default:
         return Shape();
     }
@@ -226,7 +235,7 @@ bool PlaneCollideEngine::isCollide(QX_Object* a, QX_Object* b) {
 }
 
 bool PlaneCollideEngine::isCollide(const Shape& a, const Shape& b) {
-    if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY) return false;
+    if (apart(a, b)) return false;
     if (a.type == CollideType::Circle && b.type == CollideType::Circle)
         return isCollideCircleWithCircle(a.circle, b.circle);
     if (a.type == CollideType::Circle && b.type == CollideType::Rect)
@@ -354,7 +363,7 @@ bool PlaneCollideEngine::bulletTouchesEnemy(const Shape& bullet, PassEnemy& enem
     if (enemy.partsIndex < 0) enemy.partsIndex = partsIndexOf(enemy.enemy);
     const std::vector<Shape>& parts = _parts[static_cast<size_t>(enemy.partsIndex)].parts;
     for (size_t k = 0; k < parts.size(); ++k) {
-        if (!isCollide(bullet, parts[k])) continue;
+        if (apart(bullet, parts[k]) || !isCollide(bullet, parts[k])) continue;
         if (enemy.enemy->getEnemyType() == BaseEnemy::kBoss)
             if (auto* scene = dynamic_cast<WqCoreLayer*>(enemy.enemy->getCcbNode()))
                 scene->playAnimation("hit_" + std::to_string(k + 1));
@@ -378,24 +387,27 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemy(const engine::Vector<PlayerB
         PassEnemy& entry = _passEnemies[i];
         entry.enemy = enemy;
         entry.partsIndex = -1;
-        if (!enemy->getCollideState()) continue;
-        entry.shape = getShape(enemy);
+        if (!stillCollides(enemy)) continue;
         const engine::Vec2 p = enemy->getCollidePos();
+        if (!QX_ShotUtils::inScreen(p)) continue; // its collide state, from the point taken once
+        entry.shape = getShape(enemy);
         const engine::Rect box(p.x - kEnemyBox / 2, p.y - kEnemyBox / 2, kEnemyBox, kEnemyBox);
         for (int cell = 0; cell < kCells; ++cell)
             if (box.intersectsRect(_grid[cell])) _enemyCells[cell].push_back(i);
     }
     _passBullets.clear();
     for (PlayerBullet* bullet : bullets) {
-        if (!bullet->getCollideState()) continue;
+        if (!stillCollides(bullet)) continue;
+        const Shape shape = getShape(bullet);
+        const engine::Vec2 p = pointOf(shape, bullet);
+        if (!QX_ShotUtils::inScreen(p)) continue; // its collide state, from the point taken once
         const size_t index = _passBullets.size();
-        _passBullets.push_back(PassObject{bullet, getShape(bullet)});
+        _passBullets.push_back(PassObject{bullet, shape});
         if (bullet->isLazer()) {
             for (auto& cell : _bulletCells)
                 cell.push_back(index);
             continue;
         }
-        const engine::Vec2 p = bullet->getCollidePos();
         for (int cell = 0; cell < kCells; ++cell)
             if (_grid[cell].containsPoint(p)) _bulletCells[cell].push_back(index);
     }
@@ -450,16 +462,26 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemyBullet(const engine::Vector<P
                                                           const engine::Vector<EnemyBullet*>& enemyBullets) {
     // Only the bullets marked as shootable can be met; they are found once per call.
     _shootable.clear();
-    for (EnemyBullet* enemyBullet : enemyBullets)
-        if (enemyBullet->isMarked() && enemyBullet->getCollideState())
-            _shootable.push_back(PassObject{enemyBullet, getShape(enemyBullet)});
+    _shootableReach.clear();
+    for (EnemyBullet* enemyBullet : enemyBullets) {
+        if (!enemyBullet->isMarked() || !enemyBullet->getCollideState()) continue;
+        _shootable.push_back(PassObject{enemyBullet, getShape(enemyBullet)});
+        const Shape& shape = _shootable.back().shape;
+        _shootableReach.push_back(shape.anyReach);
+    }
     if (_shootable.empty()) return;
+    const size_t count = _shootable.size();
     for (PlayerBullet* bullet : bullets) {
-        if (!bullet->getCollideState()) continue;
+        if (!stillCollides(bullet)) continue;
         const Shape shape = getShape(bullet);
-        for (const PassObject& target : _shootable)
+        if (!QX_ShotUtils::inScreen(pointOf(shape, bullet))) continue; // its collide state
+        // The reaches lie side by side, so the many far pairs go by in a tight loop.
+        for (size_t i = 0; i < count; ++i) {
+            if (shape.anyReach.apart(_shootableReach[i])) continue;
+            const PassObject& target = _shootable[i];
             if (isCollide(shape, target.shape) && stillCollides(target.object))
                 doHitPlayerBulletWithEnemyBullet(bullet, static_cast<EnemyBullet*>(target.object));
+        }
     }
 }
 

@@ -69,16 +69,34 @@ public:
     // An object's shape as the tests take it: the circle of a round object, the rectangle and
     // box of a rectangular one; none for a compound shape (tested part by part).
     //
-    // Its reach is a square no test looks beyond (every test starts with a circle check that
-    // lies inside it), so shapes whose reaches are apart are told apart at once.
+    // Its reaches are squares no test looks beyond (every test starts with a circle check that
+    // lies inside them), so shapes whose reaches are apart are told apart at once: against a
+    // box a rectangle reaches its larger half size round the box's centre, against a circle
+    // its width round its point.
+    struct Reach {
+        float minX = 0, minY = 0, maxX = -1, maxY = -1; // empty for a compound shape
+        bool apart(const Reach& o) const {
+            return (maxX < o.minX) | (o.maxX < minX) | (maxY < o.minY) | (o.maxY < minY);
+        }
+    };
     struct Shape {
         CollideType type = CollideType::Compound;
         Circle circle;
         QX_Rect rect;
         QX_OBB box;
-        float minX = 0, minY = 0, maxX = -1, maxY = -1; // the reach; empty for a compound shape
+        Reach reach;      // against a box (a circle's own reach for a circle)
+        Reach roundReach; // against a circle
+        Reach anyReach;   // both
     };
+    // Shapes whose reaches do not meet (one branch: most pairs are apart).
+    static bool apart(const Shape& a, const Shape& b) {
+        if (a.type == CollideType::Circle || b.type == CollideType::Circle)
+            return a.roundReach.apart(b.roundReach);
+        return a.reach.apart(b.reach);
+    }
     Shape getShape(QX_Object* object);
+    // The collide point a shape was taken at.
+    static engine::Vec2 pointOf(const Shape& shape, QX_Object* object);
     static Shape circleShape(const Circle& circle);
     static Shape rectShape(const QX_Rect& rect, const QX_OBB& box);
     // The test the two collide types call for; nothing collides with a compound shape (the
@@ -199,6 +217,7 @@ private:
     std::vector<PassObject> _passBullets;
     std::vector<int> _hitIds;
     std::vector<PassObject> _shootable;
+    std::vector<Reach> _shootableReach;
     std::vector<EnemyParts> _parts; // the first _partsInUse entries hold this pass's enemies
     size_t _partsInUse = 0;
     int _openPasses = 0;
