@@ -154,7 +154,9 @@ int DropManager::mainGunOfLevelDrop(const std::string& fileName) {
 
 void DropManager::loadLevelDropTest(const std::string& fileName) {
     const json11::Json document = read(fileName);
+    if (document.is_null()) return; // a file that does not read adds nothing
     SkillDrops& drops = _skillDrops[gunIndex(mainGunOfLevelDropTest(fileName))];
+    drops.clear();
     forEachLevel(document, fileName, [&](int level, const json11::Json& entries) {
         std::vector<int>& ids = drops[level];
         ids.clear();
@@ -171,7 +173,9 @@ void DropManager::loadLevelDropTest(const std::string& fileName) {
 
 void DropManager::loadLevelDrop(const std::string& fileName) {
     const json11::Json document = read(fileName);
+    if (document.is_null()) return; // a file that does not read adds nothing
     WaveDrops& drops = _waveDrops[gunIndex(mainGunOfLevelDrop(fileName))];
+    drops.clear();
     forEachLevel(document, fileName, [&](int level, const json11::Json& waves) {
         std::map<int, std::vector<enemyDropInfo>>& byWave = drops[level];
         for (const json11::Json& wave : waves.array_items()) {
@@ -353,6 +357,8 @@ void DropManager::dropSingleItem(const ItemInfo& info, const engine::Vec2& from,
 }
 
 void DropManager::dropItem(const ItemInfo& info, const engine::Vec2& position) {
+    engine::log("DropManager::dropItem %d %d %d at %.1f %.1f", info.id, static_cast<int>(info.type),
+                info.isDouble ? 1 : 0, position.x, position.y);
     const char* scene = info.type == ItemType::Skill        ? "inGame_lv8_ATK"
                         : info.type == ItemType::Trigger3s1 ? "inGame_3s1_gift"
                                                             : nullptr;

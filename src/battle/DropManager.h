@@ -56,7 +56,8 @@ public:
 
     // The crate table ("LootGain_v3g2.json").
     void loadLootJson(const std::string& fileName);
-    // One fixed-skill drop table ("Level3S1Drop_101_v3g2.json" ...).
+    // One fixed-skill drop table ("Level3S1Drop_101_v3g2.json" ...); a file replaces the table of
+    // its main gun, as does a wave drop file.
     void loadLevelDropTest(const std::string& fileName);
     // One wave drop table ("LevelDrop101_v3g2.json" ...).
     void loadLevelDrop(const std::string& fileName);

@@ -192,13 +192,14 @@ void NormalEnemy::doHitAttack() {
 }
 
 void NormalEnemy::reduceHp(float damage) {
+    // A second bullet of the step that killed it neither flashes over "die" nor kills it again.
+    if (isDestroyed()) return;
     _hp -= damage;
     BaseEnemy::reduceHp(damage);
     checkDie();
 }
 
 void NormalEnemy::checkDie() {
-    if (isDestroyed()) return; // a second hit in the same step does not kill it twice
     if (_hp <= 0)
         destroy();
     else if (_hitAttack)

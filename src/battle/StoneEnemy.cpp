@@ -34,6 +34,10 @@ bool StoneEnemy::init(const json11::Json& data) {
     return true;
 }
 
+void StoneEnemy::setStartPos(const engine::Vec2& origin) {
+    _pos = engine::Vec2(origin.x + _offsetX, origin.y);
+}
+
 void StoneEnemy::startFly() {
     _falling = true;
     playCcbAnimation("normalloop");
@@ -57,10 +61,12 @@ void StoneEnemy::updateUI(float) {
 }
 
 void StoneEnemy::reduceHp(float damage) {
+    // A second bullet of the step that killed it neither flashes over "die" nor kills it again.
+    if (isDestroyed()) return;
     _hp -= damage;
     BaseEnemy::reduceHp(damage);
-    // A stone left at exactly 0 lives on; a second hit in the same step does not kill it twice.
-    if (_hp < 0 && !isDestroyed()) destroy();
+    // A stone left at exactly 0 lives on.
+    if (_hp < 0) destroy();
 }
 
 void StoneEnemy::scheduleHide(float delay) {

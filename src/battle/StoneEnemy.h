@@ -16,6 +16,8 @@ public:
     using BaseEnemy::init;
     bool init(const json11::Json& data);
 
+    // At the wave's start: its x offset from the wave's spawn origin.
+    void setStartPos(const engine::Vec2& origin);
     void startFly();
     void updateData(float dt) override;
     void updateMove(float dt) override;
