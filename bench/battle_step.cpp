@@ -64,6 +64,7 @@ constexpr int kPlayerBullets = 600;
 constexpr int kEnemyBullets = 200;
 constexpr int kPickups = 50;
 constexpr int kReachingEvery = 40;
+constexpr int kWaveIndex = 1000;
 
 std::string freshWritable() {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "merivand-bench-battle-step";
@@ -101,7 +102,9 @@ public:
         wave = SpawnEnemy::create();
         if (engine::Scene* scene = director->getBattleScene())
             if (engine::Node* layer = scene->getChildByName("waveLayer")) layer->addChild(wave);
-        director->addWave(director->getWaveIndex(), wave);
+        // A wave index of its own, past the level's waves, is the current wave.
+        director->setWaveIndex(kWaveIndex);
+        director->addWave(kWaveIndex, wave);
         // Six columns of ten rows over the upper screen, 100 apart: no bullet touches two.
         const char* scenes[] = {"enemy_1", "enemy_3", "enemy_5", "enemy_19"};
         for (int i = 0; i < kEnemies; ++i) {

@@ -16,6 +16,8 @@ namespace battletest {
 // player bullets of the sample "bullet_1"; the tests run the director's collision pass.
 class FightingWaveTest : public BattleTest {
 protected:
+    static constexpr int kOwnWave = 1000;
+
     void SetUp() override {
         BattleTest::SetUp();
         putBattleContent();
@@ -25,7 +27,9 @@ protected:
         battleScene()->unschedule("level::update"); // the tests run the collision pass themselves
         wave = SpawnEnemy::create();
         battleScene()->getChildByName("waveLayer")->addChild(wave);
-        director->addWave(director->getWaveIndex(), wave);
+        // A wave index of its own is the current wave, whatever the level holds.
+        director->setWaveIndex(kOwnWave);
+        director->addWave(kOwnWave, wave);
     }
     void TearDown() override {
         BulletManager::getInstance()->removeAllBullets();
