@@ -10,6 +10,7 @@
 #include "battle/LevelManager.h"
 #include "battle/NormalEnemy.h"
 #include "battle/QX_Object.h"
+#include "battle/QX_ShotUtils.h"
 #include "engine/Director.h"
 #include "engine/DrawNode.h"
 #include "engine/Scene.h"
@@ -28,23 +29,6 @@ double square(double v) {
 Circle circleOf(QX_Object* object) {
     const engine::Vec2 p = object->getCollidePos();
     return Circle{p.x, p.y, object->getCollideRadius()};
-}
-
-QX_Rect rectOf(QX_Object* object) {
-    const engine::Vec2 p = object->getCollidePos();
-    const engine::Vec2& anchor = object->getCollideAnchor();
-    return QX_Rect{p.x,
-                   p.y,
-                   anchor.x,
-                   anchor.y,
-                   object->getCollideWidth(),
-                   object->getCollideHeight(),
-                   object->getObjRotation()};
-}
-
-QX_OBB boxOf(QX_Object* object) {
-    return QX_OBB::fromRotation(object->getCenterPos(), object->getObjRotation(),
-                                object->getCollideWidth() / 2, object->getCollideHeight() / 2);
 }
 
 // One row of the damage tables: its names and the values of the five stage ranges.
@@ -146,8 +130,8 @@ bool PlaneCollideEngine::isCollideCircleWithCircle(Circle a, Circle b) {
 bool PlaneCollideEngine::isCollideCircleWithRect(Circle circle, QX_Rect rect) {
     if (!isCollideCircleWithCircle(circle, Circle{rect.x, rect.y, rect.width})) return false;
     const float a = rect.rotation * kDegreesToRadians;
-    const float c = std::cos(a);
-    const float s = std::sin(a);
+    const float c = a == 0 ? 1.0f : std::cos(a);
+    const float s = a == 0 ? a : std::sin(a);
     const float qx = c * (circle.x - rect.x) - s * (circle.y - rect.y) + rect.x;
     const float qy = c * (circle.y - rect.y) + s * (circle.x - rect.x) + rect.y;
     const float cx =
@@ -172,17 +156,94 @@ bool PlaneCollideEngine::isCollideRectWithRect(QX_OBB a, QX_OBB b) {
     return true;
 }
 
+namespace {
+
+// The reach a radius gives, widened past what float rounding can let a circle check accept.
+float reachOf(float radius) {
+    return radius + std::fabs(radius) * 1e-4f + 1e-3f;
+}
+
+} // namespace
+
+engine::Vec2 PlaneCollideEngine::pointOf(const Shape& shape, QX_Object* object) {
+    if (shape.type == CollideType::Circle) return engine::Vec2(shape.circle.x, shape.circle.y);
+    if (shape.type == CollideType::Rect) return engine::Vec2(shape.rect.x, shape.rect.y);
+    return object->getCollidePos();
+}
+
+namespace {
+
+PlaneCollideEngine::Reach reachRound(float x, float y, float radius) {
+    const float r = reachOf(radius);
+    PlaneCollideEngine::Reach reach;
+    reach.minX = x - r;
+    reach.maxX = x + r;
+    reach.minY = y - r;
+    reach.maxY = y + r;
+    return reach;
+}
+
+} // namespace
+
+PlaneCollideEngine::Shape PlaneCollideEngine::circleShape(const Circle& circle) {
+    Shape shape;
+    shape.type = CollideType::Circle;
+    shape.circle = circle;
+    shape.reach = shape.roundReach = shape.anyReach = reachRound(circle.x, circle.y, circle.r);
+    return shape;
+}
+
+PlaneCollideEngine::Shape PlaneCollideEngine::rectShape(const QX_Rect& rect, const QX_OBB& box) {
+    Shape shape;
+    shape.type = CollideType::Rect;
+    shape.rect = rect;
+    shape.box = box;
+    shape.reach = reachRound(box.centerX, box.centerY, std::max(box.halfWidth, box.halfHeight));
+    shape.roundReach = reachRound(rect.x, rect.y, rect.width);
+    const Reach& a = shape.reach;
+    const Reach& b = shape.roundReach;
+    shape.anyReach.minX = std::min(a.minX, b.minX);
+    shape.anyReach.minY = std::min(a.minY, b.minY);
+    shape.anyReach.maxX = std::max(a.maxX, b.maxX);
+    shape.anyReach.maxY = std::max(a.maxY, b.maxY);
+    return shape;
+}
+
+PlaneCollideEngine::Shape PlaneCollideEngine::getShape(QX_Object* object) {
+    switch (object->getCollideType()) {
+    case CollideType::Circle:
+        return circleShape(circleOf(object));
+    case CollideType::Rect: {
+        const engine::Vec2 p = object->getCollidePos();
+        const engine::Vec2& anchor = object->getCollideAnchor();
+        const float width = object->getCollideWidth();
+        const float height = object->getCollideHeight();
+        const float rotation = object->getObjRotation();
+        // The box's centre is the collide point for a centred anchor.
+        const engine::Vec2 centre = anchor.x == 0.5f && anchor.y == 0.5f ? p : object->getCenterPos();
+        return rectShape(QX_Rect{p.x, p.y, anchor.x, anchor.y, width, height, rotation},
+                         QX_OBB::fromRotation(centre, rotation, width / 2, height / 2));
+    }
+    default:
+        return Shape();
+    }
+}
+
 bool PlaneCollideEngine::isCollide(QX_Object* a, QX_Object* b) {
     if (!a || !b) return false;
-    const CollideType ta = a->getCollideType();
-    const CollideType tb = b->getCollideType();
-    if (ta == CollideType::Circle && tb == CollideType::Circle)
-        return isCollideCircleWithCircle(circleOf(a), circleOf(b));
-    if (ta == CollideType::Circle && tb == CollideType::Rect)
-        return isCollideCircleWithRect(circleOf(a), rectOf(b));
-    if (ta == CollideType::Rect && tb == CollideType::Circle)
-        return isCollideCircleWithRect(circleOf(b), rectOf(a));
-    if (ta == CollideType::Rect && tb == CollideType::Rect) return isCollideRectWithRect(boxOf(a), boxOf(b));
+    return isCollide(getShape(a), getShape(b));
+}
+
+bool PlaneCollideEngine::isCollide(const Shape& a, const Shape& b) {
+    if (apart(a, b)) return false;
+    if (a.type == CollideType::Circle && b.type == CollideType::Circle)
+        return isCollideCircleWithCircle(a.circle, b.circle);
+    if (a.type == CollideType::Circle && b.type == CollideType::Rect)
+        return isCollideCircleWithRect(a.circle, b.rect);
+    if (a.type == CollideType::Rect && b.type == CollideType::Circle)
+        return isCollideCircleWithRect(b.circle, a.rect);
+    if (a.type == CollideType::Rect && b.type == CollideType::Rect)
+        return isCollideRectWithRect(a.box, b.box);
     return false; // a compound shape on either side
 }
 
@@ -212,27 +273,13 @@ void PlaneCollideEngine::onLevelStart(int stageLevelId) {
 // --- pickups -----------------------------------------------------------------------------------
 
 bool PlaneCollideEngine::circleTouches(const Circle& circle, QX_Object* object) {
-    switch (object->getCollideType()) {
-    case CollideType::Circle:
-        return isCollideCircleWithCircle(circle, circleOf(object));
-    case CollideType::Rect:
-        return isCollideCircleWithRect(circle, rectOf(object));
-    default:
-        return false;
-    }
+    return isCollide(circleShape(circle), getShape(object));
 }
 
 bool PlaneCollideEngine::catchRectTouches(const engine::Vec2& centre, QX_Object* object) {
-    switch (object->getCollideType()) {
-    case CollideType::Circle:
-        return isCollideCircleWithRect(circleOf(object),
-                                       QX_Rect{centre.x, centre.y, 0.5f, 0.5f, kCatchWidth, kCatchHeight, 0});
-    case CollideType::Rect:
-        return isCollideRectWithRect(QX_OBB::fromRotation(centre, 0, kCatchWidth / 2, kCatchHeight / 2),
-                                     boxOf(object));
-    default:
-        return false;
-    }
+    const Shape catchRect = rectShape(QX_Rect{centre.x, centre.y, 0.5f, 0.5f, kCatchWidth, kCatchHeight, 0},
+                                      QX_OBB::fromRotation(centre, 0, kCatchWidth / 2, kCatchHeight / 2));
+    return isCollide(catchRect, getShape(object));
 }
 
 void PlaneCollideEngine::doHitPlayerWithItems(BasePlane* plane, const engine::Vector<Item*>& items,
@@ -278,21 +325,47 @@ void PlaneCollideEngine::doHitPlayerWithItem(BasePlane* plane, Item* item) {
 
 // --- player bullets against enemies --------------------------------------------------------
 
-const engine::Vector<QX_Object*>& PlaneCollideEngine::partsOf(BaseEnemy* enemy, size_t index) {
-    if (!_partsBuilt[index]) {
-        _parts[index] = enemy->getCollideObject();
-        _partsBuilt[index] = 1;
-    }
-    return _parts[index];
+PlaneCollideEngine::CollidePass::CollidePass() {
+    ++getInstance()->_openPasses;
 }
 
-bool PlaneCollideEngine::bulletTouchesEnemy(PlayerBullet* bullet, BaseEnemy* enemy, size_t index) {
-    if (enemy->getCollideType() != CollideType::Compound) return isCollide(bullet, enemy);
-    const engine::Vector<QX_Object*>& parts = partsOf(enemy, index);
+PlaneCollideEngine::CollidePass::~CollidePass() {
+    PlaneCollideEngine* engine = getInstance();
+    --engine->_openPasses;
+    engine->endCall();
+}
+
+void PlaneCollideEngine::endCall() {
+    if (_openPasses > 0) return;
+    for (size_t i = 0; i < _partsInUse; ++i)
+        _parts[i].enemy = nullptr;
+    _partsInUse = 0;
+}
+
+int PlaneCollideEngine::partsIndexOf(BaseEnemy* enemy) {
+    for (size_t i = 0; i < _partsInUse; ++i)
+        if (_parts[i].enemy == enemy) return static_cast<int>(i);
+    if (_partsInUse == _parts.size()) _parts.emplace_back();
+    EnemyParts& entry = _parts[_partsInUse];
+    entry.enemy = enemy;
+    entry.parts.clear();
+    for (QX_Object* part : enemy->getCollideObject())
+        entry.parts.push_back(getShape(part));
+    return static_cast<int>(_partsInUse++);
+}
+
+const std::vector<PlaneCollideEngine::Shape>& PlaneCollideEngine::getPartShapes(BaseEnemy* enemy) {
+    return _parts[static_cast<size_t>(partsIndexOf(enemy))].parts;
+}
+
+bool PlaneCollideEngine::bulletTouchesEnemy(const Shape& bullet, PassEnemy& enemy) {
+    if (enemy.shape.type != CollideType::Compound) return isCollide(bullet, enemy.shape);
+    if (enemy.partsIndex < 0) enemy.partsIndex = partsIndexOf(enemy.enemy);
+    const std::vector<Shape>& parts = _parts[static_cast<size_t>(enemy.partsIndex)].parts;
     for (size_t k = 0; k < parts.size(); ++k) {
-        if (!isCollide(bullet, parts.at(k))) continue;
-        if (enemy->getEnemyType() == BaseEnemy::kBoss)
-            if (auto* scene = dynamic_cast<WqCoreLayer*>(enemy->getCcbNode()))
+        if (apart(bullet, parts[k]) || !isCollide(bullet, parts[k])) continue;
+        if (enemy.enemy->getEnemyType() == BaseEnemy::kBoss)
+            if (auto* scene = dynamic_cast<WqCoreLayer*>(enemy.enemy->getCcbNode()))
                 scene->playAnimation("hit_" + std::to_string(k + 1));
         return true;
     }
@@ -308,47 +381,59 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemy(const engine::Vector<PlayerB
     for (auto& cell : _bulletCells)
         cell.clear();
 
+    if (_passEnemies.size() < enemies.size()) _passEnemies.resize(enemies.size());
     for (size_t i = 0; i < enemies.size(); ++i) {
         BaseEnemy* enemy = enemies.at(i);
-        if (!enemy->getCollideState()) continue;
+        PassEnemy& entry = _passEnemies[i];
+        entry.enemy = enemy;
+        entry.partsIndex = -1;
+        if (!stillCollides(enemy)) continue;
         const engine::Vec2 p = enemy->getCollidePos();
+        if (!QX_ShotUtils::inScreen(p)) continue; // its collide state, from the point taken once
+        entry.shape = getShape(enemy);
         const engine::Rect box(p.x - kEnemyBox / 2, p.y - kEnemyBox / 2, kEnemyBox, kEnemyBox);
         for (int cell = 0; cell < kCells; ++cell)
             if (box.intersectsRect(_grid[cell])) _enemyCells[cell].push_back(i);
     }
+    _passBullets.clear();
     for (PlayerBullet* bullet : bullets) {
-        if (!bullet->getCollideState()) continue;
+        if (!stillCollides(bullet)) continue;
+        const Shape shape = getShape(bullet);
+        const engine::Vec2 p = pointOf(shape, bullet);
+        if (!QX_ShotUtils::inScreen(p)) continue; // its collide state, from the point taken once
+        const size_t index = _passBullets.size();
+        _passBullets.push_back(PassObject{bullet, shape});
         if (bullet->isLazer()) {
             for (auto& cell : _bulletCells)
-                cell.push_back(bullet);
+                cell.push_back(index);
             continue;
         }
-        const engine::Vec2 p = bullet->getCollidePos();
         for (int cell = 0; cell < kCells; ++cell)
-            if (_grid[cell].containsPoint(p)) _bulletCells[cell].push_back(bullet);
+            if (_grid[cell].containsPoint(p)) _bulletCells[cell].push_back(index);
     }
 
-    _parts.resize(enemies.size());
-    _partsBuilt.assign(enemies.size(), 0);
     // A bouncing bullet may come back to an enemy it hit only when there is no other to go to.
     const bool severalEnemies = enemies.size() > 1;
     for (int cell = 0; cell < kCells; ++cell) {
         if (_enemyCells[cell].empty() || _bulletCells[cell].empty()) continue;
-        for (PlayerBullet* bullet : _bulletCells[cell]) {
-            if (!bullet->getCollideState()) continue;
+        for (size_t bulletIndex : _bulletCells[cell]) {
+            auto* bullet = static_cast<PlayerBullet*>(_passBullets[bulletIndex].object);
+            if (!stillCollides(bullet)) continue;
+            const Shape& shape = _passBullets[bulletIndex].shape;
             _hitIds.clear();
             const std::vector<int>& hitBefore = bullet->getHitIds();
             auto hitBeforeHas = [&hitBefore](int id) {
                 return std::find(hitBefore.begin(), hitBefore.end(), id) != hitBefore.end();
             };
             for (size_t index : _enemyCells[cell]) {
-                BaseEnemy* enemy = enemies.at(index);
-                if (!enemy->getCollideState()) continue;
+                PassEnemy& entry = _passEnemies[index];
+                BaseEnemy* enemy = entry.enemy;
+                if (!stillCollides(enemy)) continue;
                 const int id = enemy->getObjId();
                 if (bullet->isPenetrate() && hitBeforeHas(id)) continue;
                 if (bullet->isEjection() && severalEnemies && hitBeforeHas(id)) continue;
                 if (bullet->isLazer() && bullet->getLazerSource() == enemy) continue;
-                if (!bulletTouchesEnemy(bullet, enemy, index)) continue;
+                if (!bulletTouchesEnemy(shape, entry)) continue;
                 _hitIds.push_back(id);
                 doHitBulletWithEnemy(bullet, enemy);
                 if (!bullet->isMultiHit()) break;
@@ -356,9 +441,10 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemy(const engine::Vector<PlayerB
             if (!_hitIds.empty()) bullet->doCollideWithEnemy(_hitIds);
         }
     }
-    // The parts are throw-away shapes of this pass.
-    for (size_t i = 0; i < _parts.size(); ++i)
-        if (_partsBuilt[i]) _parts[i].clear();
+    // The enemies are not held beyond the call.
+    for (size_t i = 0; i < enemies.size(); ++i)
+        _passEnemies[i].enemy = nullptr;
+    endCall();
 }
 
 void PlaneCollideEngine::doHitBulletWithEnemy(PlayerBullet* bullet, BaseEnemy* enemy) {
@@ -376,14 +462,26 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemyBullet(const engine::Vector<P
                                                           const engine::Vector<EnemyBullet*>& enemyBullets) {
     // Only the bullets marked as shootable can be met; they are found once per call.
     _shootable.clear();
-    for (EnemyBullet* enemyBullet : enemyBullets)
-        if (enemyBullet->isMarked() && enemyBullet->getCollideState()) _shootable.push_back(enemyBullet);
+    _shootableReach.clear();
+    for (EnemyBullet* enemyBullet : enemyBullets) {
+        if (!enemyBullet->isMarked() || !enemyBullet->getCollideState()) continue;
+        _shootable.push_back(PassObject{enemyBullet, getShape(enemyBullet)});
+        const Shape& shape = _shootable.back().shape;
+        _shootableReach.push_back(shape.anyReach);
+    }
     if (_shootable.empty()) return;
+    const size_t count = _shootable.size();
     for (PlayerBullet* bullet : bullets) {
-        if (!bullet->getCollideState()) continue;
-        for (EnemyBullet* enemyBullet : _shootable)
-            if (enemyBullet->getCollideState() && isCollide(bullet, enemyBullet))
-                doHitPlayerBulletWithEnemyBullet(bullet, enemyBullet);
+        if (!stillCollides(bullet)) continue;
+        const Shape shape = getShape(bullet);
+        if (!QX_ShotUtils::inScreen(pointOf(shape, bullet))) continue; // its collide state
+        // The reaches lie side by side, so the many far pairs go by in a tight loop.
+        for (size_t i = 0; i < count; ++i) {
+            if (shape.anyReach.apart(_shootableReach[i])) continue;
+            const PassObject& target = _shootable[i];
+            if (isCollide(shape, target.shape) && stillCollides(target.object))
+                doHitPlayerBulletWithEnemyBullet(bullet, static_cast<EnemyBullet*>(target.object));
+        }
     }
 }
 
@@ -398,8 +496,9 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemyBullet(PlayerBullet* bullet, 
 void PlaneCollideEngine::doHitPlayerWithEnemyBullet(BasePlane* plane,
                                                     const engine::Vector<EnemyBullet*>& enemyBullets) {
     if (!plane || !plane->getCollideState()) return;
+    const Shape shape = getShape(plane);
     for (EnemyBullet* enemyBullet : enemyBullets) {
-        if (!enemyBullet->getCollideState() || !isCollide(plane, enemyBullet)) continue;
+        if (!enemyBullet->getCollideState() || !isCollide(shape, getShape(enemyBullet))) continue;
         doHitPlayerWithEnemyBullet(plane, enemyBullet);
         return;
     }
@@ -419,19 +518,22 @@ void PlaneCollideEngine::doHitPlayerWithEnemyBullet(BasePlane* plane, EnemyBulle
 
 void PlaneCollideEngine::doHitPlayerWithEnemy(BasePlane* plane, const engine::Vector<BaseEnemy*>& enemies) {
     if (!plane) return;
+    const Shape shape = getShape(plane);
     for (BaseEnemy* enemy : enemies) {
-        if (!plane->getCollideState()) return;
+        if (!plane->getCollideState()) break;
         if (!enemy->getCollideState()) continue;
         if (enemy->getCollideType() != CollideType::Compound) {
-            if (isCollide(plane, enemy)) doHitPlayerWithEnemy(plane, enemy);
+            if (isCollide(shape, getShape(enemy))) doHitPlayerWithEnemy(plane, enemy);
             continue;
         }
-        for (QX_Object* part : enemy->getCollideObject()) {
-            if (!isCollide(plane, part)) continue;
+        for (const Shape& part : getPartShapes(enemy)) {
+            if (!isCollide(shape, part)) continue;
             doHitPlayerWithEnemy(plane, enemy);
+            endCall();
             return;
         }
     }
+    endCall();
 }
 
 void PlaneCollideEngine::doHitPlayerWithEnemy(BasePlane* plane, BaseEnemy* enemy) {

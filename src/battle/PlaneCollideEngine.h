@@ -66,9 +66,57 @@ public:
     // Separating axes, after a broad test of the circles of each box's larger half size;
     // touching does not collide.
     bool isCollideRectWithRect(QX_OBB a, QX_OBB b);
+    // An object's shape as the tests take it: the circle of a round object, the rectangle and
+    // box of a rectangular one; none for a compound shape (tested part by part).
+    //
+    // Its reaches are squares no test looks beyond (every test starts with a circle check that
+    // lies inside them), so shapes whose reaches are apart are told apart at once: against a
+    // box a rectangle reaches its larger half size round the box's centre, against a circle
+    // its width round its point.
+    struct Reach {
+        float minX = 0, minY = 0, maxX = -1, maxY = -1; // empty for a compound shape
+        bool apart(const Reach& o) const {
+            return (maxX < o.minX) | (o.maxX < minX) | (maxY < o.minY) | (o.maxY < minY);
+        }
+    };
+    struct Shape {
+        CollideType type = CollideType::Compound;
+        Circle circle;
+        QX_Rect rect;
+        QX_OBB box;
+        Reach reach;      // against a box (a circle's own reach for a circle)
+        Reach roundReach; // against a circle
+        Reach anyReach;   // both
+    };
+    // Shapes whose reaches do not meet (one branch: most pairs are apart).
+    static bool apart(const Shape& a, const Shape& b) {
+        if (a.type == CollideType::Circle || b.type == CollideType::Circle)
+            return a.roundReach.apart(b.roundReach);
+        return a.reach.apart(b.reach);
+    }
+    Shape getShape(QX_Object* object);
+    // The collide point a shape was taken at.
+    static engine::Vec2 pointOf(const Shape& shape, QX_Object* object);
+    static Shape circleShape(const Circle& circle);
+    static Shape rectShape(const QX_Rect& rect, const QX_OBB& box);
     // The test the two collide types call for; nothing collides with a compound shape (the
     // engine tests those part by part).
     bool isCollide(QX_Object* a, QX_Object* b);
+    bool isCollide(const Shape& a, const Shape& b);
+    // A collision pass of a step (the director's updateCollide): while one is open nothing of
+    // the battle moves between the engine's calls, so a compound enemy's parts are built once
+    // for all of them. Without one, every call builds its own.
+    class CollidePass {
+    public:
+        CollidePass();
+        ~CollidePass();
+        CollidePass(const CollidePass&) = delete;
+        CollidePass& operator=(const CollidePass&) = delete;
+    };
+    // A compound enemy's parts as shapes, in part order, built once per pass (once per call
+    // outside a pass). The list stays valid until parts of another enemy are built.
+    const std::vector<Shape>& getPartShapes(BaseEnemy* enemy);
+
     // The squared distance of two points.
     float getDis2(const engine::Vec2& a, const engine::Vec2& b);
 
@@ -129,10 +177,31 @@ private:
     // The grid follows the visible size it was built for; a size that was not known yet when
     // the engine was created is taken up at the first use that knows it.
     void ensureGrid();
+    // Objects met in one pass, their shapes taken once: nothing moves while a pass runs. An
+    // object found able to collide at the start of a pass stays on screen through it, so only
+    // its switch and its destroyed flag are asked again.
+    struct PassObject {
+        QX_Object* object = nullptr;
+        Shape shape;
+    };
+    struct PassEnemy {
+        BaseEnemy* enemy = nullptr;
+        Shape shape;         // a whole enemy
+        int partsIndex = -1; // a compound enemy's parts in the cache, once built
+    };
+    struct EnemyParts {
+        BaseEnemy* enemy = nullptr;
+        std::vector<Shape> parts;
+    };
+    static bool stillCollides(QX_Object* object) {
+        return object->getCollideSwitch() && !object->isDestroyed();
+    }
+    int partsIndexOf(BaseEnemy* enemy);
+    // Forgets the parts built by a call, unless a pass is open.
+    void endCall();
     // Whether the bullet touches the enemy, part by part for a compound enemy (a boss plays the
-    // part's "hit_<n>"); parts are built once per pass (index into the pass's enemy list).
-    bool bulletTouchesEnemy(PlayerBullet* bullet, BaseEnemy* enemy, size_t index);
-    const engine::Vector<QX_Object*>& partsOf(BaseEnemy* enemy, size_t index);
+    // part's "hit_<n>").
+    bool bulletTouchesEnemy(const Shape& bullet, PassEnemy& enemy);
     // The plane's circles and the catch rectangle against one pickup.
     bool circleTouches(const Circle& circle, QX_Object* object);
     bool catchRectTouches(const engine::Vec2& centre, QX_Object* object);
@@ -141,11 +210,15 @@ private:
     std::array<engine::Rect, kCells> _grid;
     engine::Size _gridSize;
 
-    // Scratch of one bullet-against-enemy pass, kept to spare the allocations of every step.
+    // Scratch of the passes, kept to spare the allocations of every step.
     std::array<std::vector<size_t>, kCells> _enemyCells;
-    std::array<std::vector<PlayerBullet*>, kCells> _bulletCells;
-    std::vector<engine::Vector<QX_Object*>> _parts;
-    std::vector<char> _partsBuilt;
+    std::array<std::vector<size_t>, kCells> _bulletCells;
+    std::vector<PassEnemy> _passEnemies;
+    std::vector<PassObject> _passBullets;
     std::vector<int> _hitIds;
-    std::vector<EnemyBullet*> _shootable;
+    std::vector<PassObject> _shootable;
+    std::vector<Reach> _shootableReach;
+    std::vector<EnemyParts> _parts; // the first _partsInUse entries hold this pass's enemies
+    size_t _partsInUse = 0;
+    int _openPasses = 0;
 };

@@ -87,6 +87,51 @@ protected:
     engine::Vector<BaseEnemy*> enemies;
 };
 
+// The reach that tells far shapes apart at once never rejects a pair the tests accept: random
+// circles and rectangles, many of them touching or nearly so, at small and large coordinates.
+TEST_F(CollideTest, TheReachOfAShapeRejectsOnlyPairsTheTestsReject) {
+    engine::RandomEngine::shared().seed(3);
+    auto object = [](bool round, float x, float y) {
+        QX_Object* o =
+            QX_Object::create(Vec2(x, y), engine::random(-180.0f, 180.0f), 1, 1,
+                              round ? CollideType::Circle : CollideType::Rect, engine::random(0.0f, 40.0f),
+                              engine::random(0.0f, 60.0f), engine::random(0.0f, 60.0f), Vec2());
+        o->setCollideAnchor(Vec2(engine::random(0.0f, 1.0f), engine::random(0.0f, 1.0f)));
+        return o;
+    };
+    int collisions = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const float scale = i % 2 ? 1.0f : 1000.0f;
+        const float x = engine::random(-1.0f, 1.0f) * scale, y = engine::random(-1.0f, 1.0f) * scale;
+        QX_Object* a = object(i % 3 == 0, x, y);
+        QX_Object* b =
+            object(i % 5 == 0, x + engine::random(-80.0f, 80.0f), y + engine::random(-80.0f, 80.0f));
+        const PlaneCollideEngine::Shape sa = collide()->getShape(a), sb = collide()->getShape(b);
+        bool expected = false;
+        if (sa.type == CollideType::Circle && sb.type == CollideType::Circle)
+            expected = collide()->isCollideCircleWithCircle(sa.circle, sb.circle);
+        else if (sa.type == CollideType::Circle)
+            expected = collide()->isCollideCircleWithRect(sa.circle, sb.rect);
+        else if (sb.type == CollideType::Circle)
+            expected = collide()->isCollideCircleWithRect(sb.circle, sa.rect);
+        else
+            expected = collide()->isCollideRectWithRect(sa.box, sb.box);
+        ASSERT_EQ(collide()->isCollide(a, b), expected) << i;
+        collisions += expected;
+    }
+    EXPECT_GT(collisions, 2000); // the pairs lie close enough to meet often
+    // Circles that just touch, far from the origin: float rounding decides, the reach does not.
+    for (int i = 0; i < 2000; ++i) {
+        const float x = engine::random(-20000.0f, 20000.0f), y = engine::random(-20000.0f, 20000.0f);
+        const float ra = engine::random(0.0f, 50.0f), rb = engine::random(0.0f, 50.0f);
+        const Circle a{x, y, ra}, b{x + ra + rb, y, rb};
+        ASSERT_EQ(
+            collide()->isCollide(PlaneCollideEngine::circleShape(a), PlaneCollideEngine::circleShape(b)),
+            collide()->isCollideCircleWithCircle(a, b))
+            << i;
+    }
+}
+
 // --- the damage tables -------------------------------------------------------------------------
 
 TEST_F(CollideTest, EachStageRangeHasItsTable) {

@@ -10,71 +10,17 @@
 #include "battle/SpawnEnemy.h"
 #include "battle/WeaponShotCtrl.h"
 #include "engine/Random.h"
-#include "support/BattleTest.h"
+#include "support/FightingWaveTest.h"
 
 using engine::Vec2;
 
 namespace {
 
-using battletest::BattleTest;
-
-// What a player bullet's hit sets off, in a fighting battle whose current wave holds a few
-// plain enemies (40 x 40 rectangles, ids from 1); the director's collision pass finds the hits.
-class WeaponShotCtrlHitTest : public BattleTest {
+class WeaponShotCtrlHitTest : public battletest::FightingWaveTest {
 protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        putBattleContent();
-        putContentScenes({"bullet_1", "efx_death", "efx_hit", "efx_critical"});
-        engine::RandomEngine::shared().seed(5);
-        director = startBattle();
-        battleScene()->unschedule("level::update"); // the tests run the collision pass themselves
-        wave = SpawnEnemy::create();
-        battleScene()->getChildByName("waveLayer")->addChild(wave);
-        director->addWave(director->getWaveIndex(), wave);
-    }
-    void TearDown() override {
-        BulletManager::getInstance()->removeAllBullets();
-        BattleTest::TearDown();
-    }
-    engine::Scene* battleScene() const { return LevelManager::getInstance()->getBattleScene(); }
-
-    BaseEnemy* enemy(const Vec2& at, int id) {
-        BaseEnemy* e = BaseEnemy::create();
-        e->initEnemyObject(id, "enemy_0");
-        e->setDefaultPos(at);
-        e->setCollideInfo(CollideType::Rect, 0, 40, 40);
-        wave->addChild(e);
-        wave->addEnemy(e);
-        return e;
-    }
-    static PlayerBullet* bullet(const Vec2& at) {
-        PlayerBullet* b = PlayerBullet::create();
-        const int id = BulletManager::getInstance()->addPlayerBullet(b);
-        b->Shot(0, id, "bullet_1", at, 0, 0, 0, 0, 1, 1, 0, -1, 0, 0);
-        return b;
-    }
-    // The living player bullets other than the one given.
-    static std::vector<PlayerBullet*> othersThan(PlayerBullet* b) {
-        std::vector<PlayerBullet*> others;
-        for (PlayerBullet* p : BulletManager::getInstance()->getPlayerBulletList())
-            if (p != b) others.push_back(p);
-        return others;
-    }
     static std::string blastOf(PlayerBullet* explosion) {
         return playing(dynamic_cast<WqCoreLayer*>(explosion->getCcbNode()));
     }
-    size_t posts(const std::string& event) const {
-        return static_cast<size_t>(std::count(sound->posts.begin(), sound->posts.end(), event));
-    }
-    // One frame: the collision pass, then the engine (the explosions' callbacks).
-    void frameWithCollisions() {
-        director->updateCollide();
-        engine::Director::getInstance()->step(LevelManager::kStep);
-    }
-
-    LevelManager* director = nullptr;
-    SpawnEnemy* wave = nullptr;
 };
 
 // --- explosions --------------------------------------------------------------------------------
