@@ -68,6 +68,7 @@ TEST_F(ReviveViewsTest, TheOfferShowsTheButtonOfItsKind) {
 
 TEST_F(ReviveViewsTest, TheCountdownGivesUpOnce) {
     GameReviveView* view = offer(1, 0);
+    view->retain(); // kept past its removal for the late call below
     const float countdown = view->getAnimationTime("on");
     ASSERT_GT(countdown, 0);
     run(countdown - 0.1f);
@@ -78,6 +79,7 @@ TEST_F(ReviveViewsTest, TheCountdownGivesUpOnce) {
     run(countdown);
     EXPECT_EQ(giveUps, 1);
     EXPECT_EQ(revives, 0);
+    view->release();
 }
 
 TEST_F(ReviveViewsTest, ACoinReviveIgnoresLaterPressesAndChargesOnce) {
