@@ -169,7 +169,7 @@ void SpawnEnemy::startSpawn() {
             break;
         case BaseEnemy::kStone:
             if (auto* stone = dynamic_cast<StoneEnemy*>(enemy)) {
-                stone->setLogicPos(engine::Vec2(_spawnOrigin.x + stone->getOffsetX(), _spawnOrigin.y));
+                stone->setStartPos(_spawnOrigin);
                 stone->startFly();
             }
             break;

@@ -24,10 +24,15 @@ class EliteEnemyTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
+        putScene("gun_t", apptest::sceneSource("WqCoreLayer", {},
+                                               {apptest::memberNode("CCSprite", "gun"),
+                                                apptest::memberNode("CCNode", "gunPoint")}));
+        put("gunfile_t.json", R"({"shotDelayTime": 0, "shotList": []})");
         putScene("enemy_elite_t",
                  apptest::sceneSource("WqCoreLayer", {{"die", 0.5f}, {"hit", 0.2f}, {"attack", 0.4f}},
                                       {apptest::memberNode("CCNode", "collide_1"),
-                                       apptest::memberNode("CCNode", "corePoint")}));
+                                       apptest::memberNode("CCNode", "corePoint"),
+                                       apptest::memberSubScene("gun_t.lumivex", "ccb_gun1")}));
         putScene("inGame_HP_elite",
                  apptest::sceneSource("WqCoreLayer", {{"default", 0.1f}, {"hit", 0.1f}, {"die", 0.3f}}));
         putScene("enemy_elite_7_power_1", apptest::sceneSource("WqCoreLayer", {{"anim_in", 0.3f}}));
@@ -286,6 +291,24 @@ TEST_F(EliteEnemyTest, AKillCountsOncePlaysDieAndHidesAfterIt) {
     EXPECT_TRUE(elite->isVisible());
     run(0.1f);
     EXPECT_FALSE(elite->isVisible());
+}
+
+TEST_F(EliteEnemyTest, ItsGunsFireFromTheStartAndAreUnregisteredWhenItDies) {
+    const Json::array guns{Json::object{{"ccb_gun", "ccb_gun1"}, {"shotCtrlPath", "gunfile_t"}},
+                           Json::object{{"ccb_gun", "no_such_gun"}, {"shotCtrlPath", "gunfile_t"}}};
+    engine::LogCapture logs;
+    EliteEnemy* elite = make(data({{"x0", 0}, {"y0", 0}}, 5, {{"gunList", guns}}));
+    // The entry whose gun scene is missing is left out.
+    EXPECT_TRUE(logs.contains("enemy_elite_t has no gun scene \"no_such_gun\""));
+    ASSERT_EQ(elite->getGuns().size(), 1);
+    QX_ShotCtrl* gun = elite->getGuns().getShotCtrls().at(0);
+    EXPECT_EQ(elite->getGuns().getGuns().at(0).first, gun->getGun());
+    EXPECT_NE(gun->getGunPoint(), nullptr);
+    elite->startFly();
+    elite->startFire();
+    EXPECT_TRUE(QX_ShotManager::getInstance()->getShots().contains(gun));
+    elite->reduceHp(100);
+    EXPECT_TRUE(QX_ShotManager::getInstance()->getShots().empty());
 }
 
 } // namespace
