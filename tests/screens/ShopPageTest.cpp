@@ -22,7 +22,9 @@
 #include "engine/Sprite.h"
 #include "engine/engine.h"
 #include "scene/QORAnimationManager.h"
+#include "screens/ClippingNodeManager.h"
 #include "screens/DownBarView.h"
+#include "screens/ShopLootView.h"
 #include "screens/EquipInfoView.h"
 #include "screens/GoodsLayer.h"
 #include "screens/GoodsPurchaseView.h"
@@ -538,6 +540,35 @@ TEST_F(ShopPageTest, AKillAfterAnyWriteOfAPurchaseLeavesItWholeOrAbsent) {
         EXPECT_EQ(counters(2), "0|0|0\n");
         popup->closePopup();
     }
+}
+
+TEST_F(ShopPageTest, ThePendingShopTutorialPointsAtTheCrateAndItsClickTakesThePointerAway) {
+    data()->setUsrTech_Shop(true);
+    engine::Node* bar = engine::Node::create();
+    scene->addChild(bar);
+    page = ShopView::create();
+    page->setNormalView();
+    bar->addChild(page);
+    frame();
+    EXPECT_EQ(page->scrollview->getContentOffset(), engine::Vec2(0, ShopView::kTutorialOffset));
+    page->addTech();
+    page->addTech();
+    auto* mask = dynamic_cast<ClippingNodeManager*>(bar->getChildByName("cnm"));
+    ASSERT_NE(mask, nullptr);
+    engine::Node* tech = page->scrollview->getPage()->getNode("node_tech");
+    const engine::Vec2 at = tech->getParent()->convertToWorldSpace(tech->getPosition());
+    EXPECT_EQ(mask->getHoleRect(), engine::Rect(at.x - 80, at.y - 45, 160, 90));
+    ASSERT_NE(bar->getChildByName("ccb_mut"), nullptr);
+    EXPECT_EQ(bar->getChildByName("ccb_mut")->getPosition(), at);
+    int masks = 0;
+    for (engine::Node* child : bar->getChildren())
+        masks += child->getName() == "cnm";
+    EXPECT_EQ(masks, 1) << "one pointer however often the page is shown";
+
+    page->scrollview->getLootView()->_onRemoveTech();
+    EXPECT_EQ(bar->getChildByName("cnm"), nullptr);
+    EXPECT_EQ(bar->getChildByName("ccb_mut"), nullptr);
+    EXPECT_EQ(events("TA_Tech_ShopLootClick"), 1u);
 }
 
 } // namespace
