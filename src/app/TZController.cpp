@@ -110,7 +110,8 @@ void runShaderTest(const char* fragmentFile) {
 TZController::TZController() {
     ScreenRoutes::set({[this] { runMapView(); }, [this] { runUnLockTalentView(); },
                        [this] { runUnLockShopView(); }, [this] { showLightTest(); },
-                       [this]() -> engine::Node* { return runShopView(); }});
+                       [this]() -> engine::Node* { return runShopView(); },
+                       [this] { runUnLockEquipView(); }});
 }
 
 TZController::~TZController() {

@@ -41,3 +41,6 @@ engine::Node* ScreenRoutes::runShopView() {
     engine::log("【界面】no screen switcher for %s", "runShopView");
     return nullptr;
 }
+void ScreenRoutes::runUnLockEquipView() {
+    take(table().runUnLockEquipView, "runUnLockEquipView");
+}

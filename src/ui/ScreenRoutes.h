@@ -21,6 +21,7 @@ public:
         Route runUnLockShopView;
         Route showLightTest;
         PageRoute runShopView;
+        Route runUnLockEquipView;
     };
 
     static void set(const Table& table);
@@ -32,6 +33,7 @@ public:
     static void showLightTest();
     // The tab bar with its shop page; answers the shop page (a ShopView).
     static engine::Node* runShopView();
+    static void runUnLockEquipView();
 
 private:
     static Table& table();

@@ -24,7 +24,11 @@
 #include "scene/QORAnimationManager.h"
 #include "screens/ClippingNodeManager.h"
 #include "screens/DownBarView.h"
+#include "screens/EquipLayer.h"
+#include "screens/ShopLootOpenView.h"
+#include "screens/ShopLootPanelView.h"
 #include "screens/ShopLootView.h"
+#include "ui/ScreenRoutes.h"
 #include "screens/EquipInfoView.h"
 #include "screens/GoodsLayer.h"
 #include "screens/GoodsPurchaseView.h"
@@ -569,6 +573,202 @@ TEST_F(ShopPageTest, ThePendingShopTutorialPointsAtTheCrateAndItsClickTakesThePo
     EXPECT_EQ(bar->getChildByName("cnm"), nullptr);
     EXPECT_EQ(bar->getChildByName("ccb_mut"), nullptr);
     EXPECT_EQ(events("TA_Tech_ShopLootClick"), 1u);
+}
+
+// --- the crates ------------------------------------------------------------------------------
+
+class ShopCratesTest : public ShopPageTest {
+protected:
+    void SetUp() override {
+        ShopPageTest::SetUp();
+        ScreenRoutes::set({nullptr, nullptr, nullptr, nullptr, nullptr, [this] { ++equipUnlocks; }});
+    }
+    void TearDown() override {
+        ScreenRoutes::clear();
+        ShopPageTest::TearDown();
+    }
+    ShopLootView* loot() const { return page->scrollview->getLootView(); }
+    static std::string items() {
+        return rows("SELECT equipId,level,rarity FROM UsrEquipData WHERE id > 1 ORDER BY id");
+    }
+    static int itemCount() { return std::stoi(rows("SELECT count(*) FROM UsrEquipData WHERE id > 1")); }
+
+    int equipUnlocks = 0;
+};
+
+TEST_F(ShopCratesTest, ExactlyTheBluePriceOpensTheCrateAndOneGemLessTakesNothing) {
+    openPage();
+    ASSERT_NE(loot(), nullptr);
+    EXPECT_EQ(text(loot()->getPurplePanel(), "label_epicNum"), "10") << "a fresh save";
+    EXPECT_EQ(playing(loot()->getBluePanel()->getWqCoreLayer("ccb_buy")), "gem");
+    EXPECT_EQ(text(loot()->getBluePanel()->getWqCoreLayer("ccb_buy"), "label_price"), "x80");
+
+    data()->setGemNum(79);
+    loot()->onBlueOpen();
+    EXPECT_EQ(tip(loot()->getTips()), "NotGems");
+    EXPECT_EQ(data()->getGemNum(), 79);
+    EXPECT_EQ(items(), "");
+    EXPECT_EQ(data()->getBlueOpenNum(), 1);
+
+    data()->setGemNum(80);
+    loot()->onBlueOpen();
+    EXPECT_EQ(data()->getGemNum(), 0);
+    EXPECT_EQ(items(), "102|1|2\n") << "the first blue crate";
+    EXPECT_EQ(data()->getBlueOpenNum(), 2);
+    ShopLootOpenView* popup = top<ShopLootOpenView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(playing(popup->getWqCoreLayer("ccb_loot")), "initial_blue");
+    EXPECT_EQ(playing(popup->getWqCoreLayer("ccb_light")), "rarity_2");
+    EXPECT_EQ(posts("shop_box_green"), 1);
+    EXPECT_EQ(popup->getLabel("label_rarityName")->getColor(), getRarityColor(2));
+    EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNew);
+    EXPECT_EQ(events("TA_OnLootOpen"), 1u);
+    EXPECT_EQ(events("TA_OnLootGetEquips"), 1u);
+    popup->onClick(nullptr, 0);
+    EXPECT_EQ(top<ShopLootOpenView>(), nullptr);
+}
+
+TEST_F(ShopCratesTest, KeysOpenBeforeGemsAndTheFirstPurpleKeyGives402Rare) {
+    data()->setBlueKeyNum(1);
+    data()->setPurpleKeyNum(2);
+    data()->setGemNum(1000);
+    openPage();
+    EXPECT_EQ(playing(loot()->getPurplePanel()->getWqCoreLayer("ccb_buy")), "key_p");
+    EXPECT_EQ(text(loot()->getPurplePanel()->getWqCoreLayer("ccb_buy"), "label_keyNum"), "2/1");
+    int removedTech = 0;
+    loot()->_onRemoveTech = [&removedTech] { ++removedTech; };
+    loot()->onBlueOpen();
+    EXPECT_EQ(data()->getBlueKeyNum(), 0);
+    EXPECT_EQ(removedTech, 1);
+    loot()->onPurpleOpen();
+    EXPECT_EQ(data()->getPurpleKeyNum(), 1);
+    EXPECT_EQ(data()->getPurpleKeyOpenNum(), 1);
+    EXPECT_EQ(data()->getGemNum(), 1000);
+    EXPECT_EQ(items(), "102|1|2\n402|1|3\n");
+    EXPECT_EQ(text(loot()->getPurplePanel()->getWqCoreLayer("ccb_buy"), "label_keyNum"), "1/1");
+}
+
+TEST_F(ShopCratesTest, InTheTutorialASecondCrateIsOfferedOnlyWithMoreThanItsPriceLeft) {
+    data()->setUsrTech_Shop(true);
+    const struct {
+        int gems;
+        bool offered;
+    } cases[] = {{160, false}, {161, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gems);
+        data()->setGemNum(c.gems);
+        openPage();
+        loot()->onBlueOpen();
+        ShopLootOpenView* popup = top<ShopLootOpenView>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(playing(popup) == "first_open", c.offered);
+        if (c.offered) {
+            popup->onOpen(nullptr, 0);
+            popup->onOpen(nullptr, 0);
+            EXPECT_EQ(data()->getGemNum(), 1) << "one second crate for two presses";
+            EXPECT_EQ(itemCount(), 2);
+            ShopLootOpenView* second = top<ShopLootOpenView>();
+            ASSERT_NE(second, popup);
+            EXPECT_NE(playing(second), "first_open") << "1 gem left";
+            popup = second;
+        }
+        EXPECT_TRUE(data()->getUsrTech_Shop());
+        popup->onClick(nullptr, 0);
+        EXPECT_FALSE(data()->getUsrTech_Shop());
+        EXPECT_TRUE(data()->getUsrTech_Equip());
+        EXPECT_EQ(equipUnlocks, 0);
+        run(0.25f);
+        EXPECT_EQ(equipUnlocks, 1);
+        equipUnlocks = 0;
+        data()->setUsrTech_Shop(true);
+        ASSERT_TRUE(sql("DELETE FROM UsrEquipData WHERE id > 1"));
+        page->removeFromParent();
+    }
+}
+
+TEST_F(ShopCratesTest, TheHugeCrateGrantsAllTenAtThePaymentAndShowsThemOneByOne) {
+    data()->setGemNum(2680);
+    openPage();
+    loot()->onHugeOpen();
+    EXPECT_EQ(data()->getGemNum(), 0);
+    EXPECT_EQ(itemCount(), 10) << "all ten with the payment";
+    EXPECT_EQ(data()->getHugeOpenNum(), 11);
+    ASSERT_EQ(loot()->getHugeList().size(), 10u);
+    EXPECT_EQ(loot()->getHugeList()[9].rarity, 4) << "the item drawn at the counter's 10";
+    for (int i = 1; i <= 10; ++i) {
+        ShopLootOpenView* popup = top<ShopLootOpenView>();
+        ASSERT_NE(popup, nullptr) << i;
+        EXPECT_EQ(count<ShopLootOpenView>(), 1) << i;
+        EXPECT_EQ(playing(popup->getWqCoreLayer("ccb_loot")), "initial_purple");
+        popup->onClick(nullptr, 0);
+    }
+    EXPECT_EQ(top<ShopLootOpenView>(), nullptr);
+    ShopRewardView* result = top<ShopRewardView>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(playing(result), "equip_10");
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(playing(result->getEquipCell(i)), "equip") << i;
+    EXPECT_EQ(events("TA_OnLootGetEquips"), 1u);
+    EXPECT_EQ(events("TA_RES_CONSUME_GEM"), 1u);
+
+    // Too few gems for another: nothing taken.
+    data()->setGemNum(2679);
+    loot()->onHugeOpen();
+    EXPECT_EQ(tip(loot()->getTips()), "NotGems");
+    EXPECT_EQ(itemCount(), 10);
+}
+
+TEST_F(ShopCratesTest, LeavingThePageAfterTheFirstHugePopupKeepsAllTenItems) {
+    data()->setGemNum(2680);
+    openPage();
+    loot()->onHugeOpen();
+    top<ShopLootOpenView>()->onClick(nullptr, 0);
+    page->removeFromParent();
+    scene->removeAllChildren();
+    frame();
+    EXPECT_EQ(itemCount(), 10);
+    EXPECT_EQ(data()->getGemNum(), 0);
+}
+
+TEST_F(ShopCratesTest, ABlueVideoStartsItsTwentyTwoHourCooldownAndAClosedVideoGrantsNothing) {
+    openPage();
+    ShopLootPanelView* blue = loot()->getBluePanel();
+    EXPECT_EQ(playing(blue), "normal_ad");
+    loot()->onAdOpen(false);
+    EXPECT_EQ(tip(loot()->getTips()), "NotAd") << "no video ready";
+
+    video()->setPageReady(ShopLootView::kBlueVideoPage, true);
+    video()->setNextOutcome(ad::AdUtilsVideo::Outcome::Close);
+    loot()->onAdOpen(false);
+    frame();
+    EXPECT_EQ(items(), "");
+    EXPECT_EQ(data()->getBlueLootStartTime(), 0) << "the cooldown as it was";
+
+    loot()->onAdOpen(false);
+    frame();
+    EXPECT_EQ(items(), "102|1|2\n");
+    EXPECT_EQ(data()->getBlueLootStartTime(), static_cast<int>(kLocalHalfPastMidnight));
+    EXPECT_EQ(playing(blue), "normal");
+    advance(60);
+    run(1.1f);
+    EXPECT_TRUE(shown(blue, "label_time"));
+    EXPECT_EQ(text(blue, "label_time"), "Free timer: 21h 59min");
+    loot()->onAdOpen(false);
+    EXPECT_EQ(tip(loot()->getTips()), "NotAd") << "inside the cooldown";
+    advance(ShopLootView::kBlueAdSeconds - 60 + 1);
+    run(1.1f);
+    loot()->updateView();
+    EXPECT_EQ(playing(blue), "normal_ad");
+    EXPECT_FALSE(shown(blue, "label_time"));
+}
+
+TEST(ShopCrateTimers, LabelsAndBoxSounds) {
+    EXPECT_EQ(ShopLootView::blueTimeText(79200 - 60), "Free timer: 21h 59min");
+    EXPECT_EQ(ShopLootView::purpleTimeText(345600 - 61), "Free timer: 3d 23h 58min");
+    const char* sounds[] = {"shop_box_purple", "shop_box_gray",   "shop_box_green",
+                            "shop_box_blue",   "shop_box_purple", "shop_box_purple"};
+    for (int rarity = 0; rarity <= 5; ++rarity)
+        EXPECT_STREQ(ShopLootOpenView::boxSound(rarity), sounds[rarity]) << rarity;
 }
 
 } // namespace
