@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "base/DataManager.h"
 #include "base/EconomyStep.h"
@@ -114,35 +115,34 @@ void ShopLootView::updateView() {
     updatePurpleLoot();
 }
 
-void ShopLootView::updateBlueLoot() {
-    if (!_blue) return;
-    _blue->playAnimation(data()->getIsBlueAdDone() ? "normal_ad" : "normal");
-    WqCoreLayer* buy = _blue->getWqCoreLayer("ccb_buy");
+namespace {
+
+// A crate's look: with its video free or not, and its price in gems or its keys.
+void showCrate(ShopLootPanelView* panel, bool videoFree, const char* look, int keys, const char* keyLook,
+               int price) {
+    if (!panel) return;
+    panel->playAnimation(std::string(look) + (videoFree ? "_ad" : ""));
+    WqCoreLayer* buy = panel->getWqCoreLayer("ccb_buy");
     if (!buy) return;
-    const int keys = data()->getBlueKeyNum();
     if (keys < 1) {
         buy->playAnimation("gem");
-        buy->setWqLableStr("label_price", "x" + std::to_string(kBluePrice));
+        buy->setWqLableStr("label_price", "x" + std::to_string(price));
     } else {
-        buy->playAnimation("key_b");
+        buy->playAnimation(keyLook);
         buy->setWqLableStr("label_keyNum", std::to_string(keys) + "/1");
     }
 }
 
+} // namespace
+
+void ShopLootView::updateBlueLoot() {
+    showCrate(_blue, data()->getIsBlueAdDone(), "normal", data()->getBlueKeyNum(), "key_b", kBluePrice);
+}
+
 void ShopLootView::updatePurpleLoot() {
-    if (!_purple) return;
-    _purple->playAnimation(data()->getIsPurpleAdDone() ? "senior_ad" : "senior");
-    _purple->setWqLableStr("label_epicNum", std::to_string(11 - data()->getPurpleOpenEpicNum()));
-    WqCoreLayer* buy = _purple->getWqCoreLayer("ccb_buy");
-    if (!buy) return;
-    const int keys = data()->getPurpleKeyNum();
-    if (keys < 1) {
-        buy->playAnimation("gem");
-        buy->setWqLableStr("label_price", "x" + std::to_string(kPurplePrice));
-    } else {
-        buy->playAnimation("key_p");
-        buy->setWqLableStr("label_keyNum", std::to_string(keys) + "/1");
-    }
+    showCrate(_purple, data()->getIsPurpleAdDone(), "senior", data()->getPurpleKeyNum(), "key_p",
+              kPurplePrice);
+    if (_purple) _purple->setWqLableStr("label_epicNum", std::to_string(11 - data()->getPurpleOpenEpicNum()));
 }
 
 std::string ShopLootView::blueTimeText(int left) {
