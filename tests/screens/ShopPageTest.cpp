@@ -24,7 +24,9 @@
 #include "scene/QORAnimationManager.h"
 #include "screens/ClippingNodeManager.h"
 #include "screens/DownBarView.h"
+#include "battle/DropManager.h"
 #include "screens/EquipLayer.h"
+#include "screens/LootView.h"
 #include "screens/ShopLootOpenView.h"
 #include "screens/ShopLootPanelView.h"
 #include "screens/ShopLootView.h"
@@ -769,6 +771,40 @@ TEST(ShopCrateTimers, LabelsAndBoxSounds) {
                             "shop_box_blue",   "shop_box_purple", "shop_box_purple"};
     for (int rarity = 0; rarity <= 5; ++rarity)
         EXPECT_STREQ(ShopLootOpenView::boxSound(rarity), sounds[rarity]) << rarity;
+}
+
+TEST_F(ShopCratesTest, ALevelCrateShowsItsKindAndALevelWithoutOneShowsNothing) {
+    DropManager::getInstance()->loadLootJson("LootGain_v3g2.json");
+    const struct {
+        int level;
+        const char* box;
+        const char* name;
+    } cases[] = {{8, "initial_green", "GREAT CRATE"},
+                 {16, "initial_blue", "RARE CRATE"},
+                 {48, "initial_purple", "EPIC CRATE"}};
+    for (const auto& c : cases) {
+        LootView* view = LootView::Layer();
+        ASSERT_NE(view, nullptr);
+        scene->addChild(view);
+        view->setLevel(c.level);
+        EXPECT_EQ(playing(view->getWqCoreLayer("ccb_loot")), c.box) << c.level;
+        EXPECT_EQ(text(view, "label_lootName"), c.name) << c.level;
+        EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNew);
+        DownBarView::equipNoticeState = DownBarView::kNoticeNone;
+        view->removeFromParent();
+    }
+    LootView* none = LootView::Layer();
+    scene->addChild(none);
+    none->setLevel(7);
+    EXPECT_EQ(text(none, "label_lootName"), "");
+    EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNone);
+    int continued = 0;
+    none->_onContinue = [&continued] { ++continued; };
+    none->onContinue(nullptr, 0);
+    none->onContinue(nullptr, 0);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(posts("equip_equipment_btn"), 1);
+    EXPECT_EQ(top<LootView>(), nullptr);
 }
 
 } // namespace
