@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -170,6 +171,29 @@ protected:
         for (engine::Node* child : scene->getChildren())
             n += dynamic_cast<T*>(child) != nullptr;
         return n;
+    }
+    // Runs the change in a child process killed after the step's point of that name, then
+    // opens the game as the next launch would (the journal replayed).
+    void killAfter(const char* point, const std::function<void()>& change) {
+        QXSQLiteManager::getInstance()->closeDB();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            static std::string stopAt;
+            stopAt = point;
+            EconomyStep::setStepHook([](const std::string& p) {
+                if (p == stopAt) raise(SIGKILL);
+            });
+            QXSQLiteManager::getInstance()->initDB(dbPath);
+            change();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        restart();
+        ASSERT_EQ(QXSQLiteManager::getInstance()->initDB(dbPath), 0);
+        EconomyStep::replayJournal();
     }
     // The timeline the shop tips played last; "<none>" before any.
     static std::string tip(const ShopTips& tips) {
@@ -521,26 +545,7 @@ TEST_F(ShopPageTest, AKillAfterAnyWriteOfAPurchaseLeavesItWholeOrAbsent) {
         cell(2)->onClick(nullptr, 0);
         GoodsPurchaseView* popup = top<GoodsPurchaseView>();
         ASSERT_NE(popup, nullptr);
-        QXSQLiteManager::getInstance()->closeDB();
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            static std::string stopAt;
-            stopAt = point;
-            EconomyStep::setStepHook([](const std::string& p) {
-                if (p == stopAt) raise(SIGKILL);
-            });
-            QXSQLiteManager::getInstance()->initDB(dbPath);
-            popup->onPurchase(nullptr, 0);
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-
-        restart();
-        ASSERT_EQ(QXSQLiteManager::getInstance()->initDB(dbPath), 0);
-        EconomyStep::replayJournal();
+        killAfter(point, [popup] { popup->onPurchase(nullptr, 0); });
         EXPECT_EQ(data()->getCoinNum(), 900);
         EXPECT_EQ(data()->getDesignNum(WeaponType::Missile), 5);
         EXPECT_EQ(counters(2), "0|0|0\n");
@@ -805,6 +810,21 @@ TEST_F(ShopCratesTest, ALevelCrateShowsItsKindAndALevelWithoutOneShowsNothing) {
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(posts("equip_equipment_btn"), 1);
     EXPECT_EQ(top<LootView>(), nullptr);
+}
+
+TEST_F(ShopCratesTest, AKillAfterAnyWriteOfAHugeCrateLeavesTheGemsAndAllTenItemsTogether) {
+    openPage();
+    for (const char* point : {"committed", "flushed", "cleared"}) {
+        SCOPED_TRACE(std::string("killed after ") + point);
+        data()->setGemNum(3000);
+        data()->setHugeOpenNum(1);
+        ASSERT_TRUE(sql("DELETE FROM UsrEquipData WHERE id > 1"));
+        ShopLootView* crates = loot();
+        killAfter(point, [crates] { crates->onHugeOpen(); });
+        EXPECT_EQ(data()->getGemNum(), 320);
+        EXPECT_EQ(data()->getHugeOpenNum(), 11);
+        EXPECT_EQ(itemCount(), 10);
+    }
 }
 
 } // namespace
