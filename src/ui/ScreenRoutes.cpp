@@ -56,3 +56,11 @@ void ScreenRoutes::runHangarView() {
 void ScreenRoutes::runLevelView(int mapLevel) {
     take(results().runLevelView, "runLevelView", mapLevel);
 }
+engine::Node* ScreenRoutes::runShopView() {
+    if (table().runShopView) return table().runShopView();
+    engine::log("【界面】no screen switcher for %s", "runShopView");
+    return nullptr;
+}
+void ScreenRoutes::runUnLockEquipView() {
+    take(table().runUnLockEquipView, "runUnLockEquipView");
+}

@@ -5,15 +5,23 @@
 
 #include <functional>
 
+namespace engine {
+class Node;
+}
+
 class ScreenRoutes {
 public:
     using Route = std::function<void()>;
+    // A switch that answers the page it landed on (none when it could not be built).
+    using PageRoute = std::function<engine::Node*()>;
 
     struct Table {
         Route runMapView;
         Route runUnLockTalentView;
         Route runUnLockShopView;
         Route showLightTest;
+        PageRoute runShopView;
+        Route runUnLockEquipView;
     };
 
     // The battle's ways out: the map with the reward popup, the hangar and a replay.
@@ -35,6 +43,9 @@ public:
     static void runMapView(int coins, int gems, int type1, int type2, int type3, int lootType);
     static void runHangarView();
     static void runLevelView(int mapLevel);
+    // The tab bar with its shop page; answers the shop page (a ShopView).
+    static engine::Node* runShopView();
+    static void runUnLockEquipView();
 
 private:
     static Table& table();
