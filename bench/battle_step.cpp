@@ -10,6 +10,11 @@
 //
 // Hits change the world (a bullet that hits is spent, a shot-down bullet too): after every
 // pass the spent bullets are made whole again, untimed, so each pass sees the same world.
+//
+// battleStepWhole: the whole fighting step, the director's `update` (the waves, pickups, the
+// plane's weapons, bullets, guns, then the collision part, the plane), goal 0.5 ms; before each
+// step, untimed, the crowd is put back where it stood (the bullets the plane fires on the way
+// are the battle's own and fly on). Counters: allocations per step and the pools after the run.
 
 #include <algorithm>
 #include <atomic>
@@ -309,5 +314,75 @@ void battleStepCollisions(benchmark::State& state) {
     state.counters["pickups"] = static_cast<double>(ItemManager::getInstance()->getItemList().size());
 }
 BENCHMARK(battleStepCollisions)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(300);
+
+// --- the whole fighting step ----------------------------------------------------------------
+
+// Where the crowd stood: every step starts from there again.
+class Places {
+public:
+    explicit Places(World& world) : _world(world) {
+        for (PlayerBullet* bullet : world.playerBullets)
+            _playerBullets.push_back(bullet->getLogicPos());
+        for (EnemyBullet* bullet : world.enemyBullets)
+            _enemyBullets.push_back(bullet->getLogicPos());
+        for (Item* item : world.pickups)
+            _pickups.push_back(item->getLogicPos());
+        if (world.plane) _plane = world.plane->getLogicPos();
+    }
+    void putBack() {
+        _world.restore();
+        for (size_t i = 0; i < _playerBullets.size(); ++i)
+            place(_world.playerBullets[i], _playerBullets[i]);
+        for (size_t i = 0; i < _enemyBullets.size(); ++i)
+            place(_world.enemyBullets[i], _enemyBullets[i]);
+        for (size_t i = 0; i < _pickups.size(); ++i) {
+            Item* item = _world.pickups[i];
+            item->setInfo(_pickups[i], _pickups[i]); // on the field again, not flying
+            place(item, _pickups[i]);
+        }
+        if (BasePlane* plane = _world.plane) {
+            place(plane, _plane);
+            plane->setExp(0); // the coins taken never open a draw
+        }
+    }
+
+private:
+    static void place(QX_Object* object, const engine::Vec2& at) {
+        object->setLogicPos(at);
+        object->setPosition(at);
+    }
+
+    World& _world;
+    std::vector<engine::Vec2> _playerBullets, _enemyBullets, _pickups;
+    engine::Vec2 _plane;
+};
+
+void battleStepWhole(benchmark::State& state) {
+    World world;
+    Places places(world);
+    BulletManager* bullets = BulletManager::getInstance();
+    long stepAllocations = 0, steps = 0;
+    size_t firstPlayerPool = 0;
+    bool fighting = true;
+    for (auto _ : state) {
+        places.putBack();
+        const long before = allocations.load();
+        const auto start = std::chrono::steady_clock::now();
+        world.director->update(1.0f / 60.0f);
+        state.SetIterationTime(seconds(start));
+        stepAllocations += allocations.load() - before;
+        fighting = fighting && world.director->getState() == BattleState::Fighting;
+        if (++steps == 60) firstPlayerPool = bullets->getPlayerBulletList().size();
+    }
+    state.counters["allocs_per_step"] =
+        steps ? static_cast<double>(stepAllocations) / static_cast<double>(steps) : 0;
+    // The pools after the first second and at the end: they must not keep growing.
+    state.counters["player_bullets_1s"] = static_cast<double>(firstPlayerPool);
+    state.counters["player_bullets"] = static_cast<double>(bullets->getPlayerBulletList().size());
+    state.counters["enemy_bullets"] = static_cast<double>(bullets->getEnemyBulletList().size());
+    state.counters["pickups"] = static_cast<double>(ItemManager::getInstance()->getAllItems().size());
+    state.counters["fighting"] = fighting ? 1 : 0;
+}
+BENCHMARK(battleStepWhole)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(300);
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
         DataManager* data = DataManager::getInstance();
         data->setUnlock3s1Tech(true);
         data->setUsrGroup(2);
-        ScreenRoutes::set({[this] { ++mapRuns; }, {}, {}, {}});
+        ScreenRoutes::set({[this] { ++mapRuns; }, {}, {}, {}, {}, {}});
     }
     void TearDown() override {
         ScreenRoutes::clear();
