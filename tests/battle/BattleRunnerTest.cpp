@@ -48,7 +48,8 @@ TEST_F(BattleRunnerTest, TwoProcessesWithOneSeedAndInputsWriteTheSameLogAndSave)
         fighting();
         autopilot().setEnabled(true);
         touchMove(-40, 0);
-        step(60);
+        // Long enough for kills, whose drops draw random numbers.
+        step(900);
         finish();
         std::ofstream(child, std::ios::binary) << events().text();
         return;
@@ -70,6 +71,8 @@ TEST_F(BattleRunnerTest, TwoProcessesWithOneSeedAndInputsWriteTheSameLogAndSave)
     };
     const std::string first = run("first", 7);
     EXPECT_EQ(first, run("second", 7));
+    EXPECT_NE(first, run("other", 8));
+    EXPECT_NE(first.find("\"kind\": \"kill\""), std::string::npos) << first;
     EXPECT_NE(first.find("\"kind\": \"save\""), std::string::npos) << first;
     EXPECT_NE(first.find("\"name\": \"TA_LevelStart\""), std::string::npos) << first;
     // The first wave is shown as the battle starts: it fights from the first frame the log sees.
