@@ -3,6 +3,7 @@
 // without a script that plays the first-time path to the level map.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -106,6 +107,22 @@ TEST_F(BattleHarnessRunTest, WithoutAScriptAFreshRunPlaysToTheLevelMapOrSaysWher
     EXPECT_EQ(early.exitCode, 0) << early.output;
     EXPECT_NE(early.lastLine().find("run ended (time up) after 3.000 s"), std::string::npos)
         << early.lastLine();
+
+    // Content whose level result cannot be shown: the run never gets to the map, and its last
+    // line says where it stopped.
+    const std::string assets = dir.file("assets");
+    std::filesystem::copy(std::string(MERIVAND_BINARY_DIR) + "/assets", assets,
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(assets + "/outGame_win.lumivex");
+    args = {"--writable", dir.file("stuck"), "--assets", assets};
+    args.insert(args.end(), fresh.begin(), fresh.end());
+    const HostOutput stuck = runHost(args);
+    EXPECT_EQ(stuck.exitCode, 1) << stuck.output;
+    EXPECT_NE(
+        stuck.lastLine().find("the level map was not reached within 1200 s of game time: the run stopped "
+                              "in the battle at stage level 4"),
+        std::string::npos)
+        << stuck.lastLine();
 }
 
 } // namespace
