@@ -17,7 +17,8 @@ import org.merivand.engine.EngineHelper;
  * The desktop host: plays the app's Java side for the engine's library on a headless surface.
  * Exit codes: 0 when the run ended as asked; 1 when the game could not start or could not save
  * at all, frames asked for could not be drawn or written, or a script command could not be
- * carried out (the last line says why); 2 for a bad command line or script, or a window asked
+ * carried out (the last line says why), or a run without a script did not get to the level map
+ * (the last line says where it stopped); 2 for a bad command line or script, or a window asked
  * for without a display.
  */
 public final class Main {
@@ -227,6 +228,8 @@ public final class Main {
         lines.add("frames could not be drawn or written, or a script command could not be carried out");
         lines.add("(the last line says why); 2 a bad command line or script, or --window without a");
         lines.add("display.");
+        lines.add("A run without a script exits 1 when it did not get to the level map (the last line");
+        lines.add("says where it stopped).");
         return String.join("\n", lines);
     }
 
