@@ -109,6 +109,9 @@ void runShaderTest(const char* fragmentFile) {
 TZController::TZController() {
     ScreenRoutes::set({[this] { runMapView(); }, [this] { runUnLockTalentView(); },
                        [this] { runUnLockShopView(); }, [this] { showLightTest(); }});
+    ScreenRoutes::setResults(
+        {[this](int a, int b, int c, int d, int e, int f) { runMapView(a, b, c, d, e, f); },
+         [this] { runHangarView(); }, [this](int mapLevel) { runLevelView(mapLevel); }});
 }
 
 TZController::~TZController() {
