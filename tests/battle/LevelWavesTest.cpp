@@ -20,14 +20,7 @@ protected:
         BattleTest::SetUp();
         putBattleContent();
         putScene("inGame_boss_warning", apptest::sceneSource("WqCoreLayer", {{"anim_in", 1.5f}}));
-        putScene("enemy_t", apptest::sceneSource("WqCoreLayer", {{"normalloop", 1}, {"die", 0.5f}},
-                                                 {apptest::memberNode("CCNode", "collide_1")}));
-        // One enemy that loops its path for ever: its wave lasts until the test clears it.
-        put("Normal_t.json", R"({"normal": [{"common": {"type": 3, "ccb": "enemy_t", "hp": 10},
-            "fire": {"fire": false, "fire_delay": 0, "fire_loop": false, "fire_loopTime": 0, "bullet_spd": 5},
-            "attack": {"hit_attack": false, "attack": false, "attack_delay": 0, "attack_loopTime": 0},
-            "path": {"isCuver": false, "loopPath": true, "durationMove": 4, "delayTimeStart": 0, "totalPaths": 2,
-                     "x0": -2, "y0": 4, "x1": 2, "y1": 4}}]})");
+        putStayingEnemy("Normal_t");
         DataManager* data = DataManager::getInstance();
         data->setUnlock3s1Tech(true);
         data->setUsrGroup(2);

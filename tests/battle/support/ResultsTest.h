@@ -4,9 +4,6 @@
 // content, and the screen switcher's ways out recorded instead of taken.
 
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,7 +31,7 @@ protected:
                           "inGame_bonus_chest_2", "outgame_LevelUp",      "outGame_save",
                           "outGame_save_ad_off",  "outGame_dead_level",   "a39_outGame_dead",
                           "outGame_switch",       "outGame_pause",        "outGame_quit"});
-        ScreenRoutes::set({[this] { mapViews.push_back({}); }, nullptr, nullptr, nullptr, nullptr, nullptr});
+        ScreenRoutes::set({[this] { mapViews.push_back({}); }, nullptr, nullptr, nullptr});
         ScreenRoutes::setResults({[this](int a, int b, int c, int d, int e, int f) {
                                       mapViews.push_back({a, b, c, d, e, f});
                                   },
@@ -55,17 +52,20 @@ protected:
     LevelManager* startResultsBattle(int mapLevel = 1) {
         putBattleContent();
         putContentScenes({"outGame_save", "outGame_switch", "outGame_pause"});
-        // The sample level files, so that each next stage has its waves to play.
-        for (const auto& file : std::filesystem::directory_iterator(
-                 std::filesystem::path(MERIVAND_SOURCE_DIR) / "content" / "assets"))
-            if (file.path().filename().string().rfind("Level", 0) == 0) {
-                std::ifstream in(file.path(), std::ios::binary);
-                put(file.path().filename().string(), std::string(std::istreambuf_iterator<char>(in), {}));
-            }
+        putStayingLevels();
         DataManager::getInstance()->setUnlock3s1Tech(true);
         LevelManager* director = startBattle(mapLevel);
         director->getBattleScene()->unschedule("level::update");
         return director;
+    }
+    // Every stage level of both groups: one wave of one enemy that loops its path until the
+    // test ends it, so no wave ends and no missing level file leads to the map by itself.
+    void putStayingLevels() {
+        putStayingEnemy("Normal_results");
+        for (int stage = 1; stage <= 16; ++stage)
+            for (int group = 1; group <= 2; ++group)
+                put("Level" + std::to_string(stage) + "_v3g" + std::to_string(group) + ".json",
+                    R"({"waves": [{"SpawnEnemy": {"nameData": "Normal_results"}}]})");
     }
     static int count(const std::string& sql) { return QXSQLiteManager::getInstance()->getDataCount(sql); }
     size_t posted(const std::string& event) const {
