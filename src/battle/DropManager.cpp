@@ -343,11 +343,17 @@ void DropManager::dropSingleItem(const ItemInfo& info, const engine::Vec2& from,
     for (const Kind& k : kinds)
         if (k.type == info.type) kind = &k;
     if (!kind) return; // a scripted skill item drops nothing
+    const float speed = kind->speed > 0 ? kind->speed : coinSpeed;
     ItemManager* items = ItemManager::getInstance();
     Item* item = items->getItem(kind->scene);
-    if (!item) {
-        item = Item::createWithData(kind->id, kind->type, kind->scene,
-                                    kind->speed > 0 ? kind->speed : coinSpeed);
+    if (item) {
+        // A reused pickup drops as a new one would: a coin speed bonus won since it was made
+        // counts, and a pickup another kind made of this scene becomes this kind.
+        item->setType(kind->type);
+        item->setObjId(kind->id);
+        item->setSpeed(speed);
+    } else {
+        item = Item::createWithData(kind->id, kind->type, kind->scene, speed);
         if (!item) return;
         items->addItem(item);
     }

@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <new>
 
-#include "battle/BulletManager.h"
-#include "battle/EnemyBullet.h"
 #include "battle/PathMoveTo.h"
+#include "battle/QX_BaseShot.h"
 #include "engine/DelayTime.h"
 #include "engine/InstantActions.h"
 #include "engine/Log.h"
@@ -23,20 +22,6 @@ const char* const kBulletName = "enemy_bullet_1";
 
 void postSound(const std::string& event) {
     if (QorWise* sound = QorWise::getInstance()) sound->postEvent(event, true, nullptr);
-}
-
-// The single straight bullet down: a reused bullet of that name, or a new one.
-void shotNormalBullet(const engine::Vec2& origin, const std::string& name, float speed) {
-    BulletManager* bullets = BulletManager::getInstance();
-    EnemyBullet* bullet = bullets->getEnemyBullet(name);
-    if (bullet) {
-        bullet->reset();
-    } else {
-        bullet = EnemyBullet::create();
-        if (!bullet) return;
-        bullets->addEnemyBullet(bullet);
-    }
-    bullet->shot(name, origin, -speed, 0);
 }
 
 engine::ActionInterval* bezierEased(engine::ActionInterval* move, float x1, float y1, float x2, float y2) {
@@ -170,7 +155,7 @@ void NormalEnemy::updateShot(float dt) {
 void NormalEnemy::fire() {
     engine::Vec2 origin = _pos;
     if (engine::Node* wave = getParent()) origin += wave->getPosition();
-    shotNormalBullet(origin, kBulletName, _bulletSpeed);
+    QX_BaseShot::shotEnemyNormalBullet(origin, kBulletName, _bulletSpeed);
     postSound(kBulletName);
 }
 

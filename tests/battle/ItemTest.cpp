@@ -158,6 +158,15 @@ TEST_F(ItemTest, APickupBelowTheScreenIsDestroyedAndReusedByTheNextDrop) {
     EXPECT_FALSE(coin->isDestroyed());
     EXPECT_TRUE(coin->isVisible());
     EXPECT_EQ(coin->getLandPos(), Vec2(0, 50));
+
+    // Reused after a coin speed bonus, it flies at the new speed; made by another kind of this
+    // scene, it drops as a coin.
+    coin->destroy();
+    coin->setType(ItemType::Super);
+    DropManager::getInstance()->addCoinSpeedAdd(100);
+    DropManager::getInstance()->dropSingleItem(info, Vec2(0, 0), Vec2(0, 50));
+    EXPECT_EQ(coin->getSpeed(), 2.0f * PlaneConfig::getCoinSpeed());
+    EXPECT_EQ(coin->getType(), ItemType::Coin);
 }
 
 TEST_F(ItemTest, ADoubledDropShowsItOnItsSceneAndAPlainOneDoesNot) {
