@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/DataManager.h"
+#include "base/GameDefine.h"
 #include "base/EconomyStep.h"
 #include "base/PlaneConfig.h"
 #include "battle/BaseEnemy.h"
@@ -15,6 +16,7 @@
 #include "battle/GameWinView.h"
 #include "battle/LevelReward.h"
 #include "battle/GameReviveView.h"
+#include "battle/InGameStartView.h"
 #include "battle/InGameView.h"
 #include "battle/ItemManager.h"
 #include "battle/PlaneCollideEngine.h"
@@ -43,6 +45,7 @@
 #include "screens/EquipManager.h"
 #include "sdk/stats/QXAnalytics.h"
 #include "sound/QorWise.h"
+#include "ui/ScreenRoutes.h"
 #include "ui/WqClassLoader.h"
 #include "ui/WqCoreLayer.h"
 
@@ -138,6 +141,17 @@ void LevelManager::forgetBattleScene() {
     _superBar = nullptr;
     _superTimer = nullptr;
     _inGameView = nullptr;
+}
+
+engine::Node* LevelManager::waveLayer() {
+    engine::Node* layer = _battleScene->getChildByName("waveLayer");
+    if (!layer) {
+        layer = engine::Node::create();
+        layer->setPosition(visibleCentre());
+        layer->setName("waveLayer");
+        _battleScene->addChild(layer, kWaveLayerZ);
+    }
+    return layer;
 }
 
 SpawnEnemy* LevelManager::findWave(int wave) const {
@@ -289,13 +303,7 @@ void LevelManager::initBackGround() {
     engine::Sprite* mask1 = sprite(PlaneConfig::getMapMask());
     engine::Sprite* mask2 = sprite(PlaneConfig::getMapMask());
 
-    engine::Node* layer = _battleScene->getChildByName("waveLayer");
-    if (!layer) {
-        layer = engine::Node::create();
-        layer->setPosition(visibleCentre());
-        layer->setName("waveLayer");
-        _battleScene->addChild(layer, kWaveLayerZ);
-    }
+    engine::Node* layer = waveLayer();
     for (engine::Sprite* s : {groundA, groundB, mask1, mask2})
         layer->addChild(s);
 
@@ -703,18 +711,181 @@ void LevelManager::reduceBossHp(float hp, float maxHp) {
     }
 }
 
-// --- level files, waves and results: entries of their own flows -----------------------------
+// --- level files and waves -----------------------------------------------------------------
 
-void LevelManager::loadLevel(int, int) {}
-void LevelManager::handleLoadWave(int, const json11::Json&) {}
-void LevelManager::startNextWave() {}
-void LevelManager::showWave() {}
-float LevelManager::showWaveInfoView() {
-    return 0;
+int LevelManager::shownWaveCount(int usrGroup, int stageLevelId, int waveCount) {
+    // The bonus wave of these files is not counted as a wave of its own.
+    if (usrGroup == 1 && (waveCount == 31 || waveCount == 21)) return waveCount - 1;
+    if (usrGroup != 1 && stageLevelId % 4 == 2 && stageLevelId > 8) return waveCount - 1;
+    return waveCount;
 }
-void LevelManager::delayShowWave() {}
-void LevelManager::onWaveStart() {}
-void LevelManager::onWaveEnd() {}
+
+void LevelManager::loadLevel(int stageLevelId, int firstWave) {
+    const int group = DataManager::getInstance()->getUsrGroup();
+    char name[48];
+    std::snprintf(name, sizeof name, group == 2 ? "Level%d_v3g2.json" : "Level%d_v3g1.json", stageLevelId);
+    const json11::Json level = getJsonFileData(name);
+    _waveList.clear();
+    _waveNum = 0;
+    _showWaveNum = 0;
+    _levelUnreadable = !level["waves"].is_array();
+    if (_levelUnreadable) {
+        // Nothing to play; the first wave start leads back to the map, not to a won stage.
+        engine::log("【战斗】level file %s is missing, unreadable or has no \"waves\"", name);
+        return;
+    }
+    _waveList = level["waves"].array_items();
+    _waveNum = static_cast<int>(_waveList.size());
+    _showWaveNum = shownWaveCount(group, stageLevelId, _waveNum);
+    if (firstWave - 1 >= _waveNum) return;
+    for (int k = 1; k <= _waveNum; ++k)
+        handleLoadWave(k, _waveList[k - 1]);
+}
+
+void LevelManager::handleLoadWave(int wave, const json11::Json& waveObject) {
+    engine::Node* holder = engine::Node::create();
+    SpawnEnemy* spawn = SpawnEnemy::create();
+    // The object's members come out in bytewise key order; the wave's enemy count is the one
+    // the last loader sets.
+    for (const auto& [command, value] : waveObject.object_items()) {
+        const std::string nameData = value["nameData"].string_value();
+        if (command == "SpawnEnemy") {
+            spawn->loadNormalEnemy(nameData);
+        } else if (command == "SpawnRock") {
+            spawn->loadStoneEnemy(nameData);
+        } else if (command == "BulletAutoRelease") {
+            if (!value["type"].is_number())
+                engine::log("【战斗】wave %d: \"BulletAutoRelease\" has no \"type\"; 0 is used", wave);
+            spawn->setEliteLinkType(value["type"].int_value());
+            spawn->loadEliteEnemy(nameData);
+        } else if (command == "Boss") {
+            spawn->setBossWave(true);
+            spawn->loadBossEnemy(nameData);
+        } else if (command == "MoveWave") {
+            spawn->loadMove(value);
+        } else if (command == "BONUS") {
+            spawn->setBonusWave(true);
+            spawn->loadBonusEnemy(nameData);
+        }
+    }
+    holder->addChild(spawn);
+    spawn->setVisible(false);
+    addWave(wave, spawn);
+
+    if (_battleScene) waveLayer()->addChild(holder);
+}
+
+void LevelManager::startNextWave() {
+    _collideEnemies.clear();
+    ++_waveIndex;
+    ++_showWaveIndex;
+    ++_waveStartNum;
+    BaseEnemy::destroyWaveEnemy = 0;
+    DropManager::getInstance()->onWaveStart(_stageLevelId, _waveIndex);
+    if (_waveIndex <= _waveNum) {
+        showWave();
+        return;
+    }
+    if (_levelUnreadable) {
+        // A stage without a level file is not won: no reward, no pass.
+        engine::log("【战斗】stage level %d has no waves to play; back to the map", _stageLevelId);
+        ScreenRoutes::runMapView();
+        return;
+    }
+    GameWin();
+}
+
+void LevelManager::showWave() {
+    _state = BattleState::Fighting;
+    const float delay = showWaveInfoView();
+    if (delay < 0 || !_battleScene) return; // the start view starts the wave
+    _battleScene->scheduleOnce([this](float) { delayShowWave(); }, delay, "delayShowWave");
+}
+
+float LevelManager::showWaveInfoView() {
+    SpawnEnemy* wave = findWave(_waveIndex);
+    if (wave && wave->isBossWave())
+        postMusic("BGM_IG_boss1");
+    else if (wave && wave->isEliteSpawn())
+        postMusic("BGM_IG_elite");
+
+    if (wave && wave->isBonusWave()) {
+        --_showWaveIndex;
+        return play(dynamic_cast<WqCoreLayer*>(_numberView), "wave_bonus");
+    }
+    if (_waveIndex != 1) return 3.0f;
+
+    auto* view = dynamic_cast<InGameStartView*>(loadScene("inGame_start"));
+    if (!view || !_battleScene) return 0; // without the start view the wave starts at once
+    if (_plane) _plane->stopShot();
+    view->_onContinue = [this, view](engine::Ref*, int) {
+        const float d = view->playAnimation("normal_out");
+        if (!_battleScene) return;
+        _battleScene->scheduleOnce(
+            [this, view](float) {
+                view->removeFromParent();
+                delayShowWave();
+                if (_plane) _plane->startShot();
+            },
+            d, "delayShowWave2");
+    };
+    _battleScene->addChild(view, kPopupZ);
+    char text[32];
+    std::snprintf(text, sizeof text, "LEVEL %d", _stageLevelId);
+    view->setWqLableStr("label_level", text);
+    std::snprintf(text, sizeof text, "%d WAVES", _showWaveNum);
+    view->setWqLableStr("label_waveNormal", text);
+    view->playAnimation("normal");
+    view->setWqNodeVisible("sprite_new", DataManager::getInstance()->getLevelPassNum(_stageLevelId) == 0);
+    return -1;
+}
+
+void LevelManager::startWaveSpawn(SpawnEnemy* wave) {
+    // The state is left as it is: a death, a pause or a draw while the wave was announced keeps
+    // its own state (the revive restores fighting).
+    wave->setVisible(true);
+    wave->startSpawn();
+    updateInGameView();
+}
+
+void LevelManager::delayShowWave() {
+    SpawnEnemy* wave = findWave(_waveIndex);
+    onWaveStart();
+    if (!wave) return;
+    engine::Node* holder = _inGameView ? static_cast<engine::Node*>(_inGameView) : _battleScene;
+    if (wave->isBossWave() && holder) {
+        _bossWave = true;
+        const float d = play(_inGameView, "out");
+        holder->scheduleOnce(
+            [this, wave, holder](float) {
+                float d2 = 0;
+                if (engine::Node* warning = loadScene("inGame_boss_warning")) {
+                    holder->addChild(warning);
+                    d2 = play(dynamic_cast<WqCoreLayer*>(warning), "anim_in");
+                }
+                holder->scheduleOnce(
+                    [this, wave](float) {
+                        startWaveSpawn(wave);
+                        play(_inGameView, "boss_in");
+                    },
+                    d2, "inBoss");
+            },
+            d, "bossWarning");
+    } else {
+        if (wave->isBossWave()) _bossWave = true;
+        startWaveSpawn(wave);
+    }
+    ItemManager::getInstance()->setWaveEnemyNum(wave->getAllEnemyNum());
+}
+
+void LevelManager::onWaveStart() {
+    qx::QXAnalytics::getInstance()->onWaveStart();
+    if (_inGameView) _inGameView->onWaveStart(_stageLevelId, _waveIndex);
+}
+
+void LevelManager::onWaveEnd() {
+    qx::QXAnalytics::getInstance()->onWaveEnd();
+}
 
 // --- stage and level results ----------------------------------------------------------------
 

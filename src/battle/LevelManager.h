@@ -111,6 +111,10 @@ public:
     void delayShowWave();
     void onWaveStart();
     void onWaveEnd();
+    // The wave count the start view shows and the stage pays in gems.
+    static int shownWaveCount(int usrGroup, int stageLevelId, int waveCount);
+    // The level file could not be played (missing, unreadable, no "waves").
+    bool isLevelUnreadable() const { return _levelUnreadable; }
 
     // Stage and level results.
     void GameWin();
@@ -178,6 +182,8 @@ private:
     void open3s1View();
     // The HUD's progress after a draw below stage level 5.
     void update3s1InfoBelowATK(int n);
+    // The wave shows and spawns; the battle state is not touched.
+    void startWaveSpawn(SpawnEnemy* wave);
     // The results' steps: the fly-out after a win, the stage card, the stage map before the
     // next stage level, the level result.
     void flyOutAfterWin();
@@ -186,6 +192,9 @@ private:
     void showLevelResult();
     engine::Vec2 itemDropPos() const;
     engine::Vec2 visibleCentre() const;
+    // The battle scene's "waveLayer" (ground and waves), made when missing; a battle scene
+    // must exist.
+    engine::Node* waveLayer();
 
     BattleState _state = BattleState::None;
     BasePlane* _plane = nullptr; // the battle scene holds it
@@ -208,6 +217,7 @@ private:
     engine::ProgressTimer* _superTimer = nullptr;
     InGameView* _inGameView = nullptr;
     std::vector<json11::Json> _waveList;
+    bool _levelUnreadable = false;
 
     int _startCount = 0;
     int _planeType = -1;

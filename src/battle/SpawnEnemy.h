@@ -2,7 +2,8 @@
 // One wave of a stage level: its enemies, loaded from their files, and its spawn, update,
 // pause and removal. The kill progress of a stage divides by AllEnemyNum.
 //
-// The loaders and the spawn are not built yet: a wave holds the enemies it is given.
+// The enemies wait with their destroyed flag set until the wave starts them; each loader sets
+// the wave's enemy count (bonus ships count for none).
 
 #include <string>
 
@@ -21,6 +22,9 @@ public:
     // Enemies of the current stage level.
     static int AllEnemyNum;
 
+    // An elite link type that lets each elite keep its own type.
+    static constexpr int kOwnLinkTypes = 999;
+
     static SpawnEnemy* create();
 
     void loadNormalEnemy(const std::string& name);
@@ -31,6 +35,8 @@ public:
     void loadMove(const json11::Json& command);
 
     void startSpawn();
+    // Each enemy not destroyed steps; a normal enemy whose rush is due and which is not moving
+    // rushes at the plane.
     void updateEnemyData(float dt);
     void updateEnemyUI(float dt);
 
@@ -57,12 +63,20 @@ public:
     int getEliteLinkType() const { return _eliteLinkType; }
     void setEliteLinkType(int type) { _eliteLinkType = type; }
 
+    const engine::Vec2& getSpawnOrigin() const { return _spawnOrigin; }
+    bool getFireFlag() const { return _fire; }
+    void setFireFlag(bool on) { _fire = on; }
+
 private:
+    // The array of a stone, elite or bonus file; empty (logged) when missing or unreadable.
+    static json11::Json::array readList(const std::string& file);
+    void holdUntilSpawn(BaseEnemy* enemy);
+
     int _eliteLinkType = 0;
     bool _bossWave = false;
     bool _bonusWave = false;
     engine::Vector<BaseEnemy*> _enemies;
     engine::Vec2 _spawnOrigin{0, 1500};
-    [[maybe_unused]] bool _fire = false; // nothing reads it yet
+    bool _fire = false;
     int _enemyNum = 0;
 };

@@ -42,7 +42,8 @@ TEST_F(BattleStartTest, TheFirstBattleFindsEverythingItReadsInTheSampleContent) 
     ASSERT_EQ(scene, runningScene());
     engine::Node* waveLayer = scene->getChildByName("waveLayer");
     ASSERT_NE(waveLayer, nullptr);
-    ASSERT_EQ(waveLayer->getChildrenCount(), 4);
+    // The ground and its masks, then one holder for each wave of the level file.
+    ASSERT_EQ(waveLayer->getChildrenCount(), 4 + director->getWaveNum());
     // A full-screen tile: ground B starts one screen up.
     EXPECT_EQ(waveLayer->getChildren().at(1)->getContentSize().height, 1280.0f);
 

@@ -231,9 +231,9 @@ TEST_F(JsonFileTest, MissingEmptyOrBrokenFilesReadAsNullSilently) {
 }
 
 TEST_F(JsonFileTest, AValidFileGivesTheDocumentFoundOnTheSearchPaths) {
-    write("Level1_v3g2.json", "{\"waves\": [\"wave_1\", \"wave_2\"], \"speed\": 1.5}");
+    write("Level99_v3g2.json", "{\"waves\": [\"wave_1\", \"wave_2\"], \"speed\": 1.5}");
     engine::LogCapture log;
-    json11::Json document = getJsonFileData("Level1_v3g2.json");
+    json11::Json document = getJsonFileData("Level99_v3g2.json");
     ASSERT_TRUE(document.is_object());
     ASSERT_EQ(document["waves"].array_items().size(), 2u);
     EXPECT_EQ(document["waves"][1].string_value(), "wave_2");

@@ -72,7 +72,8 @@ TEST_F(BattleRunnerTest, TwoProcessesWithOneSeedAndInputsWriteTheSameLogAndSave)
     EXPECT_EQ(first, run("second", 7));
     EXPECT_NE(first.find("\"kind\": \"save\""), std::string::npos) << first;
     EXPECT_NE(first.find("\"name\": \"TA_LevelStart\""), std::string::npos) << first;
-    EXPECT_NE(first.find("\"kind\": \"state\", \"from\": 0, \"to\": 1"), std::string::npos) << first;
+    // The first wave is shown as the battle starts: it fights from the first frame the log sees.
+    EXPECT_NE(first.find("\"kind\": \"state\", \"from\": -1, \"to\": 1"), std::string::npos) << first;
 }
 
 TEST_F(BattleRunnerTest, EveryStepKeepsTheBattlesInvariants) {

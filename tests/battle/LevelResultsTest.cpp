@@ -104,7 +104,8 @@ TEST_F(LevelResultsTest, AWonStageIsCreditedAtOnceAndTheNextStageKeepsTheBattles
 
     run(map->getAnimationTime("level3"));
     EXPECT_EQ(director->getStageLevelId(), 4);
-    EXPECT_EQ(director->getShowWaveIndex(), 0);
+    // The next stage level's first wave is under way.
+    EXPECT_EQ(director->getShowWaveIndex(), 1);
     EXPECT_EQ(director->getDeadNum(), 1);
     EXPECT_EQ(director->getPlayerPlane()->getExp(), 77);
     EXPECT_EQ(director->getPlayerPlane()->getCoin(), 0);

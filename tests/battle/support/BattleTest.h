@@ -90,6 +90,17 @@ protected:
             "ingame_maxtime_2.png");
         analytics::AnalyticsKit::getInstance()->reset();
     }
+    // A normal-enemy file "<file>.json" of one enemy (scene "<file>_enemy") that loops its path
+    // for ever: its wave lasts until the test ends it.
+    void putStayingEnemy(const std::string& file) {
+        putScene(file + "_enemy", apptest::sceneSource("WqCoreLayer", {{"normalloop", 1}, {"die", 0.5f}},
+                                                       {apptest::memberNode("CCNode", "collide_1")}));
+        put(file + ".json", R"({"normal": [{"common": {"type": 3, "ccb": ")" + file + R"(_enemy", "hp": 10},
+            "fire": {"fire": false, "fire_delay": 0, "fire_loop": false, "fire_loopTime": 0, "bullet_spd": 5},
+            "attack": {"hit_attack": false, "attack": false, "attack_delay": 0, "attack_loopTime": 0},
+            "path": {"isCuver": false, "loopPath": true, "durationMove": 4, "delayTimeStart": 0, "totalPaths": 2,
+                     "x0": -2, "y0": 4, "x1": 2, "y1": 4}}]})");
+    }
     // A battle of the map level with the battle scene running; the state as a wave start
     // leaves it.
     LevelManager* startBattle(int mapLevel = 1) {

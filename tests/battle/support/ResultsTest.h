@@ -52,10 +52,20 @@ protected:
     LevelManager* startResultsBattle(int mapLevel = 1) {
         putBattleContent();
         putContentScenes({"outGame_save", "outGame_switch", "outGame_pause"});
+        putStayingLevels();
         DataManager::getInstance()->setUnlock3s1Tech(true);
         LevelManager* director = startBattle(mapLevel);
         director->getBattleScene()->unschedule("level::update");
         return director;
+    }
+    // Every stage level of both groups: one wave of one enemy that loops its path until the
+    // test ends it, so no wave ends and no missing level file leads to the map by itself.
+    void putStayingLevels() {
+        putStayingEnemy("Normal_results");
+        for (int stage = 1; stage <= 16; ++stage)
+            for (int group = 1; group <= 2; ++group)
+                put("Level" + std::to_string(stage) + "_v3g" + std::to_string(group) + ".json",
+                    R"({"waves": [{"SpawnEnemy": {"nameData": "Normal_results"}}]})");
     }
     static int count(const std::string& sql) { return QXSQLiteManager::getInstance()->getDataCount(sql); }
     size_t posted(const std::string& event) const {
