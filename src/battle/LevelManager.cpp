@@ -461,6 +461,7 @@ void LevelManager::update(float) {
 }
 
 void LevelManager::updateCollide() {
+    const PlaneCollideEngine::CollidePass pass; // the enemies' parts are built once for the step
     BulletManager* bullets = BulletManager::getInstance();
     const engine::Vector<PlayerBullet*> playerBullets = bullets->getPlayerBulletList();
     const engine::Vector<PlayerBullet*> laserBullets = bullets->getPlayerLaserBulletList();

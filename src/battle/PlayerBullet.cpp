@@ -7,6 +7,7 @@
 #include "battle/PlaneCollideEngine.h"
 #include "battle/QX_ShotUtils.h"
 #include "battle/WeaponShotCtrl.h"
+#include "engine/Random.h"
 #include "base/VktParticleSystem.h"
 #include "ui/WqCoreLayer.h"
 
@@ -22,7 +23,13 @@ PlayerBullet* PlayerBullet::create() {
 
 PlayerBullet* PlayerBullet::create(PlayerBullet* bullet) {
     PlayerBullet* copy = create();
-    if (!copy || !bullet) return copy;
+    if (copy && bullet) copy->initWithBullet(bullet);
+    return copy;
+}
+
+void PlayerBullet::initWithBullet(PlayerBullet* bullet) {
+    if (!bullet || bullet == this) return;
+    PlayerBullet* copy = this;
     const PlayerBullet& b = *bullet;
     // The object's shape and place; the scene node is loaded anew by the next Shot.
     copy->_pos = b._pos;
@@ -75,7 +82,6 @@ PlayerBullet* PlayerBullet::create(PlayerBullet* bullet) {
     copy->_tickReady = b._tickReady;
     copy->_startAngle = b._startAngle;
     copy->_trailScene = b._trailScene;
-    return copy;
 }
 
 void PlayerBullet::setCollideInfo(CollideType collideType, float radius, float width, float height,
@@ -447,4 +453,11 @@ void PlayerBullet::reset() {
     _tickReady = false;
     _startAngle = 0;
     setDestroyed(false);
+}
+
+float PlayerBullet::getCriticalDamage() {
+    const int n = engine::random(1, 100);
+    const bool critical = static_cast<float>(n) < _criticalRate;
+    setMarked(critical);
+    return critical ? _damage * (1 + _criticalBonus) : _damage;
 }

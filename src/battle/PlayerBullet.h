@@ -24,6 +24,9 @@ public:
     // A new bullet with the other's settings, position and shape; its trail is its own to set.
     static PlayerBullet* create(PlayerBullet* bullet);
     PlayerBullet* clone() { return create(this); }
+    // The other's settings, position and shape (its object id too); the scene node and the
+    // trail stay this bullet's own.
+    void initWithBullet(PlayerBullet* bullet);
     using QX_Object::init;
     bool init() override { return QX_Object::init(); }
 
@@ -90,6 +93,33 @@ public:
     float getAngle() const { return _objRotation; }
     float getDamage() const { return _damage; }
     int getBulletType() const { return _bulletType; }
+
+    // What the collision engine asks of a bullet that meets an enemy.
+    bool isPenetrate() const { return _penetrate; }
+    bool isEjection() const { return _ejection; }
+    bool isMultiHit() const { return _multiHit; }
+    QX_Object* getLazerSource() const { return _lazerSource; }
+    QX_Object* getLazerTarget() const { return _lazerTarget; }
+    bool isSegment() const { return _segment; }
+    float getAcceleration() const { return _acceleration; }
+    float getTurnRate() const { return _turnRate; }
+    float getSizeStep() const { return _sizeStep; }
+    float getLife() const { return _life; }
+    float getSpinAngle() const { return _spinAngle; }
+    float getSpinStep() const { return _spinStep; }
+    float getDamageStep() const { return _damageStep; }
+    float getPierceDecay() const { return _pierceDecay; }
+    float getTickInterval() const { return _tickInterval; }
+    float getCriticalRate() const { return _criticalRate; }
+    float getCriticalBonus() const { return _criticalBonus; }
+    int getEjectionBulletNum() const { return _ejectionBulletNum; }
+    float getEjectionDis() const { return _ejectionDis; }
+    const std::string& getTrailScene() const { return _trailScene; }
+    // A hit costs the damage its per-hit share (the pierce decay, in percent).
+    void reduceDmgByCollide() { _damage -= _damage * _pierceDecay / 100; }
+    // The damage of one hit: critical (the marker flag set) when a draw of 1 to 100 from the
+    // engine's random engine is below the critical rate, which then adds its bonus factor.
+    float getCriticalDamage();
 
     ~PlayerBullet() override;
 

@@ -1,16 +1,20 @@
 #include "battle/WeaponShotCtrl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "battle/BasePlane.h"
 #include "battle/BulletManager.h"
 #include "battle/CommonWeapon.h"
 #include "battle/PlaneCollideEngine.h"
+#include "battle/QX_ShotUtils.h"
 #include "engine/DrawNode.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "sound/QorWise.h"
+#include "ui/WqCoreLayer.h"
 
 namespace {
 
@@ -60,6 +64,19 @@ constexpr bool kOptional = true;
 
 float jitter(float range) {
     return engine::random(-range, range);
+}
+
+// A destroyed, hidden player bullet of that name taken again (reset), else a new one in the
+// player list; its object id is its pool id until it is fired.
+PlayerBullet* takePlayerBullet(const std::string& name) {
+    BulletManager* bullets = BulletManager::getInstance();
+    if (PlayerBullet* bullet = bullets->getPlayerBullet(name)) {
+        bullet->reset();
+        return bullet;
+    }
+    PlayerBullet* bullet = PlayerBullet::create();
+    if (bullet) bullet->setObjId(bullets->addPlayerBullet(bullet));
+    return bullet;
 }
 
 } // namespace
@@ -244,13 +261,10 @@ void WeaponShotCtrl::shotBullet(const std::string& name, const engine::Vec2& pos
         if (!bullet) return;
         poolId = bullets->addPlayerLaserBullet(bullet);
         bullet->setSegment(true);
-    } else if ((bullet = bullets->getPlayerBullet(name))) {
-        bullet->reset();
-        poolId = bullet->getObjId();
     } else {
-        bullet = PlayerBullet::create();
+        bullet = takePlayerBullet(name);
         if (!bullet) return;
-        poolId = bullets->addPlayerBullet(bullet);
+        poolId = bullet->getObjId();
     }
     // The draws every bullet makes, in their order: size, start angle, turn.
     const float z = jitter(s.bullet_sizeRange);
@@ -290,15 +304,8 @@ void WeaponShotCtrl::shotLazerBullet(const std::string& name, const engine::Vec2
     } else {
         target = collide->getCollideNode(origin);
     }
-    BulletManager* bullets = BulletManager::getInstance();
-    PlayerBullet* bullet = bullets->getPlayerBullet(name);
-    if (bullet) {
-        bullet->reset();
-    } else {
-        bullet = PlayerBullet::create();
-        if (!bullet) return;
-        bullets->addPlayerBullet(bullet);
-    }
+    PlayerBullet* bullet = takePlayerBullet(name);
+    if (!bullet) return;
     bullet->ShotLazer(s.bullet_type, name, offset, angle, s.sizeFactorX, s.lazer_stretchType,
                       s.lazer_stretchLock, s.lazer_stretchLighting, s.bullet_life, s.lazer_stretchSpeed,
                       plane, target);
@@ -307,4 +314,180 @@ void WeaponShotCtrl::shotLazerBullet(const std::string& name, const engine::Vec2
     bullet->setEjectionInfo(s.ejection, s.ejection_num, s.ejection_bulletNum, s.ejection_dis);
     bullet->setExplodeInfo(s.explode, s.explode_ccb, s.explode_r, s.explode_dmg, s.explode_dmgDelay);
     postShotSound();
+}
+
+// --- what a hit sets off -----------------------------------------------------------------------
+
+namespace {
+
+// An explosion lives a few steps past its damage delay, so that a late start still meets the
+// enemies it lies on.
+constexpr float kBlastAfterDelay = 0.1f;
+
+constexpr int kExplosionType = 5;
+constexpr float kSplitScale = 0.5f;
+constexpr float kEjectionSpeed = 600;
+constexpr float kEjectionHoming = 360;
+// Bounced beams: a segment's are laser beams living a tenth of a second, stretched at once.
+constexpr int kSegmentBeamType = 4;
+constexpr float kSegmentBeamLife = 0.1f;
+constexpr float kEjectionBeamWidth = 0.5f;
+constexpr float kEjectionBeamGrowth = 20;
+
+// A bullet with the hit bullet's settings: a destroyed, hidden one of its name taken again,
+// else a copy of it in the player list; it keeps its own pool id.
+PlayerBullet* copyOfBullet(PlayerBullet* hit) {
+    BulletManager* bullets = BulletManager::getInstance();
+    if (PlayerBullet* bullet = bullets->getPlayerBullet(hit->getObjName())) {
+        const int poolId = bullet->getObjId();
+        bullet->reset();
+        bullet->initWithBullet(hit);
+        bullet->setObjId(poolId);
+        return bullet;
+    }
+    PlayerBullet* copy = hit->clone();
+    if (copy) copy->setObjId(bullets->addPlayerBullet(copy));
+    return copy;
+}
+
+} // namespace
+
+void WeaponShotCtrl::ShotExplode(const engine::Vec2& position, const std::string& sceneName, float radius,
+                                 float damage, float delay) {
+    PlayerBullet* bullet = takePlayerBullet(sceneName);
+    if (!bullet) return;
+    const int poolId = bullet->getObjId();
+    bullet->Shot(kExplosionType, poolId, sceneName, position, 0, 0, 0, 0, 1, 1, 0, -1, 0, 0);
+    bullet->setDamageInfo(true, damage, 0, 0, 0, 0, 0);
+    bullet->setCollideInfo(CollideType::Circle, radius, 0, 0, engine::Vec2(), engine::Vec2(0.5f, 0.5f));
+
+    const std::string blast = "blast" + std::to_string(engine::random(1, 6));
+    auto* view = dynamic_cast<WqCoreLayer*>(bullet->getCcbNode());
+    float seconds = view ? view->playAnimation(blast) : 0;
+    if (!(seconds > 0)) seconds = kBlastSeconds;
+
+    // Its first contact spends it (it neither pierces nor is a beam), so it must not touch
+    // anything before its damage starts.
+    char delayKey[32];
+    std::snprintf(delayKey, sizeof delayKey, "delayDmg: %d", poolId);
+    const std::string damageKey = delayKey;
+    bullet->unschedule(damageKey);
+    bullet->setCollideSwitch(!(delay > 0));
+    if (delay > 0) {
+        bullet->scheduleOnce([bullet](float) { bullet->setCollideSwitch(true); }, delay, damageKey);
+        seconds = std::max(seconds, delay + kBlastAfterDelay);
+    }
+    // A type-5 bullet is never hidden by its own death: it ends with its blast, hit or not.
+    bullet->scheduleOnce(
+        [bullet, damageKey](float) {
+            bullet->unschedule(damageKey);
+            bullet->destroy();
+            bullet->setVisible(false);
+        },
+        seconds, "blast_end");
+}
+
+void WeaponShotCtrl::ShotBulletSplit(PlayerBullet* bullet) {
+    if (!bullet) return;
+    for (const float angle : {-90.0f, 90.0f}) {
+        PlayerBullet* half = copyOfBullet(bullet);
+        if (!half) return;
+        half->Shot(bullet->getBulletType(), half->getObjId(), bullet->getObjName(), half->getLogicPos(), -90,
+                   bullet->getSpeed(), bullet->getAcceleration(), bullet->getTurnRate(), kSplitScale,
+                   kSplitScale, 0, -1, 0, 0);
+        half->setParticleSystem(bullet->getTrailScene());
+        half->setHitIds({});
+        half->reduceDmgByCollide();
+        half->setPenetrateInfo(false, 0);
+        half->setSplit(false);
+        half->setObjRotation(angle);
+    }
+}
+
+void WeaponShotCtrl::doEjection(PlayerBullet* bullet) {
+    if (!bullet) return;
+    if (bullet->isSegment())
+        ShotLazerEjection(bullet);
+    else
+        ShotBulletEjection(bullet);
+}
+
+void WeaponShotCtrl::ShotBulletEjection(PlayerBullet* bullet) {
+    if (!bullet || bullet->getHitIds().empty()) return;
+    PlaneCollideEngine* collide = PlaneCollideEngine::getInstance();
+    BaseEnemy* hit = collide->getEnemyById(bullet->getHitIds().front());
+    if (!hit) return;
+    bullet->addEjectionChain(hit);
+    const int bounces = bullet->getEjectionNum();
+    const float distance = bullet->getEjectionDis();
+    const std::string sound = bullet->getObjName() + "_ejection";
+    for (int i = 0; i < bullet->getEjectionBulletNum(); ++i) {
+        BaseEnemy* next = collide->getEjectionNode(hit->getPosition(), distance, hit->getObjId(),
+                                                   bullet->getEjectionChain());
+        PlayerBullet* bounce = copyOfBullet(bullet);
+        if (!bounce) return;
+        bounce->Shot(bounce->getBulletType(), bounce->getObjId(), bounce->getObjName(), bounce->getLogicPos(),
+                     bounce->getAngle(), kEjectionSpeed, 0, bounce->getTurnRate(), bounce->getObjScaleX(),
+                     bounce->getObjScaleY(), bounce->getSizeStep(), bounce->getLife(), bounce->getSpinAngle(),
+                     bounce->getSpinStep());
+        bounce->setParticleSystem(bullet->getTrailScene());
+        // Without a next enemy it flies on and may meet the one it comes from again.
+        if (next) {
+            bounce->setHitIds({hit->getObjId()});
+            bullet->addEjectionChain(next);
+        } else {
+            bounce->setHitIds({});
+        }
+        bounce->setEjectionChain(bullet->getEjectionChain());
+        bounce->reduceDmgByCollide();
+        bounce->setPenetrateInfo(false, 0);
+        bounce->setEjectionInfo(true, bounces, 1, distance);
+        bounce->addTrack(next, kEjectionHoming, true, 0, -1, -1);
+        if (QorWise* sounds = QorWise::getInstance()) sounds->postEvent(sound, true, nullptr);
+    }
+}
+
+void WeaponShotCtrl::ShotLazerEjection(PlayerBullet* bullet) {
+    if (!bullet) return;
+    PlaneCollideEngine* collide = PlaneCollideEngine::getInstance();
+    BaseEnemy* source = nullptr;
+    if (bullet->isLazer()) {
+        source = dynamic_cast<BaseEnemy*>(bullet->getLazerTarget());
+        // The beam's target counts only while it is still one of the step's enemies.
+        if (source && collide->getEnemyById(source->getObjId()) != source) source = nullptr;
+    } else if (!bullet->getHitIds().empty()) {
+        source = collide->getEnemyById(bullet->getHitIds().front());
+    }
+    if (!source) return;
+    bullet->addEjectionChain(source);
+    if (!source->getCollideState()) return;
+
+    const bool segment = bullet->isSegment();
+    const int bounces = bullet->getEjectionNum();
+    const float distance = bullet->getEjectionDis();
+    for (int i = 0; i < bullet->getEjectionBulletNum(); ++i) {
+        BaseEnemy* next = collide->getEjectionNode(bullet->getLogicPos(), distance, source->getObjId(),
+                                                   bullet->getEjectionChain());
+        if (next && !next->getCollideState()) return;
+        PlayerBullet* beam = takePlayerBullet(bullet->getObjName());
+        if (!beam) return;
+        // Without a next enemy the beam goes back to its source.
+        BaseEnemy* target = next ? next : source;
+        if (next) bullet->addEjectionChain(next);
+        const float angle =
+            QX_ShotUtils::GetAngleFromTwoPosition(bullet->getLogicPos(), target->getPosition());
+        beam->ShotLazer(segment ? kSegmentBeamType : bullet->getBulletType(), bullet->getObjName(),
+                        engine::Vec2(), angle, kEjectionBeamWidth, 1, true, false,
+                        segment ? kSegmentBeamLife : bullet->getLife(), kEjectionBeamGrowth, source, target);
+        beam->setHitIds({source->getObjId()});
+        beam->setEjectionChain(bullet->getEjectionChain());
+        beam->setPenetrateInfo(false, 0);
+        beam->setDamageInfo(bullet->isMultiHit(), bullet->getDamage(), bullet->getDamageStep(),
+                            bullet->getPierceDecay(), segment ? kSegmentBeamLife : bullet->getTickInterval(),
+                            bullet->getCriticalRate(), bullet->getCriticalBonus());
+        beam->reduceDmgByCollide();
+        beam->setEjectionInfo(true, bounces, 1, distance);
+        beam->setCollideInfo(CollideType::Rect, 0, 20, 20, engine::Vec2(), engine::Vec2(0.5f, 0));
+        beam->setHideOnly(true);
+    }
 }

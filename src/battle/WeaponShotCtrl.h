@@ -123,13 +123,23 @@ public:
     // The settings of a new control, but one penetration and one bullet per bounce.
     void reset();
 
-    // What a bullet's hit sets off: the delayed explosion, the split and the bounces. Not built
-    // yet: they do nothing.
-    static void ShotExplode(const engine::Vec2&, const std::string&, float, float, float) {}
-    static void ShotBulletSplit(PlayerBullet*) {}
-    static void doEjection(PlayerBullet*) {}
-    static void ShotBulletEjection(PlayerBullet*) {}
-    static void ShotLazerEjection(PlayerBullet*) {}
+    // What a bullet's hit sets off; the settings come from the hit bullet, not from a weapon.
+    //
+    // An explosion: a still, wide, round bullet of that scene (type 5) playing one of its blast
+    // timelines "blast1" to "blast6", harmless until the delay has passed; it is hidden and
+    // free for reuse once its blast has played.
+    static void ShotExplode(const engine::Vec2& position, const std::string& sceneName, float radius,
+                            float damage, float delay);
+    // Two half-size copies of the bullet flying left and right, which do not split again.
+    static void ShotBulletSplit(PlayerBullet* bullet);
+    // The bounce of a hit: beams for a segment bullet, bullets otherwise.
+    static void doEjection(PlayerBullet* bullet);
+    // Homing copies from the enemy hit on to the next enemies within the bounce distance.
+    static void ShotBulletEjection(PlayerBullet* bullet);
+    // Beams from the enemy hit (or the beam's target) to the next enemies, one after another.
+    static void ShotLazerEjection(PlayerBullet* bullet);
+    // An explosion without a blast timeline lasts this long.
+    static constexpr float kBlastSeconds = 1.0f;
 
     ShotSettings& settings() { return _settings; }
     const ShotSettings& getSettings() const { return _settings; }
