@@ -79,4 +79,20 @@ TEST(MenusTour, InTheHangarUnequipsTheStarterGunEquipsItFromTheInventoryAndLevel
     EXPECT_TRUE(run.has("\nequip_equip_btn\n")) << run.output;
 }
 
+TEST(MenusTour, ShowsTheHangarPicksPlaneTwoEquipsItAndUpgradesItOnce) {
+    hosttest::TempDir writable;
+    HostOutput run =
+        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
+                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t shown = run.at("showing outGame_hangar");
+    ASSERT_NE(shown, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("【升级界面】切换飞机为：2", shown), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("【升级界面】装备飞机：2", shown), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("【升级界面】升级飞机：2", shown), std::string::npos) << run.output;
+    EXPECT_TRUE(run.has("\"qx_a10\": \"2\"")) << run.output;
+    EXPECT_TRUE(run.has("\"qx_plane_MkV_level\": \"2\"")) << run.output;
+    EXPECT_TRUE(treeShows(run, "label_bgPlaneIdx", "02")) << run.output;
+}
+
 } // namespace
