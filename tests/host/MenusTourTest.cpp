@@ -19,6 +19,12 @@ bool treeShows(const HostOutput& run, const std::string& member, const std::stri
     return std::regex_search(run.output, line);
 }
 
+// The tour from a fresh install with the fixed seed and clock.
+HostOutput runTour(const hosttest::TempDir& writable) {
+    return runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000",
+                    "--script", std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+}
+
 TEST(MenusTour, OpensTheGiftFromTheEnergyCellAndTakesOneGiftForAVideo) {
     hosttest::TempDir writable;
     HostOutput run =
@@ -79,11 +85,21 @@ TEST(MenusTour, InTheHangarUnequipsTheStarterGunEquipsItFromTheInventoryAndLevel
     EXPECT_TRUE(run.has("\nequip_equip_btn\n")) << run.output;
 }
 
+TEST(MenusTour, LearnsTheFirstTalentFromTheTalentTabAndGoesBackToTheMap) {
+    hosttest::TempDir writable;
+    HostOutput run = runTour(writable);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t tab = run.at("tap \"node_cell5\"");
+    ASSERT_NE(tab, std::string::npos) << run.output;
+    const size_t confirm = run.output.find("tap \"btn_unLock\"", run.output.find("tap \"btn_click\"", tab));
+    ASSERT_NE(confirm, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("tap \"node_cell3\"", confirm), std::string::npos) << run.output;
+    EXPECT_TRUE(run.has("\"unlockTalentIdx\": \"1\"")) << run.output;
+}
+
 TEST(MenusTour, ShowsTheHangarPicksPlaneTwoEquipsItAndUpgradesItOnce) {
     hosttest::TempDir writable;
-    HostOutput run =
-        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
-                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    HostOutput run = runTour(writable);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const size_t shown = run.at("showing outGame_hangar");
     ASSERT_NE(shown, std::string::npos) << run.output;

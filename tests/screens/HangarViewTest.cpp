@@ -19,9 +19,7 @@
 
 namespace {
 
-using screenstest::playing;
-using screenstest::shows;
-using screenstest::text;
+using namespace screenstest;
 
 DataManager* data() {
     return DataManager::getInstance();
@@ -29,14 +27,6 @@ DataManager* data() {
 
 bool sql(const std::string& script) {
     return QXSQLiteManager::getInstance()->updateData(script) == 0;
-}
-
-size_t events(const char* name) {
-    return analytics::AnalyticsKit::getInstance()->getEvents(name).size();
-}
-
-void touch(engine::TouchPhase phase, const engine::Vec2& at) {
-    engine::TouchInput::deliver(phase, {engine::TouchPoint{1, at}});
 }
 
 class HangarViewTest : public screenstest::MenuScreenTest {

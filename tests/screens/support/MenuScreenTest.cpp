@@ -30,6 +30,14 @@ std::string text(WqCoreLayer* layer, const char* label) {
     return node ? node->getString() : "<none>";
 }
 
+size_t events(const char* name) {
+    return analytics::AnalyticsKit::getInstance()->getEvents(name).size();
+}
+
+void touch(engine::TouchPhase phase, const engine::Vec2& at) {
+    engine::TouchInput::deliver(phase, {engine::TouchPoint{1, at}});
+}
+
 void MenuScreenTest::SetUp() {
     BuiltContentTest::SetUp();
     registerNodeLoaderLibrary(gameClassLoaders());

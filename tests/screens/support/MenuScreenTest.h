@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/TouchInput.h"
 #include "support/BuiltContentTest.h"
 #include "support/ScreenTest.h"
 
@@ -18,6 +19,10 @@ std::string playing(WqCoreLayer* layer);
 std::string shows(WqCoreLayer* layer);
 // The text of a label member; "<none>" without one.
 std::string text(WqCoreLayer* layer, const char* label);
+// How many analytics events of the name were tracked.
+size_t events(const char* name);
+// One finger (id 1) through the engine's touch input, at a point of the design space.
+void touch(engine::TouchPhase phase, const engine::Vec2& at);
 
 class MenuScreenTest : public apptest::BuiltContentTest {
 protected:
