@@ -142,14 +142,21 @@ void PlainLoop(ParticleSystemParticles& ps, std::vector<Color4B>& colors, std::v
 void FusedLightLoop(ParticleSystemParticles& ps, const Vec3& gravityStep, const OptimizedGradient& gradient,
                     std::vector<Color4B>& colors) {
     const size_t n = ps.array_size();
-    for (size_t i = 0; i < n; ++i) {
-        ps.velocity[i] = ps.velocity[i] + gravityStep;
-        ps.animatedVelocity[i] = Vec3(0, 0, 0);
-        ps.lifetime[i] -= kDt;
-        ps.position[i] = ps.position[i] + (ps.velocity[i] + ps.animatedVelocity[i]) * kDt;
-        const float age = (ps.startLifetime[i] - ps.lifetime[i]) / ps.startLifetime[i];
-        colors[i] = MultiplyColor(ps.color[i], gradient.Evaluate(age));
-    }
+    auto step = [&](auto evaluate) {
+        for (size_t i = 0; i < n; ++i) {
+            ps.velocity[i] = ps.velocity[i] + gravityStep;
+            ps.animatedVelocity[i] = Vec3(0, 0, 0);
+            ps.lifetime[i] -= kDt;
+            ps.position[i] = ps.position[i] + (ps.velocity[i] + ps.animatedVelocity[i]) * kDt;
+            const float age = (ps.startLifetime[i] - ps.lifetime[i]) / ps.startLifetime[i];
+            colors[i] = UnpackColor(MultiplyPacked(PackColor(ps.color[i]), evaluate(age)));
+        }
+    };
+    // The same choice of gradient evaluation as the colour module's.
+    if (gradient.keyCount == 2)
+        step([&gradient](float t) { return gradient.EvaluateOneIntervalPacked(t); });
+    else
+        step([&gradient](float t) { return PackColor(gradient.Evaluate(t)); });
 }
 
 void Report(benchmark::State& state, int n, double frameNs, double plainNs) {

@@ -542,7 +542,7 @@ void LevelManager::dropSkill(int n) {
     _inGameView->set3s1Flag(true);
     update3s1InfoBelowATK(n);
     const int skillId = DropManager::getInstance()->get3s1DropId(n - 1);
-    if (skillId == 0) {
+    if (skillId < 0) {
         // The stage's fixed drops (by main gun) have no entry for this draw.
         engine::log("【战斗】no fixed skill drop %d for stage level %d; nothing drops", n - 1, _stageLevelId);
         return;

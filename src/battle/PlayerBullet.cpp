@@ -20,6 +20,79 @@ PlayerBullet* PlayerBullet::create() {
     return engine::createWithInit<PlayerBullet>();
 }
 
+PlayerBullet* PlayerBullet::create(PlayerBullet* bullet) {
+    PlayerBullet* copy = create();
+    if (!copy || !bullet) return copy;
+    const PlayerBullet& b = *bullet;
+    // The object's shape and place; the scene node is loaded anew by the next Shot.
+    copy->_pos = b._pos;
+    copy->_endPos = b._endPos;
+    copy->_objRotation = b._objRotation;
+    copy->_objScaleX = b._objScaleX;
+    copy->_objScaleY = b._objScaleY;
+    copy->_objId = b._objId;
+    copy->_objName = b._objName;
+    copy->_collideType = b._collideType;
+    copy->_collideAnchor = b._collideAnchor;
+    copy->_collideRadius = b._collideRadius;
+    copy->_collideWidth = b._collideWidth;
+    copy->_collideHeight = b._collideHeight;
+    copy->_collideOffset = b._collideOffset;
+    copy->_collideSwitch = b._collideSwitch;
+    copy->_marked = b._marked;
+    copy->setPosition(b.getPosition());
+
+    copy->_lazerOffset = b._lazerOffset;
+    copy->_speed = b._speed;
+    copy->_acceleration = b._acceleration;
+    copy->_turnRate = b._turnRate;
+    copy->_spinAngle = b._spinAngle;
+    copy->_spinStep = b._spinStep;
+    copy->_sizeStep = b._sizeStep;
+    copy->_life = b._life;
+    copy->setLazerNodes(b._lazerSource, b._lazerTarget);
+    copy->_segment = b._segment;
+    copy->_lazer = b._lazer;
+    copy->_stretchType = b._stretchType;
+    copy->_growth = b._growth;
+    copy->_lock = b._lock;
+    copy->_lighting = b._lighting;
+    copy->_split = b._split;
+    copy->addTrack(b._trackTarget, b._homingTurn, b._retarget, b._homingDelay, b._homingFactor,
+                   b._searchRadius);
+    copy->_track = b._track;
+    copy->_hitIds = b._hitIds;
+    copy->setPenetrateInfo(b._penetrate, b._penetrateNum);
+    copy->setDamageInfo(b._multiHit, b._damage, b._damageStep, b._pierceDecay, b._tickInterval,
+                        b._criticalRate, b._criticalBonus);
+    copy->setEjectionInfo(b._ejection, b._ejectionNum, b._ejectionBulletNum, b._ejectionDis);
+    copy->setExplodeInfo(b._explode, b._explodeScene, b._explodeRadius, b._explodeDamage, b._explodeDelay);
+    copy->_hideOnly = b._hideOnly;
+    copy->_bulletType = b._bulletType;
+    copy->_ejectionChain = b._ejectionChain;
+    copy->_age = b._age;
+    copy->_tickTimer = b._tickTimer;
+    copy->_tickReady = b._tickReady;
+    copy->_startAngle = b._startAngle;
+    copy->_trailScene = b._trailScene;
+    return copy;
+}
+
+void PlayerBullet::setCollideInfo(CollideType collideType, float radius, float width, float height,
+                                  const engine::Vec2& offset, const engine::Vec2& anchor) {
+    QX_Object::setCollideInfo(collideType, radius, width, height);
+    _collideOffset = offset;
+    _collideAnchor = anchor;
+}
+
+void PlayerBullet::setEjectionChain(const engine::Vector<BaseEnemy*>& chain) {
+    _ejectionChain = chain;
+}
+
+void PlayerBullet::addEjectionChain(BaseEnemy* enemy) {
+    _ejectionChain.pushBack(enemy);
+}
+
 void PlayerBullet::Shot(int bulletType, int poolId, const std::string& name, const engine::Vec2& position,
                         float angle, float speed, float acceleration, float turnRate, float scaleX,
                         float scaleY, float sizeStep, float life, float spinAngle, float spinStep) {
@@ -318,6 +391,10 @@ void PlayerBullet::destroy() {
     if (_bulletType == kNoDeathBullet) return;
     float seconds = 0;
     if (auto* scene = dynamic_cast<WqCoreLayer*>(_ccbNode)) seconds = scene->playAnimation("die");
+    if (_hideOnly) {
+        setVisible(false);
+        return;
+    }
     if (_trail) _trail->stopSystem();
     scheduleOnce(
         [this](float) {
@@ -333,6 +410,11 @@ void PlayerBullet::destroy() {
 
 void PlayerBullet::reset() {
     unschedule("visible_delay");
+    if (_trail) { // a hide-only bullet leaves its trail behind
+        _trail->removeFromParent();
+        engine::safeRelease(_trail);
+    }
+    _trailScene.clear();
     setVisible(true);
     if (auto* scene = dynamic_cast<WqCoreLayer*>(_ccbNode)) scene->playAnimation("initial");
     _speed = 100;
@@ -357,7 +439,9 @@ void PlayerBullet::reset() {
     setDamageInfo(false, 1, 0, 0, 0.5f, 0, 0);
     setEjectionInfo(false, 0, 0, -1);
     setExplodeInfo(false, "", 0, 0, 0);
+    _hideOnly = false;
     _bulletType = 0;
+    _ejectionChain.clear();
     _age = 0;
     _tickTimer = 0.5f;
     _tickReady = false;

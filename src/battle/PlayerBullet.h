@@ -13,12 +13,17 @@
 #include <vector>
 
 #include "battle/BaseBullet.h"
+#include "engine/Vector.h"
 
+class BaseEnemy;
 class VktParticleSystem;
 
 class PlayerBullet : public BaseBullet {
 public:
     static PlayerBullet* create();
+    // A new bullet with the other's settings, position and shape; its trail is its own to set.
+    static PlayerBullet* create(PlayerBullet* bullet);
+    PlayerBullet* clone() { return create(this); }
     using QX_Object::init;
     bool init() override { return QX_Object::init(); }
 
@@ -38,11 +43,22 @@ public:
     void addTrack(QX_Object* target, float homingTurn, bool retarget, float homingDelay, float homingFactor,
                   float searchRadius);
     void resetTrackNode();
+    using QX_Object::setCollideInfo;
+    void setCollideInfo(CollideType collideType, float radius, float width, float height,
+                        const engine::Vec2& offset, const engine::Vec2& anchor);
     // The member "VktParticleSystem" of that scene becomes the trail; none without it.
     void setParticleSystem(const std::string& sceneName);
     VktParticleSystem* getTrail() const { return _trail; }
     void setSegment(bool segment) { _segment = segment; }
     void setSplit(bool split) { _split = split; }
+    // A bounced beam only hides when it dies: no timeline wait, no trail.
+    void setHideOnly(bool hideOnly) { _hideOnly = hideOnly; }
+    bool isHideOnly() const { return _hideOnly; }
+    // The enemies a bounce chain has reached (held while listed).
+    const engine::Vector<BaseEnemy*>& getEjectionChain() const { return _ejectionChain; }
+    void setEjectionChain(const engine::Vector<BaseEnemy*>& chain);
+    void addEjectionChain(BaseEnemy* enemy);
+    void setHitIds(const std::vector<int>& hitIds) { _hitIds = hitIds; }
 
     void updateData(float dt) override;
     void updateUI(float dt) override;
@@ -124,7 +140,9 @@ private:
     float _explodeRadius = 0;
     float _explodeDamage = 0;
     float _explodeDelay = 0;
+    bool _hideOnly = false;
     int _bulletType = 0;
+    engine::Vector<BaseEnemy*> _ejectionChain;
     float _age = 0;
     float _tickTimer = 0.5f;
     bool _tickReady = false;

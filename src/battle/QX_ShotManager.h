@@ -1,10 +1,9 @@
 #pragma once
-// The enemies' running shot patterns.
-//
-// Not built yet: the registration, the step and the removal do nothing.
+// The battle's registry of firing guns, stepped every battle step: each gun, then every one of
+// its patterns, running or not. A gun is held while registered.
 
-// An enemy's gun: its shot patterns in turn.
-class QX_ShotCtrl;
+#include "battle/QX_ShotCtrl.h"
+#include "engine/Vector.h"
 
 class QX_ShotManager {
 public:
@@ -12,12 +11,17 @@ public:
     static QX_ShotManager* getInstance();
     bool init() { return true; }
 
-    // A gun is registered once, while its enemy fires.
+    // A gun is registered once.
     void AddShot(QX_ShotCtrl* gun);
+    // Ends the gun's patterns and lets it go.
     void RemoveShot(QX_ShotCtrl* gun);
     void UpdateShots(float dt);
+    // Lets every gun go; their patterns are left as they are.
     void RemoveAllShot();
+    const engine::Vector<QX_ShotCtrl*>& getShots() const { return _shots; }
 
 private:
     QX_ShotManager() = default;
+
+    engine::Vector<QX_ShotCtrl*> _shots;
 };

@@ -44,6 +44,13 @@ void TintByGradient(const MinMaxGradient& gradient, uint32_t salt, const Particl
     gradient.InitializeOptimized(optimized);
     switch (gradient.minMaxState) {
     case kMMGGradient:
+        if (optimized.max.keyCount == 2) {
+            const OptimizedGradient& two = optimized.max;
+            for (unsigned i = fromIndex; i < toIndex; ++i)
+                colors[i] = UnpackColor(
+                    MultiplyPacked(PackColor(colors[i]), two.EvaluateOneIntervalPacked(timeOf(i))));
+            break;
+        }
         for (unsigned i = fromIndex; i < toIndex; ++i)
             colors[i] = MultiplyColor(colors[i], EvaluateGradient<kGEMGradient>(optimized, timeOf(i), 0));
         break;

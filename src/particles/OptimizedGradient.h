@@ -5,30 +5,50 @@
 // one shift and one packed interpolation.
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/Math.h"
 
 namespace QLP {
 
-// c0 + floor((c1 - c0)·f / 256) per channel, f in 0..256, computed on the packed colour
-// (r lowest byte, a highest) two channels at a time: r with b, g with a.
-inline engine::Color4B LerpColor(const engine::Color4B& c0, const engine::Color4B& c1, uint32_t f) {
-    const uint32_t p = uint32_t(c0.r) | uint32_t(c0.g) << 8 | uint32_t(c0.b) << 16 | uint32_t(c0.a) << 24;
-    const uint32_t q = uint32_t(c1.r) | uint32_t(c1.g) << 8 | uint32_t(c1.b) << 16 | uint32_t(c1.a) << 24;
+// A colour as one 32-bit word, r in the lowest byte and a in the highest (the memory order of
+// Color4B on the little-endian targets we build for), so the colour loops work on words.
+static_assert(sizeof(engine::Color4B) == 4, "Color4B is four bytes");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "packed colours assume little-endian words");
+inline uint32_t PackColor(const engine::Color4B& c) {
+    uint32_t word;
+    std::memcpy(&word, &c, sizeof word);
+    return word;
+}
+inline engine::Color4B UnpackColor(uint32_t word) {
+    engine::Color4B c;
+    std::memcpy(static_cast<void*>(&c), &word, sizeof word);
+    return c;
+}
+
+// c0 + floor((c1 - c0)·f / 256) per channel, f in 0..256, on packed colours two channels at a
+// time: r with b, g with a.
+inline uint32_t LerpPacked(uint32_t p, uint32_t q, uint32_t f) {
     const uint32_t rb =
         ((p & 0x00FF00FFu) + ((((q & 0x00FF00FFu) - (p & 0x00FF00FFu)) * f) >> 8)) & 0x00FF00FFu;
     const uint32_t ga =
         ((p & 0xFF00FF00u) + (((q >> 8) & 0x00FF00FFu) - ((p >> 8) & 0x00FF00FFu)) * f) & 0xFF00FF00u;
-    const uint32_t mixed = rb | ga;
-    return engine::Color4B(uint8_t(mixed), uint8_t(mixed >> 8), uint8_t(mixed >> 16), uint8_t(mixed >> 24));
+    return rb | ga;
+}
+inline engine::Color4B LerpColor(const engine::Color4B& c0, const engine::Color4B& c1, uint32_t f) {
+    return UnpackColor(LerpPacked(PackColor(c0), PackColor(c1), f));
 }
 
 // c tinted by m, channel by channel: (c·(m + 1)) >> 8, so 255 keeps c and 0 clears it.
+inline uint32_t MultiplyPacked(uint32_t c, uint32_t m) {
+    const uint32_t r = ((c & 0xFFu) * ((m & 0xFFu) + 1)) >> 8;
+    const uint32_t g = (((c >> 8) & 0xFFu) * (((m >> 8) & 0xFFu) + 1)) >> 8;
+    const uint32_t b = (((c >> 16) & 0xFFu) * (((m >> 16) & 0xFFu) + 1)) >> 8;
+    const uint32_t a = ((c >> 24) * ((m >> 24) + 1)) >> 8;
+    return r | g << 8 | b << 16 | a << 24;
+}
 inline engine::Color4B MultiplyColor(const engine::Color4B& c, const engine::Color4B& m) {
-    auto channel = [](uint8_t a, uint8_t b) {
-        return static_cast<uint8_t>((static_cast<uint32_t>(a) * (static_cast<uint32_t>(b) + 1)) >> 8);
-    };
-    return engine::Color4B(channel(c.r, m.r), channel(c.g, m.g), channel(c.b, m.b), channel(c.a, m.a));
+    return UnpackColor(MultiplyPacked(PackColor(c), PackColor(m)));
 }
 
 // A normalised time as a 16-bit gradient time: below 0 gives 0, above 1 gives 65535,
@@ -37,6 +57,14 @@ inline uint32_t GradientTimeFromNormalized(float t) {
     if (!(t >= 0)) return 0;
     if (t > 1) return 65535;
     return static_cast<uint32_t>(0.5f + t * 65535.0f);
+}
+
+// The same without branches, for loops that vectorise: the time clamped into [0, 1] first
+// (NaN to 0), then converted through a signed integer, which holds 65535 exactly.
+inline uint32_t GradientTimeFromNormalizedBranchless(float t) {
+    float x = t > 0 ? t : 0.0f;
+    x = x < 1 ? x : 1.0f;
+    return static_cast<uint32_t>(static_cast<int32_t>(0.5f + x * 65535.0f));
 }
 
 struct OptimizedGradient {
@@ -53,6 +81,16 @@ struct OptimizedGradient {
         uint32_t time16 = t < 0 ? times[0] : GradientTimeFromNormalized(t);
         if (time16 < times[0]) time16 = times[0];
         return EvaluateClamped(time16);
+    }
+    // Evaluate for a gradient of exactly two keys: one interval, so no search, and a loop over
+    // particles calling it vectorises.
+    engine::Color4B EvaluateOneInterval(float t) const { return UnpackColor(EvaluateOneIntervalPacked(t)); }
+    uint32_t EvaluateOneIntervalPacked(float t) const {
+        uint32_t time16 = GradientTimeFromNormalizedBranchless(t);
+        time16 = time16 < times[0] ? times[0] : time16;
+        time16 = time16 > times[1] ? times[1] : time16;
+        const uint32_t f = ((time16 - times[0]) * rcp[1]) >> 16;
+        return LerpPacked(PackColor(colors[0]), PackColor(colors[1]), f);
     }
     // At a 16-bit time (clamped into the key range).
     engine::Color4B EvaluateTime16(uint32_t time16) const {

@@ -30,7 +30,10 @@ public:
 };
 
 inline float NormalizedAge(float startLifetime, float lifetime) {
-    return startLifetime > 0 ? (startLifetime - lifetime) / startLifetime : 0.0f;
+    // Divides unconditionally (by 1 where the answer is 0), so loops over particles vectorise.
+    const bool alive = startLifetime > 0;
+    const float age = (startLifetime - lifetime) / (alive ? startLifetime : 1.0f);
+    return alive ? age : 0.0f;
 }
 
 // t clamped to [0, 1]; NaN gives 0.

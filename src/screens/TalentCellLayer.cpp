@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "screens/ClippingNodeManager.h"
 #include "screens/ResNotEnoughView.h"
+#include "screens/ShopTips.h"
 #include "screens/TalentInfoLayer.h"
 #include "screens/TalentManager.h"
 #include "screens/TalentView.h"
@@ -35,29 +36,6 @@ void play(WqCoreLayer* layer, const char* sequence) {
 
 engine::Scene* runningScene() {
     return engine::Director::getInstance()->getRunningScene();
-}
-
-// The popup a short purse opens, on the running scene.
-void showShortOfCoins(int price) {
-    engine::Scene* scene = runningScene();
-    if (!scene) return;
-    if (DataManager::getInstance()->getLevelPass() >= PlaneConfig::getShopUnlockLevel()) {
-        auto* popup = dynamic_cast<ResNotEnoughView*>(loadFromCCB("shop_insufficient", nullptr));
-        if (!popup) {
-            engine::log("TalentCellLayer: shop_insufficient cannot be read");
-            return;
-        }
-        popup->setWqLableStr("label_resNum", std::to_string(price));
-        scene->addChild(popup);
-        return;
-    }
-    auto* tips = dynamic_cast<WqCoreLayer*>(loadFromCCB("shop_tips", nullptr));
-    if (!tips) {
-        engine::log("TalentCellLayer: shop_tips cannot be read");
-        return;
-    }
-    scene->addChild(tips);
-    tips->playAnimation("NotCoins");
 }
 
 } // namespace
@@ -172,7 +150,7 @@ void TalentCellLayer::onUnlock() {
     }
     const int price = _talent.unlockCoin;
     if (data->getCoinNum() < price) {
-        showShortOfCoins(price);
+        showShortOfCoins();
         return;
     }
     const bool saved = EconomyStep::apply([&] {
@@ -188,6 +166,20 @@ void TalentCellLayer::onUnlock() {
     stats->onConsumeRes_Coin(price, "天赋解锁");
     stats->onTalentUnlock(_talent.idx);
     updateNotice();
+}
+
+void TalentCellLayer::showShortOfCoins() {
+    engine::Scene* scene = runningScene();
+    if (!scene) return;
+    if (DataManager::getInstance()->getLevelPass() >= PlaneConfig::getShopUnlockLevel()) {
+        ResNotEnoughView* popup = ResNotEnoughView::Layer();
+        if (!popup) return;
+        popup->setInfo(_talent.unlockCoin);
+        scene->addChild(popup);
+        return;
+    }
+    // Before the shop opens there is nowhere to buy coins: only the tip.
+    _tips.play(ShopTips::kNotCoins, scene);
 }
 
 void TalentCellLayer::addTech() {

@@ -6,6 +6,7 @@
 // the same bubble does nothing.
 
 #include "base/TalentData.h"
+#include "screens/ShopTips.h"
 #include "ui/WqCoreLayer.h"
 
 namespace engine {
@@ -44,11 +45,14 @@ public:
 
 private:
     TalentInfoLayer* info();
+    // "shop_insufficient" with the price once the shop is open, else the tip "NotCoins".
+    void showShortOfCoins();
 
     TalentView* _view = nullptr; // the page, an ancestor
     bool _isInfoShown = false;
     TalentData _talent;
     engine::EventListenerCustom* _closeListener = nullptr; // registered once, with this node
+    ShopTips _tips;
 };
 
 class TalentCellLayerLoader : public LayerLoader {

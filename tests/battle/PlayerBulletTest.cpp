@@ -224,4 +224,54 @@ TEST_F(PlayerBulletTest, TheBulletPoolStopsGrowingOnceWarm) {
     EXPECT_GT(warm, 0u);
 }
 
+TEST_F(PlayerBulletTest, ACloneTakesTheSettingsAndPlaceButNotTheTrail) {
+    QX_Object* target = QX_Object::create(engine::Vec2(0, 300), 0, 1, 1, CollideType::Circle, 20, 20, 20, {});
+    PlayerBullet* bullet = fire(200, 5, 2);
+    bullet->setPenetrateInfo(true, 3);
+    bullet->setDamageInfo(true, 40, 1, 10, 0.2f, 5, 0.5f);
+    bullet->addTrack(target, 30, true, 0.1f, 1, 500);
+    bullet->setCollideInfo(CollideType::Rect, 4, 10, 30, engine::Vec2(0, 12), engine::Vec2(0.5f, 0));
+    bullet->setParticleSystem("bullet_trail_1");
+    bullet->doCollideWithEnemy({4});
+    deathStep(bullet, 2);
+
+    PlayerBullet* copy = bullet->clone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getLogicPos(), bullet->getLogicPos());
+    EXPECT_EQ(copy->getSpeed(), bullet->getSpeed());
+    EXPECT_EQ(copy->getObjScaleX(), bullet->getObjScaleX());
+    EXPECT_EQ(copy->getDamage(), bullet->getDamage());
+    EXPECT_EQ(copy->getPenetrateNum(), 2);
+    EXPECT_EQ(copy->getHitIds(), std::vector<int>{4});
+    EXPECT_EQ(copy->getTrackTarget(), target);
+    EXPECT_EQ(copy->getCollideType(), CollideType::Rect);
+    EXPECT_EQ(copy->getCollideOffset(), engine::Vec2(0, 12));
+    EXPECT_EQ(copy->getCollideAnchor(), engine::Vec2(0.5f, 0));
+    EXPECT_EQ(copy->getCollideWidth(), bullet->getCollideWidth());
+    EXPECT_EQ(copy->getObjName(), "bullet_1");
+    EXPECT_EQ(copy->getTrail(), nullptr);
+    EXPECT_EQ(copy->getCcbNode(), nullptr); // its own scene comes with its shot
+    EXPECT_FALSE(copy->isDestroyed());
+    const int id = BulletManager::getInstance()->addPlayerBullet(copy);
+    copy->Shot(0, id, "bullet_1", copy->getLogicPos(), -90, 100, 0, 0, 0.5f, 0.5f, 0, -1, 0, 0);
+    EXPECT_NE(copy->getCcbNode(), nullptr);
+    EXPECT_EQ(PlayerBullet::create(nullptr)->getSpeed(), 100); // a plain new bullet
+}
+
+TEST_F(PlayerBulletTest, AHideOnlyBulletHidesAtOnceAndIsResetWhole) {
+    PlayerBullet* bullet = fire(0, 0, -1);
+    bullet->setParticleSystem("bullet_trail_1");
+    bullet->setHideOnly(true);
+    engine::Node* layer = bullet->getParent();
+    const size_t children = layer->getChildrenCount();
+    bullet->destroy();
+    EXPECT_FALSE(bullet->isVisible());
+    EXPECT_EQ(BulletManager::getInstance()->getPlayerBullet("bullet_1"), bullet);
+    bullet->reset();
+    EXPECT_FALSE(bullet->isHideOnly());
+    EXPECT_EQ(bullet->getTrail(), nullptr); // the trail it left behind goes with the reset
+    EXPECT_EQ(layer->getChildrenCount(), children - 1);
+    EXPECT_TRUE(bullet->getEjectionChain().empty());
+}
+
 } // namespace

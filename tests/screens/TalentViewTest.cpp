@@ -39,7 +39,9 @@ protected:
         MenuScreenTest::SetUp();
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("outGame_talent.plist");
         data()->setUsrTech_Talent(false);
-        ScreenRoutes::set({nullptr, nullptr, [this] { ++shopUnlocks; }, nullptr});
+        ScreenRoutes::Table routes;
+        routes.runUnLockShopView = [this] { ++shopUnlocks; };
+        ScreenRoutes::set(routes);
     }
     void TearDown() override {
         ScreenRoutes::clear();
@@ -216,17 +218,10 @@ TEST_F(TalentViewTest, AShortPurseOpensTheTipBeforeTheShopAndTheNotEnoughPopupAf
     } cases[] = {{7, "shop_tips", "NotCoins"}, {8, "shop_insufficient", nullptr}};
     for (const auto& c : cases) {
         data()->setLevelPass(c.levelPass);
-        engine::LogCapture logs;
         const size_t children = scene->getChildrenCount();
         bubble(row(1))->onUnLock(nullptr, 0);
         EXPECT_EQ(data()->getUnlockTalentIdx(), 0);
         EXPECT_EQ(data()->getCoinNum(), 10);
-        const std::string name = std::string(c.file) + ".lumivex";
-        if (!engine::FileUtils::getInstance()->isFileExist(name)) {
-            // The shop's popups come with the shop page's content.
-            EXPECT_EQ(logs.count(std::string(c.file) + " cannot be read"), 1u) << c.file;
-            continue;
-        }
         ASSERT_EQ(scene->getChildrenCount(), children + 1) << c.file;
         auto* popup = dynamic_cast<WqCoreLayer*>(scene->getChildren().back());
         ASSERT_NE(popup, nullptr);
