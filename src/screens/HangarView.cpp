@@ -321,8 +321,9 @@ void HangarView::flyStar(int tier) {
                                  engine::EaseExponentialIn::create(engine::MoveTo::create(0.53f, target))),
         engine::Sequence::create(engine::EaseInOut::create(engine::ScaleTo::create(0.6f, 1.5f), 2.0f),
                                  engine::EaseExponentialIn::create(engine::ScaleTo::create(0.53f, 1.0f))));
+    lumivex::RefPtr<HangarView> self(this);
     star->runAction(
-        engine::Sequence::create(flight, engine::CallFunc::create([this, tier] { landStar(tier); })));
+        engine::Sequence::create(flight, engine::CallFunc::create([self, tier] { self->landStar(tier); })));
 }
 
 void HangarView::landStar(int tier) {
@@ -340,17 +341,23 @@ void HangarView::landStar(int tier) {
     if (!defaultStar) return;
     auto* fadeIn = engine::Spawn::create(engine::MoveTo::create(0.63f, kActionStarRest),
                                          engine::FadeTo::create(0.63f, 255));
-    defaultStar->runAction(engine::Sequence::create(fadeIn, engine::CallFunc::create([this] {
-                                                        play(getWqCoreLayer("ccb_actionStar"), "default");
-                                                        if (engine::Node* rest = getNode("ccb_defaultStar")) {
-                                                            rest->setPosition(kDefaultStarRest);
-                                                            rest->setOpacity(0);
-                                                        }
-                                                        if (engine::Node* rest = getNode("ccb_actionStar")) {
-                                                            rest->setPosition(kActionStarRest);
-                                                            rest->setScale(0.5f);
-                                                        }
-                                                    })));
+    // The action manager keeps a star with a running action past the screen, so the step keeps
+    // the screen.
+    lumivex::RefPtr<HangarView> self(this);
+    defaultStar->runAction(
+        engine::Sequence::create(fadeIn, engine::CallFunc::create([self] { self->restStars(); })));
+}
+
+void HangarView::restStars() {
+    play(getWqCoreLayer("ccb_actionStar"), "default");
+    if (engine::Node* star = getNode("ccb_defaultStar")) {
+        star->setPosition(kDefaultStarRest);
+        star->setOpacity(0);
+    }
+    if (engine::Node* star = getNode("ccb_actionStar")) {
+        star->setPosition(kActionStarRest);
+        star->setScale(0.5f);
+    }
 }
 
 void HangarView::shakeCamera() {

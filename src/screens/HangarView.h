@@ -74,6 +74,8 @@ private:
     // The star of a completed tier flies into its place on the stars panel.
     void flyStar(int tier);
     void landStar(int tier);
+    // Both loose stars back where they rest.
+    void restStars();
     void shakeCamera();
     void resetStars(int tier);
 

@@ -368,6 +368,18 @@ TEST_F(HangarViewTest, ShowingAnotherPlaneMidFlightLandsNoStarOnIt) {
     EXPECT_EQ(hangar->getNode("ccb_actionStar")->getPosition(), HangarView::kActionStarRest);
 }
 
+TEST_F(HangarViewTest, LeavingMidFlightEndsTheFlight) {
+    data()->setCoinNum(100000);
+    data()->setPlaneLevel(0, 9);
+    ASSERT_TRUE(open());
+    pressUpgrade();
+    ASSERT_EQ(data()->getPlaneLevel(0), 10);
+    hangar->removeFromParent();
+    hangar = nullptr;
+    run(2.0f);
+    EXPECT_EQ(posted("hangar_cell_starsefx"), 0u);
+}
+
 TEST_F(HangarViewTest, ATapOnACellShowsItsPlaneAndDragsPickNothing) {
     ASSERT_TRUE(open());
     const engine::Vec2 second = cellOnScreen(2);
