@@ -112,6 +112,9 @@ TZController::TZController() {
                        [this] { runUnLockShopView(); }, [this] { showLightTest(); },
                        [this]() -> engine::Node* { return runShopView(); },
                        [this] { runUnLockEquipView(); }});
+    ScreenRoutes::setResults(
+        {[this](int a, int b, int c, int d, int e, int f) { runMapView(a, b, c, d, e, f); },
+         [this] { runHangarView(); }, [this](int mapLevel) { runLevelView(mapLevel); }});
 }
 
 TZController::~TZController() {

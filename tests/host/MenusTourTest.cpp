@@ -131,4 +131,20 @@ TEST(MenusTour, InTheShopClaimsTheFreeGemsBuysADesignOfferAndClaimsTheFreeCoinPa
     EXPECT_NE(run.output.find("\"qx_Design_1\": \"53\"", coins), std::string::npos) << run.output;
 }
 
+TEST(MenusTour, BuysABlueCrateWithGemsClosesItsPopupAndTheHangarHasTheItem) {
+    hosttest::TempDir writable;
+    HostOutput run =
+        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
+                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t crate = run.at("tap \"ccb_lootShop/ccb_blueLoot/btn_open\"");
+    ASSERT_NE(crate, std::string::npos) << run.output;
+    // The first blue crate's item, with the crate's sound; then the hangar lists it.
+    const size_t row = run.output.find("2|102|1|2|0\n", crate);
+    EXPECT_NE(row, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\nshop_box_green\n", crate), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("tap \"node_cell2\"", row), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"blueOpenNum\": \"2\"", crate), std::string::npos) << run.output;
+}
+
 } // namespace

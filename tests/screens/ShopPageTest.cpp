@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@
 #include "scene/QORAnimationManager.h"
 #include "screens/ClippingNodeManager.h"
 #include "screens/DownBarView.h"
+#include "battle/DropManager.h"
 #include "screens/EquipLayer.h"
+#include "screens/LootView.h"
 #include "screens/ShopLootOpenView.h"
 #include "screens/ShopLootPanelView.h"
 #include "screens/ShopLootView.h"
@@ -168,6 +171,29 @@ protected:
         for (engine::Node* child : scene->getChildren())
             n += dynamic_cast<T*>(child) != nullptr;
         return n;
+    }
+    // Runs the change in a child process killed after the step's point of that name, then
+    // opens the game as the next launch would (the journal replayed).
+    void killAfter(const char* point, const std::function<void()>& change) {
+        QXSQLiteManager::getInstance()->closeDB();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            static std::string stopAt;
+            stopAt = point;
+            EconomyStep::setStepHook([](const std::string& p) {
+                if (p == stopAt) raise(SIGKILL);
+            });
+            QXSQLiteManager::getInstance()->initDB(dbPath);
+            change();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        restart();
+        ASSERT_EQ(QXSQLiteManager::getInstance()->initDB(dbPath), 0);
+        EconomyStep::replayJournal();
     }
     // The timeline the shop tips played last; "<none>" before any.
     static std::string tip(const ShopTips& tips) {
@@ -519,26 +545,7 @@ TEST_F(ShopPageTest, AKillAfterAnyWriteOfAPurchaseLeavesItWholeOrAbsent) {
         cell(2)->onClick(nullptr, 0);
         GoodsPurchaseView* popup = top<GoodsPurchaseView>();
         ASSERT_NE(popup, nullptr);
-        QXSQLiteManager::getInstance()->closeDB();
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            static std::string stopAt;
-            stopAt = point;
-            EconomyStep::setStepHook([](const std::string& p) {
-                if (p == stopAt) raise(SIGKILL);
-            });
-            QXSQLiteManager::getInstance()->initDB(dbPath);
-            popup->onPurchase(nullptr, 0);
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-
-        restart();
-        ASSERT_EQ(QXSQLiteManager::getInstance()->initDB(dbPath), 0);
-        EconomyStep::replayJournal();
+        killAfter(point, [popup] { popup->onPurchase(nullptr, 0); });
         EXPECT_EQ(data()->getCoinNum(), 900);
         EXPECT_EQ(data()->getDesignNum(WeaponType::Missile), 5);
         EXPECT_EQ(counters(2), "0|0|0\n");
@@ -769,6 +776,55 @@ TEST(ShopCrateTimers, LabelsAndBoxSounds) {
                             "shop_box_blue",   "shop_box_purple", "shop_box_purple"};
     for (int rarity = 0; rarity <= 5; ++rarity)
         EXPECT_STREQ(ShopLootOpenView::boxSound(rarity), sounds[rarity]) << rarity;
+}
+
+TEST_F(ShopCratesTest, ALevelCrateShowsItsKindAndALevelWithoutOneShowsNothing) {
+    DropManager::getInstance()->loadLootJson("LootGain_v3g2.json");
+    const struct {
+        int level;
+        const char* box;
+        const char* name;
+    } cases[] = {{8, "initial_green", "GREAT CRATE"},
+                 {16, "initial_blue", "RARE CRATE"},
+                 {48, "initial_purple", "EPIC CRATE"}};
+    for (const auto& c : cases) {
+        LootView* view = LootView::Layer();
+        ASSERT_NE(view, nullptr);
+        scene->addChild(view);
+        view->setLevel(c.level);
+        EXPECT_EQ(playing(view->getWqCoreLayer("ccb_loot")), c.box) << c.level;
+        EXPECT_EQ(text(view, "label_lootName"), c.name) << c.level;
+        EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNew);
+        DownBarView::equipNoticeState = DownBarView::kNoticeNone;
+        view->removeFromParent();
+    }
+    LootView* none = LootView::Layer();
+    scene->addChild(none);
+    none->setLevel(7);
+    EXPECT_EQ(text(none, "label_lootName"), "");
+    EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNone);
+    int continued = 0;
+    none->_onContinue = [&continued] { ++continued; };
+    none->onContinue(nullptr, 0);
+    none->onContinue(nullptr, 0);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(posts("equip_equipment_btn"), 1);
+    EXPECT_EQ(top<LootView>(), nullptr);
+}
+
+TEST_F(ShopCratesTest, AKillAfterAnyWriteOfAHugeCrateLeavesTheGemsAndAllTenItemsTogether) {
+    openPage();
+    for (const char* point : {"committed", "flushed", "cleared"}) {
+        SCOPED_TRACE(std::string("killed after ") + point);
+        data()->setGemNum(3000);
+        data()->setHugeOpenNum(1);
+        ASSERT_TRUE(sql("DELETE FROM UsrEquipData WHERE id > 1"));
+        ShopLootView* crates = loot();
+        killAfter(point, [crates] { crates->onHugeOpen(); });
+        EXPECT_EQ(data()->getGemNum(), 320);
+        EXPECT_EQ(data()->getHugeOpenNum(), 11);
+        EXPECT_EQ(itemCount(), 10);
+    }
 }
 
 } // namespace
