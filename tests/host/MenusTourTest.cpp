@@ -19,6 +19,12 @@ bool treeShows(const HostOutput& run, const std::string& member, const std::stri
     return std::regex_search(run.output, line);
 }
 
+// The tour from a fresh install with the fixed seed and clock.
+HostOutput runTour(const hosttest::TempDir& writable) {
+    return runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000",
+                    "--script", std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+}
+
 TEST(MenusTour, OpensTheGiftFromTheEnergyCellAndTakesOneGiftForAVideo) {
     hosttest::TempDir writable;
     HostOutput run =
@@ -77,6 +83,32 @@ TEST(MenusTour, InTheHangarUnequipsTheStarterGunEquipsItFromTheInventoryAndLevel
     EXPECT_TRUE(run.has("id|equipId|level|rarity|isEquipped\n1|101|2|1|1\n")) << run.output;
     EXPECT_TRUE(run.has("\nequip_Unequip_btn\n")) << run.output;
     EXPECT_TRUE(run.has("\nequip_equip_btn\n")) << run.output;
+}
+
+TEST(MenusTour, LearnsTheFirstTalentFromTheTalentTabAndGoesBackToTheMap) {
+    hosttest::TempDir writable;
+    HostOutput run = runTour(writable);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t tab = run.at("tap \"node_cell5\"");
+    ASSERT_NE(tab, std::string::npos) << run.output;
+    const size_t confirm = run.output.find("tap \"btn_unLock\"", run.output.find("tap \"btn_click\"", tab));
+    ASSERT_NE(confirm, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("tap \"node_cell3\"", confirm), std::string::npos) << run.output;
+    EXPECT_TRUE(run.has("\"unlockTalentIdx\": \"1\"")) << run.output;
+}
+
+TEST(MenusTour, ShowsTheHangarPicksPlaneTwoEquipsItAndUpgradesItOnce) {
+    hosttest::TempDir writable;
+    HostOutput run = runTour(writable);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t shown = run.at("showing outGame_hangar");
+    ASSERT_NE(shown, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("【升级界面】切换飞机为：2", shown), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("【升级界面】装备飞机：2", shown), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("【升级界面】升级飞机：2", shown), std::string::npos) << run.output;
+    EXPECT_TRUE(run.has("\"qx_a10\": \"2\"")) << run.output;
+    EXPECT_TRUE(run.has("\"qx_plane_MkV_level\": \"2\"")) << run.output;
+    EXPECT_TRUE(treeShows(run, "label_bgPlaneIdx", "02")) << run.output;
 }
 
 TEST(MenusTour, InTheShopClaimsTheFreeGemsBuysADesignOfferAndClaimsTheFreeCoinPack) {
