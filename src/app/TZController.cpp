@@ -26,6 +26,7 @@
 #include "engine/Sprite.h"
 #include "screens/DownBarView.h"
 #include "screens/RewardView.h"
+#include "screens/ShopView.h"
 #include "screens/UnLockView.h"
 #include "sdk/stats/QXAnalytics.h"
 
@@ -108,7 +109,8 @@ void runShaderTest(const char* fragmentFile) {
 
 TZController::TZController() {
     ScreenRoutes::set({[this] { runMapView(); }, [this] { runUnLockTalentView(); },
-                       [this] { runUnLockShopView(); }, [this] { showLightTest(); }});
+                       [this] { runUnLockShopView(); }, [this] { showLightTest(); },
+                       [this]() -> engine::Node* { return runShopView(); }});
 }
 
 TZController::~TZController() {

@@ -61,13 +61,13 @@ int dbGetShopCoinGoods(void* user, int columnCount, char** values, char** names)
     return 0;
 }
 
-bool sameLocalDate(time_t a, time_t b) {
+} // namespace
+
+bool ShopManager::isSameLocalDate(time_t a, time_t b) {
     std::tm da{}, db{};
     if (!localtime_r(&a, &da) || !localtime_r(&b, &db)) return false;
     return da.tm_year == db.tm_year && da.tm_mon == db.tm_mon && da.tm_mday == db.tm_mday;
 }
-
-} // namespace
 
 ShopManager* ShopManager::getInstance() {
     static ShopManager* instance = new ShopManager(); // lives as long as the process
@@ -114,7 +114,7 @@ void ShopManager::init() {
         return;
     }
     const time_t refreshed = DataManager::getInstance()->getShopDailyRefreshTime();
-    if (!sameLocalDate(refreshed, GameClock::now())) {
+    if (!isSameLocalDate(refreshed, GameClock::now())) {
         engine::log("qx_刷新: 日期不一致");
         updateDailyGoods();
         return;

@@ -3,6 +3,7 @@
 // position (1 to 6), made anew once per local calendar day; and the coin packs of the game
 // table "CoinShop".
 
+#include <ctime>
 #include <map>
 
 #include "engine/Ref.h"
@@ -30,6 +31,8 @@ public:
     // The pack of that id; the built-in small pack (2400 coins for 30 gems) when the table has
     // no such row. Read anew on every call.
     CoinPackInfo getShopCoinGoodsById(int id);
+    // Whether the two times fall on one local calendar date.
+    static bool isSameLocalDate(time_t a, time_t b);
     // Some held offer can be claimed for free.
     bool isDailyGoodsHasFree() const;
     // The gem offer (position 1) can still be claimed with a video.

@@ -3,8 +3,8 @@
 #include "base/DataManager.h"
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
-#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "screens/ShopScrollView.h"
 
 ShopView* ShopView::create() {
     return engine::createWithInit<ShopView>();
@@ -22,17 +22,14 @@ engine::Vec2 ShopView::openingOffset() {
 
 void ShopView::setNormalView() {
     if (scrollview) return;
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
     if (engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("bg_shop.png")) {
-        background->setPosition(window.width * 0.5f, window.height * 0.5f);
+        background->setNormalizedPosition(engine::Vec2(0.5f, 0.5f));
         addChild(background);
     }
-    engine::LayerColor* content =
-        engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), window.width, kContentHeight);
-    scrollview = engine::ScrollView::create(window, content);
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    engine::LayerColor* content = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), window.width, 0);
+    scrollview = ShopScrollView::create(content);
     if (!scrollview) return;
-    scrollview->setDirection(engine::ScrollView::Direction::VERTICAL);
-    scrollview->setContentSize(engine::Size(window.width, kContentHeight));
     addChild(scrollview);
     scrollview->setContentOffset(openingOffset(), false);
 }
@@ -41,4 +38,6 @@ void ShopView::setCoinView() {
     if (scrollview) scrollview->setContentOffset(engine::Vec2::ZERO, false);
 }
 
-void ShopView::addTech() {}
+void ShopView::addTech() {
+    if (scrollview) scrollview->addTech();
+}

@@ -1,13 +1,9 @@
 #pragma once
-// The shop page of the tab bar: a plain layer over one vertical scroll ("scrollview") of the
-// shop's 2400-point content. Until the sections are built the content is empty; the scroll and
-// its opening offset are already the page's.
+// The shop page of the tab bar: a plain layer over the shop's background and its scroll
+// (ShopScrollView) of the 2400-point content.
 
 #include "engine/Scene.h"
-
-namespace engine {
-class ScrollView;
-}
+#include "screens/ShopScrollView.h"
 
 class ShopView : public engine::Layer {
 public:
@@ -27,5 +23,5 @@ public:
     // The offset the page opens at: (0, -(2400 - visible height)), or the tutorial's.
     static engine::Vec2 openingOffset();
 
-    engine::ScrollView* scrollview = nullptr; // a child, once setNormalView has run
+    ShopScrollView* scrollview = nullptr; // a child, once setNormalView has run
 };

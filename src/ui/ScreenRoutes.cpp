@@ -36,3 +36,8 @@ void ScreenRoutes::runUnLockShopView() {
 void ScreenRoutes::showLightTest() {
     take(table().showLightTest, "showLightTest");
 }
+engine::Node* ScreenRoutes::runShopView() {
+    if (table().runShopView) return table().runShopView();
+    engine::log("【界面】no screen switcher for %s", "runShopView");
+    return nullptr;
+}

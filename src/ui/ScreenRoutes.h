@@ -5,15 +5,22 @@
 
 #include <functional>
 
+namespace engine {
+class Node;
+}
+
 class ScreenRoutes {
 public:
     using Route = std::function<void()>;
+    // A switch that answers the page it landed on (none when it could not be built).
+    using PageRoute = std::function<engine::Node*()>;
 
     struct Table {
         Route runMapView;
         Route runUnLockTalentView;
         Route runUnLockShopView;
         Route showLightTest;
+        PageRoute runShopView;
     };
 
     static void set(const Table& table);
@@ -23,6 +30,8 @@ public:
     static void runUnLockTalentView();
     static void runUnLockShopView();
     static void showLightTest();
+    // The tab bar with its shop page; answers the shop page (a ShopView).
+    static engine::Node* runShopView();
 
 private:
     static Table& table();

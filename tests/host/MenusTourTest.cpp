@@ -79,4 +79,24 @@ TEST(MenusTour, InTheHangarUnequipsTheStarterGunEquipsItFromTheInventoryAndLevel
     EXPECT_TRUE(run.has("\nequip_equip_btn\n")) << run.output;
 }
 
+TEST(MenusTour, InTheShopClaimsTheFreeGemsBuysADesignOfferAndClaimsTheFreeCoinPack) {
+    hosttest::TempDir writable;
+    HostOutput run =
+        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
+                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t coins = run.at("tap \"ccb_coinShop/ccb_goods1/btn_click\"");
+    ASSERT_NE(coins, std::string::npos) << run.output;
+    // The free gems taken (two videos left), the three main-gun designs bought at 30 % off.
+    EXPECT_NE(run.output.find("1|Gems|30|0|0|0|宝石||0|0|0|2|0|1\n", coins), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("2|Main Gun Design|3|0|0|1|卷轴|金币|1260|30|0|0|0|2\n", coins),
+              std::string::npos)
+        << run.output;
+    // 20000 coins less 1260 plus the free 2400; 30 gems; the day's free pack used.
+    EXPECT_NE(run.output.find("\"qx_a1\": \"21140\"", coins), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"qx_a16\": \"30\"", coins), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"ShopCoinFreeNum\": \"0\"", coins), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"qx_Design_1\": \"53\"", coins), std::string::npos) << run.output;
+}
+
 } // namespace

@@ -70,7 +70,8 @@ protected:
         TopBarView::lastPlayTime.clear();
         DownBarView::equipNoticeState = DownBarView::kNoticeNone;
         ScreenRoutes::set({[this] { routes.push_back("map"); }, [this] { routes.push_back("talent"); },
-                           [this] { routes.push_back("shop"); }, [this] { routes.push_back("light"); }});
+                           [this] { routes.push_back("shop"); }, [this] { routes.push_back("light"); },
+                           []() -> engine::Node* { return nullptr; }});
         menu = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(menu);
         frame();
@@ -479,7 +480,13 @@ TEST_F(MainMenuTest, TheShopOpensAtTheCratesWhileItsTutorialIsPending) {
         ASSERT_NE(bar->getShopView()->scrollview, nullptr);
         EXPECT_EQ(bar->getShopView()->scrollview->getContentOffset(),
                   engine::Vec2(0, tutorial ? -600 : -1120));
-        EXPECT_EQ(bar->getChildByName("cnm") != nullptr, false) << "the shop's pointer went with the press";
+        // The tab's pointer went with the press; while the tutorial is pending the page points
+        // at its crate instead.
+        auto* mask = dynamic_cast<ClippingNodeManager*>(bar->getChildByName("cnm"));
+        EXPECT_EQ(mask != nullptr, tutorial);
+        if (mask) {
+            EXPECT_EQ(mask->getHoleRect().size, engine::Size(160, 90));
+        }
         bar->removeFromParent();
     }
 }

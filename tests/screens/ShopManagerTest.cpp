@@ -12,12 +12,12 @@
 #include "engine/Random.h"
 #include "screens/ShopDailyRandomManager.h"
 #include "screens/ShopManager.h"
+#include "support/LocalZone.h"
 #include "support/ModelTest.h"
 
 namespace {
 
-// 2023-11-15 00:30 in a zone eight hours east of UTC, where the test runs.
-constexpr time_t kLocalHalfPastMidnight = 1699979400;
+using screenstest::kLocalHalfPastMidnight;
 constexpr time_t kLocalYesterdayLate = 1699975800; // 23:30 the day before: the same UTC date
 constexpr time_t kLocalTodayEarly = 1699978200;    // 00:10 the same day
 
@@ -25,28 +25,14 @@ class ShopManagerTest : public screenstest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        const char* tz = std::getenv("TZ");
-        _hadTz = tz != nullptr;
-        if (tz) _tz = tz;
-        setenv("TZ", "XYZ-8", 1);
-        tzset();
         setNow(kLocalHalfPastMidnight);
-    }
-    void TearDown() override {
-        if (_hadTz)
-            setenv("TZ", _tz.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-        ModelTest::TearDown();
     }
     static ShopManager* shop() { return ShopManager::getInstance(); }
     static DataManager* data() { return DataManager::getInstance(); }
     static std::string offerRows() { return rows("SELECT * FROM UsrDailyGoods ORDER BY id"); }
 
 private:
-    bool _hadTz = false;
-    std::string _tz;
+    screenstest::LocalZone _zone;
 };
 
 TEST_F(ShopManagerTest, AnEmptyTableGetsSixOffersAndTheRefreshTime) {

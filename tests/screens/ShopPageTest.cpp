@@ -1,0 +1,574 @@
+// The shop page over the built sample content and a copy of the sample game database: the
+// daily offers' claims and purchases, their popups, the midnight refresh and the coin packs.
+// The clock runs in a zone eight hours east of UTC, so local midnight is not UTC's.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "analytics/AnalyticsKit.h"
+#include "app/GameClassLoaders.h"
+#include "app/TZController.h"
+#include "base/DataManager.h"
+#include "base/EconomyStep.h"
+#include "base/QXSQLiteManager.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/engine.h"
+#include "scene/QORAnimationManager.h"
+#include "screens/ClippingNodeManager.h"
+#include "screens/DownBarView.h"
+#include "screens/ShopLootView.h"
+#include "screens/EquipInfoView.h"
+#include "screens/GoodsLayer.h"
+#include "screens/GoodsPurchaseView.h"
+#include "screens/GoodsResView.h"
+#include "screens/ResNotEnoughView.h"
+#include "screens/RewardView.h"
+#include "screens/ShopCoinPanelView.h"
+#include "screens/ShopCoinView.h"
+#include "screens/ShopDailyView.h"
+#include "screens/ShopManager.h"
+#include "screens/ShopRewardView.h"
+#include "screens/ShopScrollView.h"
+#include "screens/ShopView.h"
+#include "engine/Random.h"
+#include "sdk/ads/AdUtils.h"
+#include "support/BuiltContentTest.h"
+#include "support/LocalZone.h"
+#include "support/ModelTest.h"
+#include "support/ScreenTest.h"
+#include "ui/WqClassLoader.h"
+
+namespace {
+
+constexpr uint32_t kSeed = 20240601;
+
+using screenstest::kLocalHalfPastMidnight;
+constexpr time_t kLocalMidnightNext = kLocalHalfPastMidnight - 1800 + 86400;
+
+DataManager* data() {
+    return DataManager::getInstance();
+}
+ShopManager* shop() {
+    return ShopManager::getInstance();
+}
+ad::AdUtilsVideo* video() {
+    return ad::AdUtils::shared()->video;
+}
+size_t events(const char* name) {
+    return analytics::AnalyticsKit::getInstance()->getEvents(name).size();
+}
+bool sql(const std::string& script) {
+    return QXSQLiteManager::getInstance()->updateData(script) == 0;
+}
+std::string rows(const std::string& query) {
+    std::string out;
+    QXSQLiteManager::getInstance()->getDataInfo(
+        query,
+        [](void* user, int columns, char** values, char**) {
+            auto* text = static_cast<std::string*>(user);
+            for (int c = 0; c < columns; ++c)
+                *text += std::string(c ? "|" : "") + (values[c] ? values[c] : "NULL");
+            *text += "\n";
+            return 0;
+        },
+        &out);
+    return out;
+}
+std::string counters(int pos) {
+    return rows("SELECT free_num,ad_num,buy_num FROM UsrDailyGoods WHERE pos == " + std::to_string(pos));
+}
+std::string playing(WqCoreLayer* layer) {
+    if (!layer || !layer->getAnimationManager()) return "<none>";
+    const char* name = layer->getAnimationManager()->getRunningSequenceName();
+    return name ? name : layer->getAnimationManager()->getLastCompletedSequenceName();
+}
+std::string text(WqCoreLayer* layer, const char* name) {
+    engine::Label* label = layer ? layer->getLabel(name) : nullptr;
+    return label ? label->getString() : "<none>";
+}
+bool shown(WqCoreLayer* layer, const char* name) {
+    engine::Node* node = layer ? layer->getNode(name) : nullptr;
+    return node && node->isVisible();
+}
+
+class ShopPageTest : public apptest::BuiltContentTest {
+protected:
+    void SetUp() override {
+        BuiltContentTest::SetUp();
+        setNow(kLocalHalfPastMidnight);
+        registerNodeLoaderLibrary(gameClassLoaders());
+        auto* view = engine::GLView::create("shop");
+        view->setFrameSize(640, 1280);
+        view->setDesignResolutionSize(640, 1280, engine::ResolutionPolicy::FIXED_WIDTH);
+        engine::Director::getInstance()->setOpenGLView(view);
+        dbPath = directory + "/PlaneDB.db";
+        ASSERT_TRUE(apptest::openSampleDatabase(dbPath));
+        ASSERT_TRUE(screenstest::createPlayerTables());
+        engine::seedRandom(kSeed);
+        analytics::AnalyticsKit::getInstance()->reset();
+        sound = apptest::RecordingSound::install();
+        DownBarView::equipNoticeState = DownBarView::kNoticeNone;
+        video()->setPageReady(GoodsLayer::kVideoPage, false);
+        data()->setGemNum(0);
+        data()->setCoinNum(0);
+        shop()->init();
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        frame();
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        engine::Director::getInstance()->setOpenGLView(nullptr);
+        QorWise::destroyInstance();
+        QXSQLiteManager::getInstance()->closeDB();
+        BuiltContentTest::TearDown();
+    }
+
+    void openPage() {
+        page = ShopView::create();
+        page->setNormalView();
+        scene->addChild(page);
+        frame();
+        ASSERT_NE(page->scrollview, nullptr);
+        ASSERT_NE(page->scrollview->getDailyView(), nullptr);
+        ASSERT_NE(page->scrollview->getCoinView(), nullptr);
+    }
+    GoodsLayer* cell(int pos) const { return page->scrollview->getDailyView()->getGoodsLayer(pos); }
+    ShopCoinPanelView* pack(int id) const { return page->scrollview->getCoinView()->getPanel(id); }
+    // The day's offer at the position rewritten, held again and redrawn.
+    void setOffer(int pos, const std::string& assignments) {
+        ASSERT_TRUE(sql("UPDATE UsrDailyGoods SET " + assignments + " WHERE pos == " + std::to_string(pos)));
+        shop()->init();
+        if (page) page->scrollview->updateView();
+    }
+    void run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.05f)
+            frame(0.05f);
+    }
+    template <class T> T* top() const {
+        T* found = nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* t = dynamic_cast<T*>(child)) found = t;
+        return found;
+    }
+    template <class T> int count() const {
+        int n = 0;
+        for (engine::Node* child : scene->getChildren())
+            n += dynamic_cast<T*>(child) != nullptr;
+        return n;
+    }
+    // The timeline the shop tips played last; "<none>" before any.
+    static std::string tip(const ShopTips& tips) {
+        return tips.getLayer() ? playing(tips.getLayer()) : "<none>";
+    }
+    int posts(const std::string& event) const {
+        int n = 0;
+        for (const std::string& p : sound->posts)
+            n += p == event;
+        return n;
+    }
+
+    engine::Scene* scene = nullptr;
+    ShopView* page = nullptr;
+    apptest::RecordingSound* sound = nullptr;
+    std::string dbPath;
+
+private:
+    screenstest::LocalZone _zone;
+};
+
+TEST(GoodsCell, DiscountBandsAndTheirLabel) {
+    const struct {
+        float discount;
+        const char* band;
+        const char* label;
+    } cases[] = {
+        {0, "none", "0% OFF"},    {10, "10_30", "10% OFF"}, {30, "10_30", "30% OFF"},
+        {35, "none", "35% OFF"},  {40, "40_60", "40% OFF"}, {60, "40_60", "60% OFF"},
+        {70, "70_80", "70% OFF"}, {80, "70_80", "80% OFF"}, {90, "none", "90% OFF"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(GoodsLayer::discountTimeline(c.discount), c.band) << c.discount;
+        EXPECT_EQ(GoodsLayer::discountText(c.discount), c.label) << c.discount;
+    }
+}
+
+TEST_F(ShopPageTest, TheRefreshTimerCountsToLocalMidnight) {
+    const struct {
+        time_t before;
+        const char* text;
+    } cases[] = {
+        {90 * 60, "Refresh Timer: 1h 30min"},
+        {60, "Refresh Timer: 0h 1min"},
+        {59, "Refresh Timer: 0h 0min"},
+        {86400, "Refresh Timer: 0h 0min"}, // at midnight itself: 24 h, shown modulo a day
+        {86400 - 1, "Refresh Timer: 23h 59min"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShopScrollView::refreshText(kLocalMidnightNext - c.before), c.text) << c.before;
+
+    setNow(kLocalMidnightNext - 90 * 60);
+    openPage();
+    EXPECT_EQ(text(page->scrollview->getDailyView(), "label_refreshTime"), "Refresh Timer: 1h 30min");
+}
+
+TEST_F(ShopPageTest, TheGemOfferGivesThirtyFreeThenTwoVideosFiveMinutesApartThenIsDone) {
+    openPage();
+    GoodsLayer* gems = cell(1);
+    ASSERT_NE(gems, nullptr);
+    EXPECT_EQ(playing(gems->getWqCoreLayer("ccb_buy")), "free");
+    EXPECT_TRUE(shown(gems, "img_hint"));
+    EXPECT_EQ(gems->getSprite("img_bg")->getSpriteFrameName(), "shop_bg_1_green.png");
+
+    gems->onClick(nullptr, 0);
+    EXPECT_EQ(data()->getGemNum(), 30) << "credited with the claim, not at the fly";
+    EXPECT_EQ(counters(1), "0|2|0\n");
+    EXPECT_EQ(events("TA_RES_GET_GEM"), 1u);
+    ShopRewardView* reward = top<ShopRewardView>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(playing(gems->getWqCoreLayer("ccb_buy")), "ad");
+    EXPECT_EQ(text(gems->getWqCoreLayer("ccb_buy"), "label_adFree"), "Free (2)");
+    reward->onClick(nullptr, 0);
+    ASSERT_NE(top<RewardView>(), nullptr);
+    EXPECT_EQ(data()->getGemNum(), 30) << "the fly only shows";
+
+    gems->onClick(nullptr, 0);
+    EXPECT_EQ(tip(gems->getTips()), "NotAd") << "no video ready";
+    video()->setPageReady(GoodsLayer::kVideoPage, true);
+    gems->onClick(nullptr, 0);
+    EXPECT_EQ(data()->getGemNum(), 60);
+    EXPECT_EQ(counters(1), "0|1|0\n");
+    EXPECT_EQ(data()->getGemAdStartTime(), static_cast<int>(kLocalHalfPastMidnight));
+    advance(1);
+    run(1.1f);
+    EXPECT_TRUE(shown(gems, "label_time"));
+    EXPECT_EQ(text(gems, "label_time"), "Free timer: 4min 59") << "a second after the video";
+
+    advance(298);
+    gems->onClick(nullptr, 0);
+    EXPECT_EQ(tip(gems->getTips()), "NotAd") << "inside the 300 s";
+    EXPECT_EQ(data()->getGemNum(), 60);
+    advance(2);
+    gems->onClick(nullptr, 0);
+    EXPECT_EQ(data()->getGemNum(), 90);
+    EXPECT_EQ(counters(1), "0|0|0\n");
+    EXPECT_EQ(playing(gems->getWqCoreLayer("ccb_buy")), "done");
+    EXPECT_FALSE(shown(gems, "img_hint"));
+    run(1.1f);
+    EXPECT_FALSE(shown(gems, "label_time")) << "no video claims left";
+
+    gems->onClick(nullptr, 0);
+    EXPECT_EQ(tip(gems->getTips()), "NotReady");
+    EXPECT_EQ(data()->getGemNum(), 90);
+    EXPECT_EQ(events("TA_RES_GET_GEM"), 3u);
+}
+
+TEST_F(ShopPageTest, ADesignOfferWithoutDiscountShowsNoBandAndItsPopupShowsPriceCurrencyAndAmount) {
+    openPage();
+    setOffer(2, "discount = 0, num = 5, price = 2100, design_id = 3");
+    GoodsLayer* designs = cell(2);
+    WqCoreLayer* band = designs->getWqCoreLayer("ccb_discount");
+    EXPECT_EQ(playing(band), "none");
+    EXPECT_EQ(text(band, "label_discount"), "0% OFF");
+    EXPECT_EQ(playing(designs->getWqCoreLayer("ccb_buy")), "coin");
+    EXPECT_EQ(text(designs->getWqCoreLayer("ccb_buy"), "label_price"), "x2100");
+
+    designs->onClick(nullptr, 0);
+    GoodsPurchaseView* popup = top<GoodsPurchaseView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(text(popup, "label_goodsPrice"), "x2100");
+    EXPECT_TRUE(shown(popup, "img_coin"));
+    EXPECT_FALSE(shown(popup, "img_gem"));
+    EXPECT_EQ(popup->getLabel("label_goodsPrice")->getColor(), engine::Color3B(255, 0, 0)) << "no coins";
+    auto* res = dynamic_cast<GoodsResView*>(popup->getNode("ccb_goodsRes"));
+    ASSERT_NE(res, nullptr);
+    EXPECT_EQ(playing(res), "design");
+    EXPECT_EQ(text(res, "label_num"), "x 5");
+    EXPECT_EQ(res->getSprite("img_weaponType")->getSpriteFrameName(), "equip_icon_mini_rocket_light.png");
+
+    // Closing changes nothing and sounds once, however often it is pressed.
+    popup->onClose(nullptr, 0);
+    popup->onClose(nullptr, 0);
+    EXPECT_EQ(posts("equip_equipment_btn"), 1);
+    EXPECT_EQ(top<GoodsPurchaseView>(), nullptr);
+    EXPECT_EQ(counters(2), "0|0|1\n");
+}
+
+TEST_F(ShopPageTest, ADesignPurchaseAtExactlyThePriceSpendsTheCoinsAndAddsTheDesignsAtOnce) {
+    openPage();
+    setOffer(2, "num = 5, price = 2100, design_id = 3");
+    data()->setCoinNum(2100);
+    data()->setDesignNum(WeaponType::Missile, 4);
+    cell(2)->onClick(nullptr, 0);
+    GoodsPurchaseView* popup = top<GoodsPurchaseView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->getLabel("label_goodsPrice")->getColor(), engine::Color3B(255, 0, 0));
+    popup->onPurchase(nullptr, 0);
+    popup->onPurchase(nullptr, 0);
+    EXPECT_EQ(data()->getCoinNum(), 0);
+    EXPECT_EQ(data()->getDesignNum(WeaponType::Missile), 9);
+    EXPECT_EQ(counters(2), "0|0|0\n");
+    EXPECT_EQ(top<GoodsPurchaseView>(), nullptr);
+    EXPECT_EQ(count<ShopRewardView>(), 1) << "one purchase for two presses";
+    EXPECT_EQ(events("TA_OnPurchaseDesign"), 1u);
+    EXPECT_EQ(events("TA_RES_CONSUME_COIN"), 1u);
+    EXPECT_EQ(playing(cell(2)->getWqCoreLayer("ccb_buy")), "done");
+    top<ShopRewardView>()->onClick(nullptr, 0);
+    EXPECT_NE(top<RewardView>(), nullptr);
+    EXPECT_EQ(data()->getDesignNum(WeaponType::Missile), 9);
+
+    cell(2)->onClick(nullptr, 0);
+    EXPECT_EQ(tip(cell(2)->getTips()), "NotReady") << "sold out";
+}
+
+TEST_F(ShopPageTest, TooFewCoinsAtThePressOpenTheNotEnoughPopupAndTakeNothing) {
+    openPage();
+    setOffer(2, "price = 2100");
+    data()->setCoinNum(5000);
+    cell(2)->onClick(nullptr, 0);
+    GoodsPurchaseView* popup = top<GoodsPurchaseView>();
+    ASSERT_NE(popup, nullptr);
+    data()->setCoinNum(2099); // spent elsewhere while the popup was open
+    popup->onPurchase(nullptr, 0);
+    EXPECT_EQ(data()->getCoinNum(), 2099);
+    EXPECT_EQ(counters(2), "0|0|1\n");
+    EXPECT_EQ(top<GoodsPurchaseView>(), nullptr);
+    ResNotEnoughView* notEnough = top<ResNotEnoughView>();
+    ASSERT_NE(notEnough, nullptr);
+    EXPECT_EQ(text(notEnough, "label_resNum"), "2100");
+    notEnough->onClose(nullptr, 0);
+    notEnough->onClose(nullptr, 0);
+    EXPECT_EQ(posts("equip_equipment_btn"), 1);
+    EXPECT_EQ(top<ResNotEnoughView>(), nullptr);
+}
+
+TEST_F(ShopPageTest, AnItemPurchaseSpendsTheGemsAndAddsTheItemAtLevelOneInItsRarity) {
+    openPage();
+    setOffer(3, "equip_id = 101, rarity_id = 3, price = 675");
+    data()->setGemNum(674);
+    cell(3)->onClick(nullptr, 0);
+    EquipInfoView* info = top<EquipInfoView>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(text(info, "label_price"), "x675");
+    EXPECT_EQ(info->getLabel("label_price")->getColor(), engine::Color3B(255, 0, 0));
+    info->onBuy(nullptr, 0);
+    EXPECT_EQ(tip(cell(3)->getTips()), "NotGems");
+    EXPECT_EQ(top<EquipInfoView>(), info) << "the popup stays";
+    EXPECT_EQ(data()->getGemNum(), 674);
+
+    data()->setGemNum(675);
+    const std::string before = rows("SELECT equipId,level,rarity FROM UsrEquipData ORDER BY id");
+    info->onBuy(nullptr, 0);
+    EXPECT_EQ(data()->getGemNum(), 0);
+    EXPECT_EQ(rows("SELECT equipId,level,rarity FROM UsrEquipData ORDER BY id"), before + "101|1|3\n");
+    EXPECT_EQ(counters(3), "0|0|0\n");
+    EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNew);
+    EXPECT_EQ(top<EquipInfoView>(), nullptr);
+    ASSERT_NE(top<ShopRewardView>(), nullptr);
+    EXPECT_EQ(events("TA_OnPurchaseEquip"), 1u);
+    EXPECT_EQ(events("TA_RES_CONSUME_GEM"), 1u);
+}
+
+TEST_F(ShopPageTest, AtLocalMidnightTheOpenShopMakesTheNewDayWithinASecondAndRedraws) {
+    setNow(kLocalMidnightNext - 1);
+    openPage();
+    cell(1)->onClick(nullptr, 0); // the free gems of the old day
+    Goods* oldGems = shop()->getUsrDailyGoodsByPos(1);
+    EXPECT_EQ(cell(1)->getGoods(), oldGems);
+    advance(1);
+    run(1.05f);
+    EXPECT_EQ(data()->getShopDailyRefreshTime(), static_cast<int>(kLocalMidnightNext));
+    for (int pos = 1; pos <= 6; ++pos) {
+        EXPECT_EQ(cell(pos)->getGoods(), shop()->getUsrDailyGoodsByPos(pos)) << pos;
+        EXPECT_NE(cell(pos)->getGoods(), nullptr) << pos;
+    }
+    EXPECT_EQ(counters(1), "1|2|0\n");
+    EXPECT_EQ(playing(cell(1)->getWqCoreLayer("ccb_buy")), "free");
+}
+
+TEST_F(ShopPageTest, ABuyPopupOpenAcrossMidnightRefusesAndWritesNothingToTheNewDay) {
+    setNow(kLocalMidnightNext - 1);
+    openPage();
+    data()->setCoinNum(100000);
+    data()->setGemNum(100000);
+    cell(2)->onClick(nullptr, 0);
+    GoodsPurchaseView* popup = top<GoodsPurchaseView>();
+    ASSERT_NE(popup, nullptr);
+    cell(3)->onClick(nullptr, 0);
+    EquipInfoView* info = top<EquipInfoView>();
+    ASSERT_NE(info, nullptr);
+    advance(1);
+    run(1.05f);
+    const std::string newDay = rows("SELECT * FROM UsrDailyGoods ORDER BY id");
+    const std::string items = rows("SELECT * FROM UsrEquipData");
+
+    popup->onPurchase(nullptr, 0);
+    EXPECT_EQ(tip(cell(2)->getTips()), "NotReady");
+    info->onBuy(nullptr, 0);
+    EXPECT_EQ(tip(cell(3)->getTips()), "NotReady");
+    EXPECT_EQ(rows("SELECT * FROM UsrDailyGoods ORDER BY id"), newDay);
+    EXPECT_EQ(rows("SELECT * FROM UsrEquipData"), items);
+    EXPECT_EQ(data()->getCoinNum(), 100000);
+    EXPECT_EQ(data()->getGemNum(), 100000);
+}
+
+TEST_F(ShopPageTest, ACellWithoutAnOfferReadsSoldOut) {
+    openPage();
+    cell(4)->setGoodsData(nullptr);
+    EXPECT_EQ(playing(cell(4)->getWqCoreLayer("ccb_buy")), "done");
+    cell(4)->onClick(nullptr, 0);
+    EXPECT_EQ(tip(cell(4)->getTips()), "NotReady");
+}
+
+TEST_F(ShopPageTest, TheFreeCoinPackOnceADayThenItsPriceInGems) {
+    openPage();
+    ShopCoinPanelView* small = pack(1);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(playing(small), "free");
+    EXPECT_EQ(text(small, "label_title"), "2400");
+    EXPECT_EQ(playing(pack(2)), "default");
+    small->onClick(nullptr, 0);
+    EXPECT_EQ(data()->getCoinNum(), 2400) << "credited with the claim";
+    EXPECT_EQ(data()->getShopCoinFreeNum(), 0);
+    EXPECT_EQ(playing(small), "default");
+    EXPECT_EQ(text(small, "label_price"), "x30");
+    EXPECT_NE(top<RewardView>(), nullptr);
+    EXPECT_EQ(events("TA_RES_GET_COIN"), 1u);
+
+    // Now it costs 30 gems; 29 are refused inside the popup, exactly 30 buy it.
+    data()->setGemNum(29);
+    small->onClick(nullptr, 0);
+    GoodsPurchaseView* popup = top<GoodsPurchaseView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLabel("label_goodsPrice")->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_TRUE(shown(popup, "img_gem"));
+    EXPECT_EQ(playing(dynamic_cast<WqCoreLayer*>(popup->getNode("ccb_goodsRes"))), "coin");
+    popup->onPurchase(nullptr, 0);
+    EXPECT_EQ(tip(small->getTips()), "NotGems");
+    EXPECT_EQ(small->getTips().getLayer()->getParent(), popup);
+    EXPECT_EQ(data()->getCoinNum(), 2400);
+    data()->setGemNum(30);
+    popup->onPurchase(nullptr, 0);
+    EXPECT_EQ(data()->getGemNum(), 0);
+    EXPECT_EQ(data()->getCoinNum(), 4800) << "credited with the purchase";
+    EXPECT_EQ(top<GoodsPurchaseView>(), nullptr);
+    ShopRewardView* reward = top<ShopRewardView>();
+    ASSERT_NE(reward, nullptr);
+    reward->onClick(nullptr, 0);
+    EXPECT_EQ(data()->getCoinNum(), 4800);
+    EXPECT_EQ(events("TA_RES_GET_COIN"), 2u);
+    EXPECT_EQ(events("TA_RES_CONSUME_GEM"), 1u);
+}
+
+TEST_F(ShopPageTest, AMissingPackRowShowsTheBuiltInSmallBundleFreeOnceADay) {
+    ASSERT_TRUE(sql("DELETE FROM CoinShop WHERE id == 2"));
+    openPage();
+    ShopCoinPanelView* missing = pack(2);
+    EXPECT_EQ(missing->getSprite("img_icon")->getSpriteFrameName(), "shop_CoinPack_1.png");
+    EXPECT_EQ(text(missing, "label_title"), "2400");
+    EXPECT_EQ(text(missing, "label_price"), "x30");
+    EXPECT_EQ(playing(missing), "free");
+    missing->onClick(nullptr, 0);
+    EXPECT_EQ(data()->getCoinNum(), 2400);
+    page->scrollview->updateView();
+    EXPECT_EQ(playing(pack(1)), "default") << "one free pack a day, whichever panel";
+}
+
+TEST_F(ShopPageTest, NotEnoughCoinsLeadsToTheShopWithTheCoinPacksInView) {
+    TZController controller;
+    ResNotEnoughView* notEnough = ResNotEnoughView::Layer();
+    ASSERT_NE(notEnough, nullptr);
+    scene->addChild(notEnough);
+    notEnough->onGoToCoinPack(nullptr, 0);
+    notEnough->onGoToCoinPack(nullptr, 0);
+    EXPECT_EQ(posts("equip_equipment_btn"), 1);
+    frame();
+    engine::Scene* running = runningScene();
+    ASSERT_NE(running, scene);
+    ShopView* shopPage = nullptr;
+    for (engine::Node* child : running->getChildren())
+        if (auto* bar = dynamic_cast<DownBarView*>(child)) shopPage = bar->getShopView();
+    ASSERT_NE(shopPage, nullptr);
+    EXPECT_TRUE(shopPage->isVisible());
+    EXPECT_EQ(shopPage->scrollview->getContentOffset(), engine::Vec2::ZERO);
+}
+
+TEST_F(ShopPageTest, AKillAfterAnyWriteOfAPurchaseLeavesItWholeOrAbsent) {
+    openPage();
+    setOffer(2, "num = 5, price = 2100, design_id = 3");
+    const char* points[] = {"committed", "flushed", "cleared"};
+    for (const char* point : points) {
+        SCOPED_TRACE(std::string("killed after ") + point);
+        data()->setCoinNum(3000);
+        data()->setDesignNum(WeaponType::Missile, 0);
+        ASSERT_TRUE(sql("UPDATE UsrDailyGoods SET buy_num = 1 WHERE pos == 2"));
+        shop()->init();
+        page->scrollview->updateView();
+        cell(2)->onClick(nullptr, 0);
+        GoodsPurchaseView* popup = top<GoodsPurchaseView>();
+        ASSERT_NE(popup, nullptr);
+        QXSQLiteManager::getInstance()->closeDB();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            static std::string stopAt;
+            stopAt = point;
+            EconomyStep::setStepHook([](const std::string& p) {
+                if (p == stopAt) raise(SIGKILL);
+            });
+            QXSQLiteManager::getInstance()->initDB(dbPath);
+            popup->onPurchase(nullptr, 0);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        restart();
+        ASSERT_EQ(QXSQLiteManager::getInstance()->initDB(dbPath), 0);
+        EconomyStep::replayJournal();
+        EXPECT_EQ(data()->getCoinNum(), 900);
+        EXPECT_EQ(data()->getDesignNum(WeaponType::Missile), 5);
+        EXPECT_EQ(counters(2), "0|0|0\n");
+        popup->closePopup();
+    }
+}
+
+TEST_F(ShopPageTest, ThePendingShopTutorialPointsAtTheCrateAndItsClickTakesThePointerAway) {
+    data()->setUsrTech_Shop(true);
+    engine::Node* bar = engine::Node::create();
+    scene->addChild(bar);
+    page = ShopView::create();
+    page->setNormalView();
+    bar->addChild(page);
+    frame();
+    EXPECT_EQ(page->scrollview->getContentOffset(), engine::Vec2(0, ShopView::kTutorialOffset));
+    page->addTech();
+    page->addTech();
+    auto* mask = dynamic_cast<ClippingNodeManager*>(bar->getChildByName("cnm"));
+    ASSERT_NE(mask, nullptr);
+    engine::Node* tech = page->scrollview->getPage()->getNode("node_tech");
+    const engine::Vec2 at = tech->getParent()->convertToWorldSpace(tech->getPosition());
+    EXPECT_EQ(mask->getHoleRect(), engine::Rect(at.x - 80, at.y - 45, 160, 90));
+    ASSERT_NE(bar->getChildByName("ccb_mut"), nullptr);
+    EXPECT_EQ(bar->getChildByName("ccb_mut")->getPosition(), at);
+    int masks = 0;
+    for (engine::Node* child : bar->getChildren())
+        masks += child->getName() == "cnm";
+    EXPECT_EQ(masks, 1) << "one pointer however often the page is shown";
+
+    page->scrollview->getLootView()->_onRemoveTech();
+    EXPECT_EQ(bar->getChildByName("cnm"), nullptr);
+    EXPECT_EQ(bar->getChildByName("ccb_mut"), nullptr);
+    EXPECT_EQ(events("TA_Tech_ShopLootClick"), 1u);
+}
+
+} // namespace
