@@ -433,6 +433,51 @@ TEST_F(EquipMergeTest, TheMergeButtonDoesNothingWithoutTheFullPicks) {
     EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNone) << "nothing merged";
 }
 
+TEST_F(EquipMergeTest, AMergeThatCannotBeSavedChangesNothing) {
+    setItems("(1,101,2,1,0),(2,101,5,1,0),(3,101,4,1,0)");
+    data()->setCoinNum(1000);
+    ASSERT_TRUE(
+        sql("CREATE TRIGGER refuse BEFORE DELETE ON UsrEquipData BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+    EquipMergeView* merge = openMerge();
+    ASSERT_NE(merge, nullptr);
+    for (int id : {1, 2, 3})
+        tap(merge, id);
+    Equip* kept = merge->getPick(2);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FALSE(merge->merge());
+    EXPECT_EQ(itemRows(), "1|101|2|1|0\n2|101|5|1|0\n3|101|4|1|0\n");
+    EXPECT_EQ(kept->rarity, 1);
+    EXPECT_EQ(data()->getCoinNum(), 1000);
+    EXPECT_EQ(events("TA_onMerge"), 0u);
+    EXPECT_EQ(childOf<MergeSuccessView>(merge), nullptr);
+    EXPECT_FALSE(merge->getIsMerged());
+
+    press(merge, "onMergeAll");
+    EXPECT_EQ(itemRows(), "1|101|2|1|0\n2|101|5|1|0\n3|101|4|1|0\n");
+    EXPECT_EQ(data()->getCoinNum(), 1000);
+    EXPECT_EQ(childOf<MergeAllSuccessView>(scene), nullptr);
+    EXPECT_EQ(events("TA_onMergeAll"), 0u);
+}
+
+TEST_F(EquipMergeTest, ThePanelOfArmourShowsItsHp) {
+    // Armour 401 at level 3: HP 140, and 8 x 100 more at rarity 2.
+    setItems("(1,401,3,1,0),(2,401,1,1,0),(3,401,1,1,0)");
+    EquipMergeView* merge = openMerge();
+    ASSERT_NE(merge, nullptr);
+    tap(merge, 1);
+    EXPECT_EQ(text(merge, "label_atkAndHp"), "HP");
+    EXPECT_EQ(text(merge, "label_currentValue"), "140 ");
+    EXPECT_EQ(text(merge, "label_nextValue"), " 140");
+    tap(merge, 2);
+    tap(merge, 3);
+    ASSERT_TRUE(merge->merge());
+    auto* success = childOf<MergeSuccessView>(merge);
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(text(success, "label_atkAndHp"), "HP");
+    EXPECT_EQ(text(success, "label_currentValue"), "140");
+    EXPECT_EQ(text(success, "label_nextValue"), "940");
+}
+
 // --- merge all ------------------------------------------------------------------------------
 
 TEST_F(EquipMergeTest, MergeAllTakesThreeFromTheFrontOfEachGroupAndLeavesTheRest) {
@@ -641,6 +686,23 @@ TEST_F(LevelDownTest, ClosingAfterTheLevelDownShowsTheRefundAndBeforeItChangesNo
     EXPECT_EQ(info->getParent(), nullptr);
     EXPECT_NE(childOf<RewardView>(scene), nullptr);
     EXPECT_EQ(itemRows(), "1|101|1|1|0\n");
+}
+
+TEST_F(LevelDownTest, ALevelDownThatCannotBeSavedChangesNothingAndCanBeTriedAgain) {
+    setItems("(1,101,3,1,0)");
+    data()->setCoinNum(50);
+    ASSERT_TRUE(
+        sql("CREATE TRIGGER refuse BEFORE UPDATE ON UsrEquipData BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+    EquipLevelDownView* down = openLevelDown(1);
+    ASSERT_NE(down, nullptr);
+    EXPECT_FALSE(down->levelDown());
+    EXPECT_EQ(down->getEquip()->level, 3);
+    EXPECT_EQ(data()->getCoinNum(), 50);
+    EXPECT_EQ(itemRows(), "1|101|3|1|0\n");
+    EXPECT_NE(playing(down), "recycle");
+    ASSERT_TRUE(sql("DROP TRIGGER refuse;"));
+    EXPECT_TRUE(down->levelDown());
+    EXPECT_EQ(data()->getCoinNum(), 50 + 300);
 }
 
 // --- the rarity row -------------------------------------------------------------------------
