@@ -288,4 +288,37 @@ INSERT INTO 武器升级_4 SELECT 等级, 进度, 显示攻击力, 生命值, �
 CREATE TABLE 武器升级_5(等级 integer, 进度 real, 显示攻击力 integer, 生命值 integer, 射速 string, 升级金币消耗 integer, 攻击力 real);
 INSERT INTO 武器升级_5 SELECT 等级, 进度, 显示攻击力, 生命值, 射速, 升级金币消耗, 攻击力 FROM planeLevels WHERE num = 5 ORDER BY 等级;
 
+-- The three-choice draw. Skill 401 (a repair of the whole plane, three levels) joins the
+-- skill tables here; the draw's effect on the plane shows as a repair for 401 and 501.
+-- 技能投放表 lists every skill level the draw may offer, with its starting weight: every
+-- level of the main-gun, weapon and plane skills (not the rarity skills). 技能获取表 is the
+-- battle's own progress (the level held, 0 = not taken, and the times offered): it ships with
+-- one row per offerable skill, because the battle only updates it.
+INSERT INTO 技能表(技能id, 技能等级, 技能信息id, 技能类型, 投放次数, 作用武器id, "生命恢复%", "生命上限增加%") VALUES
+  (401, 1, 4011, '技能', 1, '0', 20, 20), (401, 2, 4012, '技能', 1, '0', 25, 30),
+  (401, 3, 4013, '技能', 1, '0', 30, 40);
+INSERT INTO 技能信息表_US VALUES
+  (4011, 'Nano Repair', 'skill_icon_401.png', 'skill_type_0.png', 'Repairs the hull at once.',
+   'Restores #20%# HP?Max HP #+20#', 'Then #25%# HP', 'Then #30%# HP'),
+  (4012, 'Nano Repair', 'skill_icon_401.png', 'skill_type_0.png', 'Repairs the hull at once.',
+   'Restores #25%# HP?Max HP #+30#', 'Was #20%#', 'Then #30%# HP'),
+  (4013, 'Nano Repair', 'skill_icon_401.png', 'skill_type_0.png', 'Repairs the hull at once.',
+   'Restores #30%# HP?Max HP #+40#', 'Was #25%#', ' ');
+INSERT INTO 技能信息表_CN VALUES
+  (4011, '纳米修复', 'skill_icon_401.png', 'skill_type_0.png', '立即修复机体。', '恢复#20%#生命?生命上限#+20#',
+   '之后#25%#', '之后#30%#'),
+  (4012, '纳米修复', 'skill_icon_401.png', 'skill_type_0.png', '立即修复机体。', '恢复#25%#生命?生命上限#+30#',
+   '之前#20%#', '之后#30%#'),
+  (4013, '纳米修复', 'skill_icon_401.png', 'skill_type_0.png', '立即修复机体。', '恢复#30%#生命?生命上限#+40#',
+   '之前#25%#', ' ');
+CREATE TABLE 技能投放表(技能id integer, 技能等级 integer, 初始权重 real, 技能类型 string);
+INSERT INTO 技能投放表
+SELECT 技能id, 技能等级,
+       CASE WHEN 技能id >= 10000 AND 技能id < 20000 THEN 12.0 WHEN 技能类型 = '武器' AND 技能等级 = 1 THEN 10.0
+            WHEN 技能类型 = '武器' THEN 8.0 WHEN 技能id = 501 THEN 5.0 ELSE 6.0 END,
+       技能类型
+FROM 技能表 WHERE 投放次数 > 0 ORDER BY 技能id, 技能等级;
+CREATE TABLE 技能获取表(技能id integer, 技能等级 integer, 出现次数 integer);
+INSERT INTO 技能获取表 SELECT DISTINCT 技能id, 0, 0 FROM 技能投放表 ORDER BY 技能id;
+
 COMMIT;

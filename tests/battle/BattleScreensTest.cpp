@@ -22,8 +22,10 @@ TEST(BattleScreens, TheResultScreensTakeTheirFiguresWithoutAScene) {
 }
 
 TEST(BattleScreens, TheirHandlersAreTheScreenBasesUntilTheBattleNamesItsOwn) {
+    // The three-choice view names its own and no others, not even the screen base's.
     auto* view = ingameselectskillview::InGameSelectSkillView::create();
-    EXPECT_TRUE(view->onResolveQORCCControlSelector(view, "OnClickCCBButton"));
+    EXPECT_FALSE(view->onResolveQORCCControlSelector(view, "OnClickCCBButton"));
+    EXPECT_TRUE(view->onResolveQORCCControlSelector(view, "OnCancel"));
     EXPECT_FALSE(view->onResolveQORCCControlSelector(view, "onSkill"));
     InGameView* game = InGameView::create();
     EXPECT_TRUE(game->onResolveQORCCControlSelector(game, "onPause"));
