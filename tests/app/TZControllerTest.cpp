@@ -15,6 +15,7 @@
 #include "battle/GameReviveView.h"
 #include "battle/LevelManager.h"
 #include "scene/QORAnimationManager.h"
+#include "scene/RefPtr.h"
 #include "engine/engine.h"
 #include "screens/DownBarView.h"
 #include "screens/RewardView.h"
@@ -202,6 +203,7 @@ TEST_F(TZControllerTest, UnlocksReportClearTheirFlagAndEndInTheirPage) {
         EXPECT_TRUE(button->isVisible());
         QORControlHandler goOn = unlock->onResolveQORCCControlSelector(unlock, "onClickBtn");
         ASSERT_TRUE(goOn);
+        const lumivex::RefPtr<UnLockView> held = unlock; // a second tap before the switch
         goOn(unlock, 32);
         goOn(unlock, 32);
         frame();

@@ -17,6 +17,7 @@
 #include "engine/ControlButton.h"
 #include "engine/Label.h"
 #include "engine/engine.h"
+#include "scene/RefPtr.h"
 #include "scene/QORAnimationManager.h"
 #include "screens/DownBarView.h"
 #include "screens/EquipInfoView.h"
@@ -415,7 +416,12 @@ TEST_F(EquipMergeTest, AMergeRaisesTheKeptItemAndRefundsTheConsumedLevelsOnceAsO
     EXPECT_EQ(data()->getCoinNum(), 1700) << "the popups only show the refund";
     EXPECT_EQ(data()->getDesignNum(WeaponType::MainGun), 14);
 
+    int backs = 0;
+    merge->backCallback = [&backs] { ++backs; };
+    const lumivex::RefPtr<EquipMergeView> held = merge; // past its removal
     press(merge, "onBack");
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(merge->getIsMerged());
     EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNew);
     EXPECT_EQ(merge->getParent(), nullptr);
 }
@@ -600,6 +606,7 @@ TEST_F(EquipMergeTest, TheRefundPopupShowsTheCoinsAndEachKindInOrder) {
     for (const auto& p : pictures)
         EXPECT_EQ(getImgFromType(p.type), p.picture) << p.type;
 
+    const lumivex::RefPtr<ResRecoupedView> held = three; // past its removal
     press(three, "onContinue");
     EXPECT_EQ(three->getParent(), nullptr);
     EXPECT_EQ(sound->posts.back(), "equip_equipment_btn");
@@ -647,6 +654,7 @@ TEST_F(LevelDownTest, ALevelDownCreditsCoinsAndDesignsWithTheResetOnce) {
     EXPECT_EQ(data()->getDesignNum(WeaponType::MainGun), 7);
     EXPECT_EQ(events("TA_RES_GET_COIN"), 1u);
 
+    const lumivex::RefPtr<EquipInfoView> held = info; // past its removal
     press(down, "onCloseRefundedView");
     EXPECT_EQ(info->getParent(), nullptr) << "the detail popup closes with it";
     auto* fly = childOf<RewardView>(scene);
@@ -674,6 +682,7 @@ TEST_F(LevelDownTest, ClosingAfterTheLevelDownShowsTheRefundAndBeforeItChangesNo
     setItems("(1,101,3,1,0)");
     EquipLevelDownView* down = openLevelDown(1);
     ASSERT_NE(down, nullptr);
+    const lumivex::RefPtr<EquipLevelDownView> heldDown = down; // past its removal
     press(down, "onClose");
     EXPECT_EQ(down->getParent(), nullptr);
     EXPECT_NE(info->getParent(), nullptr) << "the detail popup stays";
@@ -682,6 +691,7 @@ TEST_F(LevelDownTest, ClosingAfterTheLevelDownShowsTheRefundAndBeforeItChangesNo
     down = openLevelDown(1);
     ASSERT_NE(down, nullptr);
     press(down, "onLevelDown");
+    const lumivex::RefPtr<EquipInfoView> heldInfo = info;
     press(down, "onClose");
     EXPECT_EQ(info->getParent(), nullptr);
     EXPECT_NE(childOf<RewardView>(scene), nullptr);
