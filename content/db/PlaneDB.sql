@@ -321,4 +321,10 @@ FROM 技能表 WHERE 投放次数 > 0 ORDER BY 技能id, 技能等级;
 CREATE TABLE 技能获取表(技能id integer, 技能等级 integer, 出现次数 integer);
 INSERT INTO 技能获取表 SELECT DISTINCT 技能id, 0, 0 FROM 技能投放表 ORDER BY 技能id;
 
+-- Level results: the share of players a level's result says the player has beaten (percent,
+-- shown as "%g%%"). Level 7 has no row: its result shows 100%.
+CREATE TABLE UsrLevelPercent(levelId integer, usrPercent real);
+WITH RECURSIVE lv(levelId) AS (SELECT 1 UNION ALL SELECT levelId + 1 FROM lv WHERE levelId < 64)
+INSERT INTO UsrLevelPercent SELECT levelId, 99.5 - 1.25 * (levelId - 1) FROM lv WHERE levelId != 7;
+
 COMMIT;

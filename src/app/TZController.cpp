@@ -110,7 +110,11 @@ void runShaderTest(const char* fragmentFile) {
 TZController::TZController() {
     ScreenRoutes::set({[this] { runMapView(); }, [this] { runUnLockTalentView(); },
                        [this] { runUnLockShopView(); }, [this] { showLightTest(); },
-                       [this]() -> engine::Node* { return runShopView(); }});
+                       [this]() -> engine::Node* { return runShopView(); },
+                       [this] { runUnLockEquipView(); }});
+    ScreenRoutes::setResults(
+        {[this](int a, int b, int c, int d, int e, int f) { runMapView(a, b, c, d, e, f); },
+         [this] { runHangarView(); }, [this](int mapLevel) { runLevelView(mapLevel); }});
 }
 
 TZController::~TZController() {

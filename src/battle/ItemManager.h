@@ -1,7 +1,6 @@
 #pragma once
-// The pickups of a battle, in the running scene's item layers and reused by name.
-//
-// Not built yet: the list is kept, the steps do nothing.
+// The pickups of a battle, in the running scene's two item layers ("itemLayer" and, for skill
+// items and three-choice triggers, "itemBonusLayer" above the HUD), reused by scene name.
 
 #include <string>
 
@@ -39,6 +38,8 @@ public:
     // How many enemies the current wave has (the drops spread over them).
     void setWaveEnemyNum(int count) { _waveEnemyNum = count; }
     int getWaveEnemyNum() const { return _waveEnemyNum; }
+    // Every pickup of the list, destroyed ones too.
+    const engine::Vector<Item*>& getAllItems() const { return _items; }
 
 private:
     ItemManager() = default;

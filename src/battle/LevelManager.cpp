@@ -4,18 +4,23 @@
 #include <cstdio>
 
 #include "base/DataManager.h"
+#include "base/EconomyStep.h"
 #include "base/PlaneConfig.h"
 #include "battle/BaseEnemy.h"
 #include "battle/BasePlane.h"
 #include "battle/BulletManager.h"
 #include "battle/DropManager.h"
 #include "battle/GamePauseView.h"
+#include "battle/GameStageWinView.h"
+#include "battle/GameWinView.h"
+#include "battle/LevelReward.h"
 #include "battle/GameReviveView.h"
 #include "battle/InGameView.h"
 #include "battle/ItemManager.h"
 #include "battle/PlaneCollideEngine.h"
 #include "battle/QX_ShotManager.h"
 #include "battle/SkillLaunchManager.h"
+#include "battle/SkillManager.h"
 #include "battle/SpawnEnemy.h"
 #include "battle/WeaponManager.h"
 #include "battle/inGameSelectTechView.h"
@@ -28,6 +33,7 @@
 #include "engine/Log.h"
 #include "engine/MotionActions.h"
 #include "engine/ProgressTimer.h"
+#include "engine/Random.h"
 #include "engine/Repeat.h"
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
@@ -542,7 +548,7 @@ void LevelManager::dropSkill(int n) {
     _inGameView->set3s1Flag(true);
     update3s1InfoBelowATK(n);
     const int skillId = DropManager::getInstance()->get3s1DropId(n - 1);
-    if (skillId == 0) {
+    if (skillId < 0) {
         // The stage's fixed drops (by main gun) have no entry for this draw.
         engine::log("【战斗】no fixed skill drop %d for stage level %d; nothing drops", n - 1, _stageLevelId);
         return;
@@ -709,14 +715,346 @@ float LevelManager::showWaveInfoView() {
 void LevelManager::delayShowWave() {}
 void LevelManager::onWaveStart() {}
 void LevelManager::onWaveEnd() {}
-void LevelManager::GameWin() {}
-void LevelManager::onStageWin_g2() {}
-void LevelManager::onGameWin_g2() {}
+
+// --- stage and level results ----------------------------------------------------------------
+
+namespace {
+
+constexpr float kWinMoveDelay = 2.0f;
+constexpr float kFlyOutSeconds = 1.5f;
+constexpr float kFlyOutY = 1500;
+constexpr float kStageWinDelay = 3.0f;
+constexpr float kGameWinDelay = 3.5f;
+constexpr float kNextStageLead = 0.5f;
+constexpr float kChestY = 300;
+constexpr float kChestSeconds = 1.3f;
+constexpr float kRewardFlyDelay = 1.16f;
+constexpr int kFirstEquipStage = 9;
+constexpr const char* kStageReason = "游戏阶段胜利";
+constexpr const char* kFirstClearReason = "游戏首通奖励";
+constexpr const char* kFailReason = "游戏失败";
+
+// The three design rewards of a result, drawn in the order amount 1, amount 2, type 3, amount 3.
+struct DesignDraw {
+    int type1 = 0, type2 = 0, type3 = 0;
+    int amount1 = 0, amount2 = 0, amount3 = 0;
+};
+
+DesignDraw drawDesigns(bool third) {
+    DataManager* data = DataManager::getInstance();
+    DesignDraw draw;
+    draw.type1 = static_cast<int>(data->getDesignMinId());
+    draw.type2 = static_cast<int>(data->getDesignMinSecondId());
+    draw.amount1 = engine::random(5, 7);
+    draw.amount2 = engine::random(5, 7);
+    if (third) {
+        draw.type3 = engine::random(1, 5);
+        draw.amount3 = engine::random(3, 5);
+    }
+    return draw;
+}
+
+void creditDesigns(const DesignDraw& draw) {
+    DataManager* data = DataManager::getInstance();
+    data->addDesignNum(static_cast<WeaponType>(draw.type1), draw.amount1);
+    data->addDesignNum(static_cast<WeaponType>(draw.type2), draw.amount2);
+    if (draw.amount3 != 0) data->addDesignNum(static_cast<WeaponType>(draw.type3), draw.amount3);
+}
+
+// Coins, gems and designs of a result as one change of the player's wealth.
+void creditResult(int coins, int gems, const DesignDraw& draw) {
+    DataManager* data = DataManager::getInstance();
+    if (!EconomyStep::apply([&] {
+            data->addCoinNum(coins);
+            data->addGemNum(gems);
+            creditDesigns(draw);
+        }))
+        engine::log("【战斗】the result's rewards could not be saved");
+}
+
+// The analytics of a won stage or map level.
+void reportWin(int stageLevelId, int coins, int gems, const DesignDraw& draw) {
+    qx::QXAnalytics* analytics = qx::QXAnalytics::getInstance();
+    std::map<int, int> designs;
+    designs.emplace(draw.type1, draw.amount1);
+    designs.emplace(draw.type2, draw.amount2); // equal types: the first pair stays
+    analytics->onGetDesign(designs);
+    analytics->onGetRes_Coin(coins, kStageReason);
+    analytics->onGetRes_Gem(gems, kStageReason);
+    analytics->onLevelWin(stageLevelId, 0, coins);
+}
+
+WqCoreLayer* childCell(WqCoreLayer* view, const std::string& name) {
+    return view ? view->getWqCoreLayer(name) : nullptr;
+}
+
+} // namespace
+
+const std::vector<int> LevelManager::equipList_g2 = {101, 102, 103, 104, 105, 106, 201, 202, 203, 204,
+                                                     301, 302, 303, 304, 401, 402, 501, 502, 503};
+
+int LevelManager::getRandomEquip_g2() {
+    return equipList_g2[engine::random(0, static_cast<int>(equipList_g2.size()) - 1)];
+}
+
+int LevelManager::stageCoins() const {
+    return _plane ? _plane->getCoin() + _plane->getBonusCoin() : 0;
+}
+
+void LevelManager::GameWin() {
+    if (_stageLevelId % 4 != 0)
+        onStageWin_g2();
+    else
+        onGameWin_g2();
+}
+
+void LevelManager::flyOutAfterWin() {
+    _state = BattleState::Win;
+    if (_plane) {
+        ItemManager::getInstance()->doAllItemFlyToObject(_plane);
+        _plane->stopShot();
+    }
+    if (!_battleScene) return;
+    _battleScene->scheduleOnce(
+        [this](float) {
+            postMusic("main_flay_out");
+            if (_plane) _plane->runAction(engine::MoveBy::create(kFlyOutSeconds, engine::Vec2(0, kFlyOutY)));
+        },
+        kWinMoveDelay, "win_move");
+}
+
+void LevelManager::onStageWin_g2() {
+    play(_inGameView, "out");
+    flyOutAfterWin();
+    if (!_battleScene) return;
+    _battleScene->scheduleOnce([this](float) { showStageCard(); }, kStageWinDelay, "stagewin");
+}
+
+void LevelManager::showStageCard() {
+    if (!_battleScene) return;
+    _battleScene->unschedule("level::update");
+    const int s = _stageLevelId;
+    const int coins = stageCoins();
+    const int gems = _showWaveNum;
+    const DesignDraw draw = drawDesigns(true);
+    creditResult(coins, gems, draw);
+    reportWin(s, coins, gems, draw);
+
+    auto* card = dynamic_cast<GameStageWinView*>(loadScene("inGame_stage_win"));
+    if (!card) {
+        // Without the card the battle goes on to the next stage level at once.
+        onStageMap(s);
+        return;
+    }
+    card->initView(s, gems, coins, draw.type1, draw.type2, draw.type3, draw.amount1, draw.amount2,
+                   draw.amount3);
+    _battleScene->addChild(card, kTopZ);
+    card->_onContinue = [this, card] {
+        const float d = card->playAnimation("out");
+        if (!_battleScene) return;
+        const int level = _stageLevelId;
+        _battleScene->scheduleOnce(
+            [this, card, level](float) {
+                card->removeFromParent();
+                onStageMap(level);
+            },
+            d, "delayLevel");
+    };
+}
+
+void LevelManager::onStageMap(int s) {
+    if (!_battleScene) return;
+    auto* map = dynamic_cast<WqCoreLayer*>(loadScene("inGame_stage_map"));
+    float e = 0;
+    if (map) {
+        e = map->playAnimation("level" + std::to_string(s % 4));
+        _battleScene->addChild(map, kTopZ);
+    }
+    onHandleStageViewState(map, s);
+    DataManager::getInstance()->addLevelPass(s);
+    _battleScene->scheduleOnce(
+        [this, map](float) {
+            if (map) map->removeFromParent();
+            onStageStart_g2();
+        },
+        std::max(e - kNextStageLead, 0.0f), "delayNextStage");
+}
+
+void LevelManager::onStageStart_g2() {
+    BulletManager::getInstance()->removeAllBullets();
+    if (_plane) {
+        const engine::Vec2 start(0, kPlaneFightY * engine::Director::getInstance()->getVisibleSize().height);
+        _plane->setMovePos(engine::Vec2(0, 0));
+        _plane->setPosition(start);
+        _plane->setLogicPos(start);
+        _plane->setCoin(0);
+        _plane->setBonusCoin(0);
+    }
+    _waves.clear();
+    _collideEnemies.clear();
+    _waveIndex = 0;
+    ++_stageLevelId;
+    _showWaveIndex = 0;
+    BaseEnemy::destroyEnemy = 0;
+    BaseEnemy::destroyWaveEnemy = 0;
+    SpawnEnemy::AllEnemyNum = 0;
+    _bossWave = false;
+
+    loadLevel(_stageLevelId, 1);
+    if (_inGameView) {
+        const int points = _plane ? _plane->getExp() : 0;
+        _inGameView->update3s1Info(points - getSpentPoints(_3s1Num), getThreshold(_3s1Num));
+    }
+    updateInGameView();
+
+    const engine::Vector<Equip*> equipped = EquipManager::getInstance()->getUsrEquippedListFromDB();
+    qx::QXAnalytics::getInstance()->onLevelStart(_stageLevelId, 1, 1, analyticsItems(equipped));
+    PlaneCollideEngine::getInstance()->onLevelStart(_stageLevelId);
+
+    startNextWave();
+    if (!_battleScene) return;
+    _battleScene->schedule([this](float dt) { update(dt); }, 0.0f, engine::kRepeatForever, kFirstStepDelay,
+                           "level::update");
+}
+
+void LevelManager::onGameWin_g2() {
+    play(_inGameView, _bossWave ? "boss_out" : "out");
+    const int s = _stageLevelId;
+    DropManager* drops = DropManager::getInstance();
+    if (drops->isLootLevel(s)) {
+        postMusic("equip_loot_add");
+        const int t = drops->getLootType(s);
+        DataManager* data = DataManager::getInstance();
+        if (t == 0)
+            EconomyStep::apply([data] { data->addBlueKeyNum(1); });
+        else if (t == 1)
+            EconomyStep::apply([data] { data->addPurpleKeyNum(1); });
+        engine::Node* layer = _battleScene ? _battleScene->getChildByName("playerLayer") : nullptr;
+        auto* chest =
+            dynamic_cast<WqCoreLayer*>(loadScene(("inGame_bonus_chest_" + std::to_string(t)).c_str()));
+        if (chest && layer) {
+            chest->setPosition(0, kChestY);
+            layer->addChild(chest);
+            const engine::Vec2 target = _plane ? _plane->getPosition() : engine::Vec2();
+            chest->runAction(engine::Sequence::create(
+                engine::EaseExponentialIn::create(engine::MoveTo::create(kChestSeconds, target)),
+                engine::CallFunc::create([chest] { chest->playAnimation("got"); })));
+        }
+    }
+    flyOutAfterWin();
+    if (!_battleScene) return;
+    _battleScene->scheduleOnce([this](float) { showLevelResult(); }, kGameWinDelay, "win_g2");
+}
+
+void LevelManager::showLevelResult() {
+    if (!_battleScene) return;
+    _battleScene->unschedule("level::update");
+    const int s = _stageLevelId;
+    const int coins = stageCoins();
+    const int gems = _showWaveNum;
+    const int exp = 35 * _waveStartNum;
+    GameWinView* view = GameWinView::Layer();
+    if (view) _battleScene->addChild(view, kTopZ);
+    const DesignDraw draw = drawDesigns(true);
+    if (view)
+        view->showWin_g2(s, BaseEnemy::destroyEnemy, exp, gems, coins, draw.type1, draw.type2, draw.type3,
+                         draw.amount1, draw.amount2, draw.amount3);
+    // Credited here, once: the map's reward popup only shows them.
+    creditResult(coins, gems, draw);
+    reportWin(s, coins, gems, draw);
+    if (!view) return;
+    view->_onContinue = [this, view, s] {
+        auto* map = dynamic_cast<WqCoreLayer*>(loadScene("inGame_stage_map"));
+        onHandleStageViewState(map, s);
+        DataManager::getInstance()->addLevelPass(s);
+        float e = 0;
+        if (map) {
+            e = map->playAnimation("level4");
+            view->addChild(map, kTopZ);
+        }
+        view->scheduleOnce([view](float) { view->onContinue(); }, e, "delayNextStage");
+    };
+}
+
 void LevelManager::onGameFail_g2() {
     engine::log("【战斗】onGameFail_g2 stage level %d", _stageLevelId);
+    play(_inGameView, "off");
+    _state = BattleState::Fail;
+    if (_topBar) _topBar->setVisible(false);
+
+    const int s = _stageLevelId;
+    const double progress = s % 4 == 0 ? 75.0 : 25.0 * (s % 4 - 1);
+    // Nothing negative even before the first wave has been shown or started.
+    const int gems = std::max(_showWaveIndex == 1 ? 1 : _showWaveIndex - 1, 0);
+    const int exp = std::max(_waveStartNum == 1 ? 10 : 35 * _waveStartNum - 35, 0);
+    const int coins = stageCoins();
+    const DesignDraw draw = drawDesigns(false);
+
+    if (GameWinView* view = GameWinView::Layer()) {
+        if (_battleScene) _battleScene->addChild(view, kTopZ);
+        view->showLose(s, progress, BaseEnemy::destroyEnemy, gems, exp, coins);
+        view->setDesignInfo(draw.type1, draw.type2, 1, draw.amount1, draw.amount2, 0);
+    }
+    // Saved at the result, once: the map's reward popup only shows the coins and gems.
+    creditResult(coins, gems, draw);
+    qx::QXAnalytics* analytics = qx::QXAnalytics::getInstance();
+    analytics->onGetRes_Coin(coins, kFailReason);
+    analytics->onGetRes_Gem(gems, kFailReason);
+    analytics->onLevelFail(s, coins);
 }
-void LevelManager::onStageStart_g2() {}
-void LevelManager::onHandleStageViewState(WqCoreLayer*, int) {}
-int LevelManager::getRandomEquip_g2() {
-    return 0;
+
+void LevelManager::onHandleStageViewState(WqCoreLayer* stageMap, int s) {
+    const int p = s % 4 == 0 ? 4 : s % 4;
+    const int f = s - p + 1;
+    engine::log("qx_ stageStartLevel: %d", f);
+    DataManager* data = DataManager::getInstance();
+    const int r = data->getLevelPassNum(s);
+    WqCoreLayer* rewards = childCell(stageMap, "ccb_rewards");
+    if (r != 0 && rewards) rewards->setVisible(false);
+
+    for (int k = 1; k <= 4; ++k) {
+        WqCoreLayer* chest = childCell(stageMap, "ccb_chest" + std::to_string(k));
+        if (!chest) continue;
+        const char* colour = k < 4 ? "green" : s <= 4 ? "blue" : "purple";
+        const char* pose = data->getLevelPassNum(f + k - 1) > 0 ? "loop" : k == p ? "open" : "initial";
+        chest->playAnimation(std::string(pose) + "_" + colour);
+    }
+    static const char* const markers[4][3] = {
+        {"select", "off", "off"}, {"on", "select", "off"}, {"on", "on", "select"}, {"on", "on", "on"}};
+    for (int k = 1; k <= 3; ++k)
+        if (WqCoreLayer* marker = childCell(stageMap, "ccb_level" + std::to_string(k)))
+            marker->playAnimation(markers[p - 1][k - 1]);
+
+    if (r != 0) {
+        if (rewards) rewards->playAnimation("v3_none");
+        return;
+    }
+
+    // The first clear: coins, gems and from stage level 9 on new items, as one change.
+    const int coins = WinCalCoin(s, false);
+    const int gems = WinCalGem(s, false);
+    int n = 1;
+    std::vector<int> items;
+    if (s >= kFirstEquipStage) {
+        n = p == 4 ? engine::random(4, 6) : engine::random(2, 3);
+        for (int i = 0; i < n; ++i)
+            items.push_back(getRandomEquip_g2());
+    }
+    const bool saved = EconomyStep::apply([&] {
+        data->addCoinNum(coins);
+        data->addGemNum(gems);
+        for (int id : items)
+            EquipManager::getInstance()->addEquip(id, 1, 1);
+    });
+    if (!saved) engine::log("【战斗】the first clear of stage level %d could not be saved", s);
+    qx::QXAnalytics* analytics = qx::QXAnalytics::getInstance();
+    analytics->onGetRes_Coin(coins, kFirstClearReason);
+    analytics->onGetRes_Gem(gems, kFirstClearReason);
+    for (size_t i = 0; i < items.size(); ++i)
+        if (rewards)
+            rewards->setWqSpriteFrame("img_weapon" + std::to_string(i + 1),
+                                      SkillManager::getInstance()->getWeaponIcon(items[i]));
+    if (!rewards) return;
+    rewards->scheduleOnce([rewards, n](float) { rewards->playAnimation("v3_anim_" + std::to_string(n)); },
+                          kRewardFlyDelay, "delayFly");
 }

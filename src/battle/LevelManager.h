@@ -53,6 +53,8 @@ public:
     // The experience points a draw below stage level 5 shows right after its skill drop: the
     // n-th draw (from 1) shows the points past the first n entries out of entry n.
     static const std::vector<int> exp3s1List;
+    // The equipment a first clear from stage level 9 on draws from.
+    static const std::vector<int> equipList_g2;
 
     // Created on the first call, never freed.
     static LevelManager* getInstance();
@@ -119,6 +121,8 @@ public:
     void onStageStart_g2();
     void onHandleStageViewState(WqCoreLayer* stageMap, int stageLevelId);
     int getRandomEquip_g2();
+    // The plane's coins and bonus coins of the stage level.
+    int stageCoins() const;
 
     // The current battle.
     BattleState getState() const { return _state; }
@@ -147,6 +151,11 @@ public:
     int getWaveStartNum() const { return _waveStartNum; }
     int getShowWaveIndex() const { return _showWaveIndex; }
     int getShowWaveNum() const { return _showWaveNum; }
+    // What the results read, as the wave sequence leaves it.
+    void setStageLevelId(int id) { _stageLevelId = id; }
+    void setWaveStartNum(int count) { _waveStartNum = count; }
+    void setShowWaveIndex(int wave) { _showWaveIndex = wave; }
+    void setShowWaveNum(int count) { _showWaveNum = count; }
 
     // What the last start was asked, and how many starts there were.
     int getStartCount() const { return _startCount; }
@@ -169,6 +178,12 @@ private:
     void open3s1View();
     // The HUD's progress after a draw below stage level 5.
     void update3s1InfoBelowATK(int n);
+    // The results' steps: the fly-out after a win, the stage card, the stage map before the
+    // next stage level, the level result.
+    void flyOutAfterWin();
+    void showStageCard();
+    void onStageMap(int stageLevelId);
+    void showLevelResult();
     engine::Vec2 itemDropPos() const;
     engine::Vec2 visibleCentre() const;
 

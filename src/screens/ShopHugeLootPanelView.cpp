@@ -1,7 +1,23 @@
 #include "screens/ShopHugeLootPanelView.h"
 
+#include <cstring>
+
+#include "scene/RefPtr.h"
+
 ShopHugeLootPanelView* ShopHugeLootPanelView::create() {
     return engine::createWithInit<ShopHugeLootPanelView>();
+}
+
+QORControlHandler ShopHugeLootPanelView::onResolveQORCCControlSelector(engine::Ref* target,
+                                                                       const char* selectorName) {
+    if (target == this && selectorName && std::strcmp(selectorName, "onOpenLoot") == 0)
+        return controlHandler(&ShopHugeLootPanelView::onOpenLoot);
+    return WqCoreLayer::onResolveQORCCControlSelector(target, selectorName);
+}
+
+void ShopHugeLootPanelView::onOpenLoot(engine::Ref*, int) {
+    lumivex::RefPtr<ShopHugeLootPanelView> self = this;
+    if (_onOpen) _onOpen();
 }
 
 ShopHugeLootPanelViewLoader* ShopHugeLootPanelViewLoader::loader() {

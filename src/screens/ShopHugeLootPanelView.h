@@ -1,5 +1,6 @@
 #pragma once
-// The large crate of the shop.
+// The huge ten-item crate of the shop ("shop_lootPanel_huge"): one open button "btn_open",
+// whose press the crate section sets.
 
 #include <functional>
 
@@ -8,6 +9,9 @@
 class ShopHugeLootPanelView : public WqCoreLayer {
 public:
     static ShopHugeLootPanelView* create();
+
+    QORControlHandler onResolveQORCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    void onOpenLoot(engine::Ref* sender, int controlEvent);
 
     std::function<void()> _onOpen = [] {};
 };

@@ -3,9 +3,9 @@
 #include "engine/Log.h"
 
 namespace {
-void take(const ScreenRoutes::Route& route, const char* name) {
+template <typename Route, typename... Args> void take(const Route& route, const char* name, Args... args) {
     if (route)
-        route();
+        route(args...);
     else
         engine::log("【界面】no screen switcher for %s", name);
 }
@@ -16,12 +16,22 @@ ScreenRoutes::Table& ScreenRoutes::table() {
     return routes;
 }
 
+ScreenRoutes::ResultTable& ScreenRoutes::results() {
+    static ResultTable routes;
+    return routes;
+}
+
 void ScreenRoutes::set(const Table& routes) {
     table() = routes;
 }
 
+void ScreenRoutes::setResults(const ResultTable& routes) {
+    results() = routes;
+}
+
 void ScreenRoutes::clear() {
     table() = Table();
+    results() = ResultTable();
 }
 
 void ScreenRoutes::runMapView() {
@@ -36,8 +46,21 @@ void ScreenRoutes::runUnLockShopView() {
 void ScreenRoutes::showLightTest() {
     take(table().showLightTest, "showLightTest");
 }
+
+void ScreenRoutes::runMapView(int coins, int gems, int type1, int type2, int type3, int lootType) {
+    take(results().runMapView, "runMapView", coins, gems, type1, type2, type3, lootType);
+}
+void ScreenRoutes::runHangarView() {
+    take(results().runHangarView, "runHangarView");
+}
+void ScreenRoutes::runLevelView(int mapLevel) {
+    take(results().runLevelView, "runLevelView", mapLevel);
+}
 engine::Node* ScreenRoutes::runShopView() {
     if (table().runShopView) return table().runShopView();
     engine::log("【界面】no screen switcher for %s", "runShopView");
     return nullptr;
+}
+void ScreenRoutes::runUnLockEquipView() {
+    take(table().runUnLockEquipView, "runUnLockEquipView");
 }

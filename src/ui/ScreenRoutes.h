@@ -21,18 +21,33 @@ public:
         Route runUnLockShopView;
         Route showLightTest;
         PageRoute runShopView;
+        Route runUnLockEquipView;
+    };
+
+    // The battle's ways out: the map with the reward popup, the hangar and a replay.
+    struct ResultTable {
+        std::function<void(int coins, int gems, int type1, int type2, int type3, int lootType)> runMapView;
+        Route runHangarView;
+        std::function<void(int mapLevel)> runLevelView;
     };
 
     static void set(const Table& table);
+    static void setResults(const ResultTable& table);
+    // Empties both tables.
     static void clear();
 
     static void runMapView();
     static void runUnLockTalentView();
     static void runUnLockShopView();
     static void showLightTest();
+    static void runMapView(int coins, int gems, int type1, int type2, int type3, int lootType);
+    static void runHangarView();
+    static void runLevelView(int mapLevel);
     // The tab bar with its shop page; answers the shop page (a ShopView).
     static engine::Node* runShopView();
+    static void runUnLockEquipView();
 
 private:
     static Table& table();
+    static ResultTable& results();
 };

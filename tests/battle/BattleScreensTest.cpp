@@ -11,14 +11,26 @@
 namespace {
 
 TEST(BattleScreens, TheResultScreensTakeTheirFiguresWithoutAScene) {
-    engine::LogCapture logs;
-    GameReviveView::create()->show(1, 1);
-    GameDeadView::create()->show(1, 100);
+    GameReviveView* revive = GameReviveView::create();
+    revive->show(1, 1);
+    EXPECT_EQ(revive->getOfferNum(), 1);
+    EXPECT_EQ(revive->getCoins(), 1);
+    GameDeadView* dead = GameDeadView::create();
+    dead->show(1, 100);
+    EXPECT_EQ(dead->getLevel(), 1);
+    EXPECT_EQ(dead->getCoins(), 100);
     GameWinView* win = GameWinView::create();
     win->showWin(1, 1, 80, 2000, 5, 6, 105, 180);
     win->setDesignInfo(1, 2, 3, 5, 6, 3);
-    EXPECT_TRUE(logs.contains("GameDeadView::show 1 100"));
-    EXPECT_TRUE(logs.contains("GameWinView::showWin 1 1 80 2000 5 6 105 180"));
+    // The map's reward popup is handed the win and picked amounts together.
+    EXPECT_TRUE(win->isWin());
+    EXPECT_EQ(win->getLevelId(), 1);
+    EXPECT_EQ(win->getCoins(), 2180);
+    EXPECT_EQ(win->getGems(), 11);
+    EXPECT_EQ(win->getExp(), 105);
+    EXPECT_EQ(win->getTargetPercent(), 100);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(win->getDesignType(k), k);
 }
 
 TEST(BattleScreens, TheirHandlersAreTheScreenBasesUntilTheBattleNamesItsOwn) {

@@ -99,6 +99,22 @@ TEST(MenusTour, InTheShopClaimsTheFreeGemsBuysADesignOfferAndClaimsTheFreeCoinPa
     EXPECT_NE(run.output.find("\"qx_Design_1\": \"53\"", coins), std::string::npos) << run.output;
 }
 
+TEST(MenusTour, BuysABlueCrateWithGemsClosesItsPopupAndTheHangarHasTheItem) {
+    hosttest::TempDir writable;
+    HostOutput run =
+        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
+                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t crate = run.at("tap \"ccb_lootShop/ccb_blueLoot/btn_open\"");
+    ASSERT_NE(crate, std::string::npos) << run.output;
+    // The first blue crate's item, with the crate's sound; then the hangar lists it.
+    const size_t row = run.output.find("2|102|1|2|0\n", crate);
+    EXPECT_NE(row, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\nshop_box_green\n", crate), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("tap \"node_cell2\"", row), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"blueOpenNum\": \"2\"", crate), std::string::npos) << run.output;
+}
+
 TEST(MenusTour, InTheHangarLevelsTheStarterGunDownAndMergesThreeWingGunsIntoOne) {
     hosttest::TempDir writable;
     HostOutput run =
@@ -108,15 +124,17 @@ TEST(MenusTour, InTheHangarLevelsTheStarterGunDownAndMergesThreeWingGunsIntoOne)
     // Level 2 back to 1, still equipped.
     const size_t down = run.at("tap \"btn_refunded\"");
     ASSERT_NE(down, std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("id|equipId|level|rarity|isEquipped\n1|101|1|1|1\n\n", down), std::string::npos)
-        << run.output;
-    // Three wing guns given, picked and merged: one of rarity 2 stays, unequipped.
-    const size_t merged = run.at("press onBack");
-    ASSERT_NE(merged, std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("id|equipId|level|rarity|isEquipped\n1|101|1|1|1\n2|201|1|2|0\n\n", merged),
+    EXPECT_NE(run.output.find("id|equipId|level|rarity|isEquipped\n1|101|1|1|1\n2|102|1|2|0\n\n", down),
               std::string::npos)
         << run.output;
-    EXPECT_TRUE(run.has("item 4: equipment 201 at rarity 1")) << run.output;
+    // Three wing guns given, picked and merged: one of rarity 2 stays, unequipped.
+    EXPECT_TRUE(run.has("item 5: equipment 201 at rarity 1")) << run.output;
+    const size_t merged = run.at("press onBack");
+    ASSERT_NE(merged, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("id|equipId|level|rarity|isEquipped\n1|101|1|1|1\n2|102|1|2|0\n3|201|1|2|0\n\n",
+                              merged),
+              std::string::npos)
+        << run.output;
 }
 
 } // namespace

@@ -71,7 +71,7 @@ protected:
         DownBarView::equipNoticeState = DownBarView::kNoticeNone;
         ScreenRoutes::set({[this] { routes.push_back("map"); }, [this] { routes.push_back("talent"); },
                            [this] { routes.push_back("shop"); }, [this] { routes.push_back("light"); },
-                           []() -> engine::Node* { return nullptr; }});
+                           []() -> engine::Node* { return nullptr; }, [this] { routes.push_back("equip"); }});
         menu = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(menu);
         frame();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -24,7 +25,13 @@
 #include "scene/QORAnimationManager.h"
 #include "screens/ClippingNodeManager.h"
 #include "screens/DownBarView.h"
+#include "battle/DropManager.h"
+#include "screens/EquipLayer.h"
+#include "screens/LootView.h"
+#include "screens/ShopLootOpenView.h"
+#include "screens/ShopLootPanelView.h"
 #include "screens/ShopLootView.h"
+#include "ui/ScreenRoutes.h"
 #include "screens/EquipInfoView.h"
 #include "screens/GoodsLayer.h"
 #include "screens/GoodsPurchaseView.h"
@@ -164,6 +171,29 @@ protected:
         for (engine::Node* child : scene->getChildren())
             n += dynamic_cast<T*>(child) != nullptr;
         return n;
+    }
+    // Runs the change in a child process killed after the step's point of that name, then
+    // opens the game as the next launch would (the journal replayed).
+    void killAfter(const char* point, const std::function<void()>& change) {
+        QXSQLiteManager::getInstance()->closeDB();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            static std::string stopAt;
+            stopAt = point;
+            EconomyStep::setStepHook([](const std::string& p) {
+                if (p == stopAt) raise(SIGKILL);
+            });
+            QXSQLiteManager::getInstance()->initDB(dbPath);
+            change();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        restart();
+        ASSERT_EQ(QXSQLiteManager::getInstance()->initDB(dbPath), 0);
+        EconomyStep::replayJournal();
     }
     // The timeline the shop tips played last; "<none>" before any.
     static std::string tip(const ShopTips& tips) {
@@ -515,26 +545,7 @@ TEST_F(ShopPageTest, AKillAfterAnyWriteOfAPurchaseLeavesItWholeOrAbsent) {
         cell(2)->onClick(nullptr, 0);
         GoodsPurchaseView* popup = top<GoodsPurchaseView>();
         ASSERT_NE(popup, nullptr);
-        QXSQLiteManager::getInstance()->closeDB();
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            static std::string stopAt;
-            stopAt = point;
-            EconomyStep::setStepHook([](const std::string& p) {
-                if (p == stopAt) raise(SIGKILL);
-            });
-            QXSQLiteManager::getInstance()->initDB(dbPath);
-            popup->onPurchase(nullptr, 0);
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-
-        restart();
-        ASSERT_EQ(QXSQLiteManager::getInstance()->initDB(dbPath), 0);
-        EconomyStep::replayJournal();
+        killAfter(point, [popup] { popup->onPurchase(nullptr, 0); });
         EXPECT_EQ(data()->getCoinNum(), 900);
         EXPECT_EQ(data()->getDesignNum(WeaponType::Missile), 5);
         EXPECT_EQ(counters(2), "0|0|0\n");
@@ -569,6 +580,251 @@ TEST_F(ShopPageTest, ThePendingShopTutorialPointsAtTheCrateAndItsClickTakesThePo
     EXPECT_EQ(bar->getChildByName("cnm"), nullptr);
     EXPECT_EQ(bar->getChildByName("ccb_mut"), nullptr);
     EXPECT_EQ(events("TA_Tech_ShopLootClick"), 1u);
+}
+
+// --- the crates ------------------------------------------------------------------------------
+
+class ShopCratesTest : public ShopPageTest {
+protected:
+    void SetUp() override {
+        ShopPageTest::SetUp();
+        ScreenRoutes::set({nullptr, nullptr, nullptr, nullptr, nullptr, [this] { ++equipUnlocks; }});
+    }
+    void TearDown() override {
+        ScreenRoutes::clear();
+        ShopPageTest::TearDown();
+    }
+    ShopLootView* loot() const { return page->scrollview->getLootView(); }
+    static std::string items() {
+        return rows("SELECT equipId,level,rarity FROM UsrEquipData WHERE id > 1 ORDER BY id");
+    }
+    static int itemCount() { return std::stoi(rows("SELECT count(*) FROM UsrEquipData WHERE id > 1")); }
+
+    int equipUnlocks = 0;
+};
+
+TEST_F(ShopCratesTest, ExactlyTheBluePriceOpensTheCrateAndOneGemLessTakesNothing) {
+    openPage();
+    ASSERT_NE(loot(), nullptr);
+    EXPECT_EQ(text(loot()->getPurplePanel(), "label_epicNum"), "10") << "a fresh save";
+    EXPECT_EQ(playing(loot()->getBluePanel()->getWqCoreLayer("ccb_buy")), "gem");
+    EXPECT_EQ(text(loot()->getBluePanel()->getWqCoreLayer("ccb_buy"), "label_price"), "x80");
+
+    data()->setGemNum(79);
+    loot()->onBlueOpen();
+    EXPECT_EQ(tip(loot()->getTips()), "NotGems");
+    EXPECT_EQ(data()->getGemNum(), 79);
+    EXPECT_EQ(items(), "");
+    EXPECT_EQ(data()->getBlueOpenNum(), 1);
+
+    data()->setGemNum(80);
+    loot()->onBlueOpen();
+    EXPECT_EQ(data()->getGemNum(), 0);
+    EXPECT_EQ(items(), "102|1|2\n") << "the first blue crate";
+    EXPECT_EQ(data()->getBlueOpenNum(), 2);
+    ShopLootOpenView* popup = top<ShopLootOpenView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(playing(popup->getWqCoreLayer("ccb_loot")), "initial_blue");
+    EXPECT_EQ(playing(popup->getWqCoreLayer("ccb_light")), "rarity_2");
+    EXPECT_EQ(posts("shop_box_green"), 1);
+    EXPECT_EQ(popup->getLabel("label_rarityName")->getColor(), getRarityColor(2));
+    EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNew);
+    EXPECT_EQ(events("TA_OnLootOpen"), 1u);
+    EXPECT_EQ(events("TA_OnLootGetEquips"), 1u);
+    popup->onClick(nullptr, 0);
+    EXPECT_EQ(top<ShopLootOpenView>(), nullptr);
+}
+
+TEST_F(ShopCratesTest, KeysOpenBeforeGemsAndTheFirstPurpleKeyGives402Rare) {
+    data()->setBlueKeyNum(1);
+    data()->setPurpleKeyNum(2);
+    data()->setGemNum(1000);
+    openPage();
+    EXPECT_EQ(playing(loot()->getPurplePanel()->getWqCoreLayer("ccb_buy")), "key_p");
+    EXPECT_EQ(text(loot()->getPurplePanel()->getWqCoreLayer("ccb_buy"), "label_keyNum"), "2/1");
+    int removedTech = 0;
+    loot()->_onRemoveTech = [&removedTech] { ++removedTech; };
+    loot()->onBlueOpen();
+    EXPECT_EQ(data()->getBlueKeyNum(), 0);
+    EXPECT_EQ(removedTech, 1);
+    loot()->onPurpleOpen();
+    EXPECT_EQ(data()->getPurpleKeyNum(), 1);
+    EXPECT_EQ(data()->getPurpleKeyOpenNum(), 1);
+    EXPECT_EQ(data()->getGemNum(), 1000);
+    EXPECT_EQ(items(), "102|1|2\n402|1|3\n");
+    EXPECT_EQ(text(loot()->getPurplePanel()->getWqCoreLayer("ccb_buy"), "label_keyNum"), "1/1");
+}
+
+TEST_F(ShopCratesTest, InTheTutorialASecondCrateIsOfferedOnlyWithMoreThanItsPriceLeft) {
+    data()->setUsrTech_Shop(true);
+    const struct {
+        int gems;
+        bool offered;
+    } cases[] = {{160, false}, {161, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gems);
+        data()->setGemNum(c.gems);
+        openPage();
+        loot()->onBlueOpen();
+        ShopLootOpenView* popup = top<ShopLootOpenView>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(playing(popup) == "first_open", c.offered);
+        if (c.offered) {
+            popup->onOpen(nullptr, 0);
+            popup->onOpen(nullptr, 0);
+            EXPECT_EQ(data()->getGemNum(), 1) << "one second crate for two presses";
+            EXPECT_EQ(itemCount(), 2);
+            ShopLootOpenView* second = top<ShopLootOpenView>();
+            ASSERT_NE(second, popup);
+            EXPECT_NE(playing(second), "first_open") << "1 gem left";
+            popup = second;
+        }
+        EXPECT_TRUE(data()->getUsrTech_Shop());
+        popup->onClick(nullptr, 0);
+        EXPECT_FALSE(data()->getUsrTech_Shop());
+        EXPECT_TRUE(data()->getUsrTech_Equip());
+        EXPECT_EQ(equipUnlocks, 0);
+        run(0.25f);
+        EXPECT_EQ(equipUnlocks, 1);
+        equipUnlocks = 0;
+        data()->setUsrTech_Shop(true);
+        ASSERT_TRUE(sql("DELETE FROM UsrEquipData WHERE id > 1"));
+        page->removeFromParent();
+    }
+}
+
+TEST_F(ShopCratesTest, TheHugeCrateGrantsAllTenAtThePaymentAndShowsThemOneByOne) {
+    data()->setGemNum(2680);
+    openPage();
+    loot()->onHugeOpen();
+    EXPECT_EQ(data()->getGemNum(), 0);
+    EXPECT_EQ(itemCount(), 10) << "all ten with the payment";
+    EXPECT_EQ(data()->getHugeOpenNum(), 11);
+    ASSERT_EQ(loot()->getHugeList().size(), 10u);
+    EXPECT_EQ(loot()->getHugeList()[9].rarity, 4) << "the item drawn at the counter's 10";
+    for (int i = 1; i <= 10; ++i) {
+        ShopLootOpenView* popup = top<ShopLootOpenView>();
+        ASSERT_NE(popup, nullptr) << i;
+        EXPECT_EQ(count<ShopLootOpenView>(), 1) << i;
+        EXPECT_EQ(playing(popup->getWqCoreLayer("ccb_loot")), "initial_purple");
+        popup->onClick(nullptr, 0);
+    }
+    EXPECT_EQ(top<ShopLootOpenView>(), nullptr);
+    ShopRewardView* result = top<ShopRewardView>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(playing(result), "equip_10");
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(playing(result->getEquipCell(i)), "equip") << i;
+    EXPECT_EQ(events("TA_OnLootGetEquips"), 1u);
+    EXPECT_EQ(events("TA_RES_CONSUME_GEM"), 1u);
+
+    // Too few gems for another: nothing taken.
+    data()->setGemNum(2679);
+    loot()->onHugeOpen();
+    EXPECT_EQ(tip(loot()->getTips()), "NotGems");
+    EXPECT_EQ(itemCount(), 10);
+}
+
+TEST_F(ShopCratesTest, LeavingThePageAfterTheFirstHugePopupKeepsAllTenItems) {
+    data()->setGemNum(2680);
+    openPage();
+    loot()->onHugeOpen();
+    top<ShopLootOpenView>()->onClick(nullptr, 0);
+    page->removeFromParent();
+    scene->removeAllChildren();
+    frame();
+    EXPECT_EQ(itemCount(), 10);
+    EXPECT_EQ(data()->getGemNum(), 0);
+}
+
+TEST_F(ShopCratesTest, ABlueVideoStartsItsTwentyTwoHourCooldownAndAClosedVideoGrantsNothing) {
+    openPage();
+    ShopLootPanelView* blue = loot()->getBluePanel();
+    EXPECT_EQ(playing(blue), "normal_ad");
+    loot()->onAdOpen(false);
+    EXPECT_EQ(tip(loot()->getTips()), "NotAd") << "no video ready";
+
+    video()->setPageReady(ShopLootView::kBlueVideoPage, true);
+    video()->setNextOutcome(ad::AdUtilsVideo::Outcome::Close);
+    loot()->onAdOpen(false);
+    frame();
+    EXPECT_EQ(items(), "");
+    EXPECT_EQ(data()->getBlueLootStartTime(), 0) << "the cooldown as it was";
+
+    loot()->onAdOpen(false);
+    frame();
+    EXPECT_EQ(items(), "102|1|2\n");
+    EXPECT_EQ(data()->getBlueLootStartTime(), static_cast<int>(kLocalHalfPastMidnight));
+    EXPECT_EQ(playing(blue), "normal");
+    advance(60);
+    run(1.1f);
+    EXPECT_TRUE(shown(blue, "label_time"));
+    EXPECT_EQ(text(blue, "label_time"), "Free timer: 21h 59min");
+    loot()->onAdOpen(false);
+    EXPECT_EQ(tip(loot()->getTips()), "NotAd") << "inside the cooldown";
+    advance(ShopLootView::kBlueAdSeconds - 60 + 1);
+    run(1.1f);
+    loot()->updateView();
+    EXPECT_EQ(playing(blue), "normal_ad");
+    EXPECT_FALSE(shown(blue, "label_time"));
+}
+
+TEST(ShopCrateTimers, LabelsAndBoxSounds) {
+    EXPECT_EQ(ShopLootView::blueTimeText(79200 - 60), "Free timer: 21h 59min");
+    EXPECT_EQ(ShopLootView::purpleTimeText(345600 - 61), "Free timer: 3d 23h 58min");
+    const char* sounds[] = {"shop_box_purple", "shop_box_gray",   "shop_box_green",
+                            "shop_box_blue",   "shop_box_purple", "shop_box_purple"};
+    for (int rarity = 0; rarity <= 5; ++rarity)
+        EXPECT_STREQ(ShopLootOpenView::boxSound(rarity), sounds[rarity]) << rarity;
+}
+
+TEST_F(ShopCratesTest, ALevelCrateShowsItsKindAndALevelWithoutOneShowsNothing) {
+    DropManager::getInstance()->loadLootJson("LootGain_v3g2.json");
+    const struct {
+        int level;
+        const char* box;
+        const char* name;
+    } cases[] = {{8, "initial_green", "GREAT CRATE"},
+                 {16, "initial_blue", "RARE CRATE"},
+                 {48, "initial_purple", "EPIC CRATE"}};
+    for (const auto& c : cases) {
+        LootView* view = LootView::Layer();
+        ASSERT_NE(view, nullptr);
+        scene->addChild(view);
+        view->setLevel(c.level);
+        EXPECT_EQ(playing(view->getWqCoreLayer("ccb_loot")), c.box) << c.level;
+        EXPECT_EQ(text(view, "label_lootName"), c.name) << c.level;
+        EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNew);
+        DownBarView::equipNoticeState = DownBarView::kNoticeNone;
+        view->removeFromParent();
+    }
+    LootView* none = LootView::Layer();
+    scene->addChild(none);
+    none->setLevel(7);
+    EXPECT_EQ(text(none, "label_lootName"), "");
+    EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNone);
+    int continued = 0;
+    none->_onContinue = [&continued] { ++continued; };
+    none->onContinue(nullptr, 0);
+    none->onContinue(nullptr, 0);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(posts("equip_equipment_btn"), 1);
+    EXPECT_EQ(top<LootView>(), nullptr);
+}
+
+TEST_F(ShopCratesTest, AKillAfterAnyWriteOfAHugeCrateLeavesTheGemsAndAllTenItemsTogether) {
+    openPage();
+    for (const char* point : {"committed", "flushed", "cleared"}) {
+        SCOPED_TRACE(std::string("killed after ") + point);
+        data()->setGemNum(3000);
+        data()->setHugeOpenNum(1);
+        ASSERT_TRUE(sql("DELETE FROM UsrEquipData WHERE id > 1"));
+        ShopLootView* crates = loot();
+        killAfter(point, [crates] { crates->onHugeOpen(); });
+        EXPECT_EQ(data()->getGemNum(), 320);
+        EXPECT_EQ(data()->getHugeOpenNum(), 11);
+        EXPECT_EQ(itemCount(), 10);
+    }
 }
 
 } // namespace

@@ -73,6 +73,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonFrameAction.h"
 #include "engine/Spawn.h"
+#include "engine/SplineActions.h"
 #include "engine/Speed.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"

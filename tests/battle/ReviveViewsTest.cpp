@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/DataManager.h"
+#include "battle/BasePlane.h"
+#include "battle/GameDeadView.h"
+#include "battle/GameReviveView.h"
+#include "sdk/ads/AdUtils.h"
+#include "support/ResultsTest.h"
+
+namespace {
+
+using battletest::ResultsTest;
+
+class ReviveViewsTest : public ResultsTest {
+protected:
+    void SetUp() override {
+        ResultsTest::SetUp();
+        video()->deliverClose(); // whatever an earlier test left waiting
+        video()->setPageReady(GameReviveView::kVideoPage, false);
+    }
+    void TearDown() override {
+        video()->deliverClose();
+        video()->setPageReady(GameReviveView::kVideoPage, false);
+        ResultsTest::TearDown();
+    }
+    static ad::AdUtilsVideo* video() { return ad::AdUtils::shared()->video; }
+
+    // An offer on the running scene whose callbacks count.
+    GameReviveView* offer(int offerNum, int coins) {
+        auto* view = dynamic_cast<GameReviveView*>(show("outGame_save"));
+        if (!view) return nullptr;
+        view->show(offerNum, coins);
+        view->_onGiveUp = [this, view] {
+            ++giveUps;
+            view->removeFromParent();
+        };
+        view->_onRevive = [this] { ++revives; };
+        return view;
+    }
+    bool onScene(const GameReviveView* view) const {
+        for (engine::Node* child : scene->getChildren())
+            if (child == view) return true;
+        return false;
+    }
+
+    int giveUps = 0;
+    int revives = 0;
+};
+
+TEST_F(ReviveViewsTest, TheOfferShowsTheButtonOfItsKind) {
+    const struct {
+        int offerNum, coins;
+        bool ad, coin, noCoin;
+    } cases[] = {{1, 5000, true, false, false}, {2, 1000, false, true, false}, {2, 999, false, false, true}};
+    for (const auto& c : cases) {
+        GameReviveView* view = offer(c.offerNum, c.coins);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(text(view, "label_coin"), std::to_string(c.coins));
+        EXPECT_EQ(visible(view, "btn_ad"), c.ad) << c.offerNum << " " << c.coins;
+        EXPECT_EQ(visible(view, "btn_coin"), c.coin) << c.offerNum << " " << c.coins;
+        EXPECT_EQ(visible(view, "btn_noCoin"), c.noCoin) << c.offerNum << " " << c.coins;
+        EXPECT_EQ(playing(view), "on");
+        view->removeFromParent();
+    }
+}
+
+TEST_F(ReviveViewsTest, TheCountdownGivesUpOnce) {
+    GameReviveView* view = offer(1, 0);
+    view->retain(); // kept past its removal for the late call below
+    const float countdown = view->getAnimationTime("on");
+    ASSERT_GT(countdown, 0);
+    run(countdown - 0.1f);
+    EXPECT_EQ(giveUps, 0);
+    run(0.2f);
+    EXPECT_EQ(giveUps, 1);
+    view->revive_fail();
+    run(countdown);
+    EXPECT_EQ(giveUps, 1);
+    EXPECT_EQ(revives, 0);
+    view->release();
+}
+
+TEST_F(ReviveViewsTest, ACoinReviveIgnoresLaterPressesAndChargesOnce) {
+    DataManager::getInstance()->setCoinNum(1500);
+    GameReviveView* view = offer(2, 1500);
+    view->OnRevive_Coin(nullptr, 0);
+    view->OnCloseView(nullptr, 0);
+    view->OnRevive_Coin(nullptr, 0);
+    EXPECT_EQ(playing(view), "ready");
+    run(view->getAnimationTime("ready") + 0.05f);
+    EXPECT_EQ(revives, 1);
+    EXPECT_EQ(giveUps, 0);
+    EXPECT_FALSE(onScene(view));
+    EXPECT_EQ(DataManager::getInstance()->getCoinNum(), 500);
+    EXPECT_EQ(posted("outGame_save_continue"), 1u);
+    EXPECT_EQ(posted("outGame_save_close"), 0u);
+    EXPECT_EQ(eventCount("TA_RES_CONSUME_COIN"), 1u);
+}
+
+TEST_F(ReviveViewsTest, WithoutTheCoinsTheCoinReviveIsIgnoredAndTheOfferStays) {
+    DataManager::getInstance()->setCoinNum(999);
+    GameReviveView* view = offer(2, 999);
+    view->OnRevive_Coin(nullptr, 0); // what "btn_noCoin" names
+    EXPECT_FALSE(view->isBusy());
+    EXPECT_EQ(DataManager::getInstance()->getCoinNum(), 999);
+    EXPECT_EQ(posted("outGame_save_continue"), 0u);
+    // The offer is still open: giving up works, and so does the countdown.
+    view->OnCloseView(nullptr, 0);
+    EXPECT_EQ(giveUps, 1);
+    EXPECT_EQ(revives, 0);
+}
+
+TEST_F(ReviveViewsTest, AVideoEndsTheOfferByItsFirstOutcome) {
+    const struct {
+        ad::AdUtilsVideo::Outcome outcome;
+        int revives, giveUps;
+    } cases[] = {
+        {ad::AdUtilsVideo::Outcome::RewardClose, 1, 0},
+        {ad::AdUtilsVideo::Outcome::Reward, 1, 0},
+        {ad::AdUtilsVideo::Outcome::Close, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        revives = giveUps = 0;
+        video()->setPageReady(GameReviveView::kVideoPage, true);
+        video()->setNextOutcome(c.outcome);
+        GameReviveView* view = offer(1, 0);
+        view->OnRevive_Ad(nullptr, 0);
+        view->OnRevive_Ad(nullptr, 0);
+        EXPECT_EQ(video()->getShowingPage(), GameReviveView::kVideoPage);
+        run(view->getAnimationTime("on") + 1.5f); // the video, "ready", and past the countdown
+        EXPECT_EQ(revives, c.revives);
+        EXPECT_EQ(giveUps, c.giveUps);
+        EXPECT_FALSE(onScene(view));
+    }
+}
+
+TEST_F(ReviveViewsTest, ALateVideoReportAfterTheOfferIsGoneDoesNothing) {
+    video()->setPageReady(GameReviveView::kVideoPage, true);
+    video()->setNextOutcome(ad::AdUtilsVideo::Outcome::Defer);
+    GameReviveView* view = offer(1, 0);
+    view->OnRevive_Ad(nullptr, 0);
+    ASSERT_TRUE(video()->deliverReward());
+    run(view->getAnimationTime("ready") + 0.05f);
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_TRUE(video()->deliverClose()); // the offer has been freed
+    EXPECT_EQ(revives, 1);
+    EXPECT_EQ(giveUps, 0);
+}
+
+TEST_F(ReviveViewsTest, WithoutAVideoTheNoticeTurnsTheOfferIntoTheCoinOfferThatRevivesAsTheSecond) {
+    DataManager::getInstance()->setCoinNum(1500);
+    LevelManager* director = startResultsBattle();
+    director->getPlayerPlane()->destroy();
+    director->update(LevelManager::kStep);
+    auto* view = dynamic_cast<GameReviveView*>(director->getBattleScene()->getChildByName("outGame_save"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(director->getDeadNum(), 1);
+    EXPECT_TRUE(visible(view, "btn_ad"));
+    const float countdown = view->getAnimationTime("on");
+
+    run(countdown / 2);
+    view->OnRevive_Ad(nullptr, 0);
+    auto* notice = dynamic_cast<WqCoreLayer*>(view->getChildByName("adFail"));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->clickCallback);
+    run(countdown); // the countdown stopped with the press
+    EXPECT_EQ(director->getState(), BattleState::Dead);
+    notice->clickCallback(notice, 0);
+    EXPECT_EQ(view->getChildByName("adFail"), nullptr);
+    EXPECT_EQ(view->getOfferNum(), 2);
+    EXPECT_TRUE(visible(view, "btn_coin"));
+    EXPECT_FALSE(visible(view, "btn_ad"));
+    EXPECT_EQ(playing(view), "on");
+
+    view->OnRevive_Coin(nullptr, 0);
+    run(view->getAnimationTime("ready") + 0.05f);
+    EXPECT_EQ(director->getDeadNum(), 2);
+    EXPECT_EQ(director->getState(), BattleState::Fighting);
+    EXPECT_EQ(director->getBattleScene()->getChildByName("outGame_save"), nullptr);
+    EXPECT_EQ(DataManager::getInstance()->getCoinNum(), 500);
+}
+
+TEST_F(ReviveViewsTest, TheDefeatSummaryShowsItsLevelAndSwitchesScreensOnce) {
+    struct Case {
+        const char* name;
+        void (GameDeadView::*press)(engine::Ref*, int);
+        const char* event;
+    } cases[] = {
+        {"map", &GameDeadView::OnShowMapView, "outGame_dead_home"},
+        {"hangar", &GameDeadView::OnShowUpgradeView, "outGame_dead_again"},
+        {"replay", &GameDeadView::OnShowReplay, "outGame_dead_hangar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mapViews.clear();
+        hangarViews = 0;
+        levelViews.clear();
+        auto* view = dynamic_cast<GameDeadView*>(show("a39_outGame_dead"));
+        ASSERT_NE(view, nullptr);
+        view->show(3, 250);
+        WqCoreLayer* level = view->getWqCoreLayer("gameLevel");
+        EXPECT_EQ(text(level, "level_num"), "3");
+        EXPECT_EQ(level->getLabel("level_num")->getTTFConfig().fontFilePath, "BalooBhai-Gujarati.ttf");
+        EXPECT_EQ(level->getLabel("const_level")->getTTFConfig().fontSize, 28);
+        EXPECT_EQ(text(view, "ccb_coin"), "+250");
+        EXPECT_EQ(playing(view), "on");
+        (view->*c.press)(nullptr, 0);
+        view->OnShowMapView(nullptr, 0);
+        view->OnShowReplay(nullptr, 0);
+        EXPECT_EQ(mapViews.size() + hangarViews + levelViews.size(), 1u);
+        EXPECT_EQ(posted(c.event), 1u);
+        view->removeFromParent();
+        sound->posts.clear();
+    }
+    EXPECT_EQ(levelViews, std::vector<int>{3});
+    EXPECT_EQ(eventCount("TA_LevelReplay"), 1u);
+}
+
+} // namespace
