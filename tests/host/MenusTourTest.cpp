@@ -147,4 +147,26 @@ TEST(MenusTour, BuysABlueCrateWithGemsClosesItsPopupAndTheHangarHasTheItem) {
     EXPECT_NE(run.output.find("\"blueOpenNum\": \"2\"", crate), std::string::npos) << run.output;
 }
 
+TEST(MenusTour, InTheHangarLevelsTheStarterGunDownAndMergesThreeWingGunsIntoOne) {
+    hosttest::TempDir writable;
+    HostOutput run =
+        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
+                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Level 2 back to 1, still equipped.
+    const size_t down = run.at("tap \"btn_refunded\"");
+    ASSERT_NE(down, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("id|equipId|level|rarity|isEquipped\n1|101|1|1|1\n2|102|1|2|0\n\n", down),
+              std::string::npos)
+        << run.output;
+    // Three wing guns given, picked and merged: one of rarity 2 stays, unequipped.
+    EXPECT_TRUE(run.has("item 5: equipment 201 at rarity 1")) << run.output;
+    const size_t merged = run.at("press onBack");
+    ASSERT_NE(merged, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("id|equipId|level|rarity|isEquipped\n1|101|1|1|1\n2|102|1|2|0\n3|201|1|2|0\n\n",
+                              merged),
+              std::string::npos)
+        << run.output;
+}
+
 } // namespace
