@@ -267,11 +267,12 @@ INSERT INTO 技能信息表_CN SELECT id, titleCN, icon, typeIcon, '等级' || l
 FROM skillTexts ORDER BY id;
 
 -- Plane levels 1 to 30 of the five planes (武器升级_<plane + 1>): 进度 is the share of the
--- star tier (five levels) reached; the top level costs -1 (no further upgrade).
+-- star tier (ten levels: the hangar's tier is level / 10) reached, 1 at levels 10, 20 and 30;
+-- the top level costs -1 (no further upgrade).
 CREATE TEMP TABLE planeLevels AS
 WITH RECURSIVE lv(level) AS (SELECT 1 UNION ALL SELECT level + 1 FROM lv WHERE level < 30),
      planes(num) AS (VALUES (1), (2), (3), (4), (5))
-SELECT planes.num AS num, lv.level AS 等级, ((lv.level - 1) % 5 + 1) / 5.0 AS 进度,
+SELECT planes.num AS num, lv.level AS 等级, ((lv.level - 1) % 10 + 1) / 10.0 AS 进度,
        100 + 10 * (lv.level - 1) + 5 * (planes.num - 1) AS 显示攻击力, 200 + 20 * (lv.level - 1) AS 生命值,
        printf('%.1f/s', 5 + 0.1 * (lv.level - 1)) AS 射速,
        CASE WHEN lv.level = 30 THEN -1 ELSE 500 * lv.level END AS 升级金币消耗,

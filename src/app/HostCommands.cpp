@@ -7,12 +7,15 @@
 #include <json11.hpp>
 
 #include "analytics/AnalyticsKit.h"
+#include "base/EconomyStep.h"
 #include "base/GameClock.h"
 #include "base/QXSQLiteManager.h"
 #include "engine/Director.h"
 #include "engine/HostProbe.h"
 #include "engine/Scene.h"
 #include "scene/QORAnimationManager.h"
+#include "screens/Equip.h"
+#include "screens/EquipManager.h"
 #include "sdk/ads/AdUtils.h"
 #include "soundengine/Harness.h"
 #include "ui/WqCoreLayer.h"
@@ -88,6 +91,7 @@ void HostCommands::install() {
     engine::HostProbe::setCommandHook("ad", ad);
     engine::HostProbe::setCommandHook("show", show);
     engine::HostProbe::setCommandHook("dump", dump);
+    engine::HostProbe::setCommandHook("give", give);
 }
 
 const std::vector<std::string>& HostCommands::playerTables() {
@@ -182,6 +186,32 @@ bool HostCommands::show(const std::vector<std::string>& words, std::string& out)
         director->runWithScene(scene);
     }
     out = "showing " + words[1];
+    return true;
+}
+
+bool HostCommands::give(const std::vector<std::string>& words, std::string& out) {
+    long long equipId = 0;
+    long long rarity = 1;
+    const bool shaped = (words.size() == 3 || words.size() == 4) && words[1] == "equip" &&
+                        integer(words[2], equipId) && (words.size() == 3 || integer(words[3], rarity));
+    if (!shaped) {
+        out = "expected: give equip EQUIPID [RARITY]";
+        return false;
+    }
+    const bool known = std::find(equipList.begin(), equipList.end(), equipId) != equipList.end();
+    if (!known || rarity < 1 || rarity > 8) {
+        out = "no equipment " + words[2] + " at rarity " + std::to_string(rarity);
+        return false;
+    }
+    int id = 0;
+    if (!EconomyStep::apply([&] {
+            id =
+                EquipManager::getInstance()->addEquip(static_cast<int>(equipId), 1, static_cast<int>(rarity));
+        })) {
+        out = "the item could not be saved";
+        return false;
+    }
+    out = "item " + std::to_string(id) + ": equipment " + words[2] + " at rarity " + std::to_string(rarity);
     return true;
 }
 

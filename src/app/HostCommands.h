@@ -1,8 +1,8 @@
 #pragma once
 // The game's side of the desktop host's probe: the names screens bind their members under
 // (for `tap` paths and `dump tree`), the timeline each screen runs, and the host commands that
-// need the game: "show FILE", "clock ...", "ad ...", "dump table|sounds|analytics". On the phone
-// nothing calls the probe, so installing them changes nothing there.
+// need the game: "show FILE", "clock ...", "ad ...", "dump table|sounds|analytics", "give equip ...". On the
+// phone nothing calls the probe, so installing them changes nothing there.
 
 #include <ctime>
 #include <string>
@@ -23,4 +23,7 @@ public:
     static bool ad(const std::vector<std::string>& words, std::string& out);
     static bool show(const std::vector<std::string>& words, std::string& out);
     static bool dump(const std::vector<std::string>& words, std::string& out);
+    // "give equip EQUIPID [RARITY]": one owned item at level 1 (rarity 1 unless given), as a
+    // crate would add it.
+    static bool give(const std::vector<std::string>& words, std::string& out);
 };

@@ -1,16 +1,26 @@
 #pragma once
-// The bonuses of one rarity.
+// One rarity bonus row of the detail popup ("equip_rarity_row"): the rarity's point picture,
+// the bonus text with its highlighted words, and whether the item has reached that rarity.
 
 #include <string>
 
 #include "ui/WqCoreLayer.h"
 
+// The point pictures of a rarity; empty for rarity 5 and any number outside 1 to 8.
+std::string getRarityPointImg(int rarity);
+std::string getRarityPointLockImg(int rarity);
+// The text without its highlight marks "#".
+std::string removeHashes(std::string text);
+
 class RarityInfoLayer : public WqCoreLayer {
 public:
+    static constexpr float kFontSize = 20.36f;
+    static constexpr const char* kFont = "Exo-SemiBold.ttf";
+
     static RarityInfoLayer* create();
 
-    // Only kept until the row draws itself.
     void setInfo(int itemRarity, int rowRarity, const std::string& text);
+    void updateLayer();
 
     const std::string& getInfo() const { return _info; }
     int getRowRarity() const { return _rowRarity; }

@@ -1,7 +1,9 @@
 #include "screens/UnLockView.h"
 
-#include <string>
+#include <cstring>
 
+#include "scene/RefPtr.h"
+#include "sound/QorWise.h"
 #include "ui/WqClassLoader.h"
 
 UnLockView* UnLockView::create() {
@@ -12,12 +14,19 @@ UnLockView* UnLockView::Layer() {
     return dynamic_cast<UnLockView*>(loadFromCCB("outgame_unlock", nullptr));
 }
 
-void UnLockView::completedAnimationSequenceNamed(const char* name) {
-    WqCoreLayer::completedAnimationSequenceNamed(name);
-    if (!name) return;
-    const std::string sequence = name;
-    if ((sequence == "unlock_shop" || sequence == "unlock_equip" || sequence == "unlock_talent") && _onClick)
-        _onClick();
+QORControlHandler UnLockView::onResolveQORCCControlSelector(engine::Ref* target, const char* selectorName) {
+    if (target == this && selectorName && std::strcmp(selectorName, "onClickBtn") == 0)
+        return controlHandler(&UnLockView::onClickBtn);
+    return WqCoreLayer::onResolveQORCCControlSelector(target, selectorName);
+}
+
+void UnLockView::onClickBtn(engine::Ref*, int) {
+    if (_completed) return;
+    _completed = true;
+    if (QorWise* sound = QorWise::getInstance()) sound->postEvent("equip_equipment_btn", true, nullptr);
+    // The completion replaces the scene that holds this screen.
+    lumivex::RefPtr<UnLockView> self = this;
+    if (_onClick) _onClick();
 }
 
 UnLockViewLoader* UnLockViewLoader::loader() {

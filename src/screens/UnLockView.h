@@ -1,5 +1,6 @@
 #pragma once
-// The unlock animation of the shop, equipment and talent systems.
+// The unlock animation of the shop, equipment and talent systems ("outgame_unlock"). The
+// screen's button, shown once the unlock timeline has played, completes it.
 
 #include <functional>
 
@@ -13,11 +14,18 @@ public:
     // the file cannot be read).
     static UnLockView* Layer();
 
-    // Its unlock sequence reports the end to _onClick.
-    void completedAnimationSequenceNamed(const char* name) override;
+    QORControlHandler onResolveQORCCControlSelector(engine::Ref* target, const char* selectorName) override;
 
-    // Called when an unlock timeline has ended.
+    // Completes the screen once: a second tap would switch the screen again.
+    void onClickBtn(engine::Ref* sender, int controlEvent);
+
+    bool getIsCompleted() const { return _completed; }
+
+    // The completion, set by the screen switcher.
     std::function<void()> _onClick = [] {};
+
+private:
+    bool _completed = false;
 };
 
 class UnLockViewLoader : public LayerLoader {

@@ -15,6 +15,7 @@
 #include "battle/GameReviveView.h"
 #include "battle/LevelManager.h"
 #include "scene/QORAnimationManager.h"
+#include "scene/RefPtr.h"
 #include "engine/engine.h"
 #include "screens/DownBarView.h"
 #include "screens/RewardView.h"
@@ -191,10 +192,21 @@ TEST_F(TZControllerTest, UnlocksReportClearTheirFlagAndEndInTheirPage) {
         EXPECT_EQ(kit->getEvents(r.event).size(), reports + 1);
         EXPECT_FALSE((data->*r.pending)());
         frame();
-        ASSERT_NE(runningScreen<UnLockView>(), nullptr);
+        UnLockView* unlock = runningScreen<UnLockView>();
+        ASSERT_NE(unlock, nullptr);
         EXPECT_FALSE(log.contains(r.endsIn));
-        // The unlock timeline plays 1.5 s, then the screen moves on.
+        // The unlock timeline plays 1.5 s and shows the button; the button moves on.
         frames(95);
+        EXPECT_FALSE(log.contains(r.endsIn));
+        engine::Node* button = unlock->getNode("btn_continue");
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        QORControlHandler goOn = unlock->onResolveQORCCControlSelector(unlock, "onClickBtn");
+        ASSERT_TRUE(goOn);
+        const lumivex::RefPtr<UnLockView> held = unlock; // a second tap before the switch
+        goOn(unlock, 32);
+        goOn(unlock, 32);
+        frame();
         EXPECT_TRUE(log.contains(r.endsIn));
         EXPECT_NE(runningScreen<DownBarView>(), nullptr);
     }

@@ -19,6 +19,12 @@ bool treeShows(const HostOutput& run, const std::string& member, const std::stri
     return std::regex_search(run.output, line);
 }
 
+// The tour from a fresh install with the fixed seed and clock.
+HostOutput runTour(const hosttest::TempDir& writable) {
+    return runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000",
+                    "--script", std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+}
+
 TEST(MenusTour, OpensTheGiftFromTheEnergyCellAndTakesOneGiftForAVideo) {
     hosttest::TempDir writable;
     HostOutput run =
@@ -79,6 +85,32 @@ TEST(MenusTour, InTheHangarUnequipsTheStarterGunEquipsItFromTheInventoryAndLevel
     EXPECT_TRUE(run.has("\nequip_equip_btn\n")) << run.output;
 }
 
+TEST(MenusTour, LearnsTheFirstTalentFromTheTalentTabAndGoesBackToTheMap) {
+    hosttest::TempDir writable;
+    HostOutput run = runTour(writable);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t tab = run.at("tap \"node_cell5\"");
+    ASSERT_NE(tab, std::string::npos) << run.output;
+    const size_t confirm = run.output.find("tap \"btn_unLock\"", run.output.find("tap \"btn_click\"", tab));
+    ASSERT_NE(confirm, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("tap \"node_cell3\"", confirm), std::string::npos) << run.output;
+    EXPECT_TRUE(run.has("\"unlockTalentIdx\": \"1\"")) << run.output;
+}
+
+TEST(MenusTour, ShowsTheHangarPicksPlaneTwoEquipsItAndUpgradesItOnce) {
+    hosttest::TempDir writable;
+    HostOutput run = runTour(writable);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t shown = run.at("showing outGame_hangar");
+    ASSERT_NE(shown, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("【升级界面】切换飞机为：2", shown), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("【升级界面】装备飞机：2", shown), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("【升级界面】升级飞机：2", shown), std::string::npos) << run.output;
+    EXPECT_TRUE(run.has("\"qx_a10\": \"2\"")) << run.output;
+    EXPECT_TRUE(run.has("\"qx_plane_MkV_level\": \"2\"")) << run.output;
+    EXPECT_TRUE(treeShows(run, "label_bgPlaneIdx", "02")) << run.output;
+}
+
 TEST(MenusTour, InTheShopClaimsTheFreeGemsBuysADesignOfferAndClaimsTheFreeCoinPack) {
     hosttest::TempDir writable;
     HostOutput run =
@@ -113,6 +145,28 @@ TEST(MenusTour, BuysABlueCrateWithGemsClosesItsPopupAndTheHangarHasTheItem) {
     EXPECT_NE(run.output.find("\nshop_box_green\n", crate), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("tap \"node_cell2\"", row), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\"blueOpenNum\": \"2\"", crate), std::string::npos) << run.output;
+}
+
+TEST(MenusTour, InTheHangarLevelsTheStarterGunDownAndMergesThreeWingGunsIntoOne) {
+    hosttest::TempDir writable;
+    HostOutput run =
+        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
+                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Level 2 back to 1, still equipped.
+    const size_t down = run.at("tap \"btn_refunded\"");
+    ASSERT_NE(down, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("id|equipId|level|rarity|isEquipped\n1|101|1|1|1\n2|102|1|2|0\n\n", down),
+              std::string::npos)
+        << run.output;
+    // Three wing guns given, picked and merged: one of rarity 2 stays, unequipped.
+    EXPECT_TRUE(run.has("item 5: equipment 201 at rarity 1")) << run.output;
+    const size_t merged = run.at("press onBack");
+    ASSERT_NE(merged, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("id|equipId|level|rarity|isEquipped\n1|101|1|1|1\n2|102|1|2|0\n3|201|1|2|0\n\n",
+                              merged),
+              std::string::npos)
+        << run.output;
 }
 
 } // namespace

@@ -9,25 +9,34 @@
 
 namespace {
 
-TEST(UnLockView, TheEndOfAnUnlockTimelineCallsOnClick) {
+void pressButton(UnLockView* view) {
+    QORControlHandler handler = view->onResolveQORCCControlSelector(view, "onClickBtn");
+    ASSERT_TRUE(handler);
+    handler(view, 32);
+}
+
+// The screen completes at its button, once; the end of a timeline completes nothing.
+TEST(UnLockView, TheButtonCallsOnClickOnceAndTheTimelinesEndDoesNot) {
     UnLockView* view = UnLockView::create();
     ASSERT_NE(view, nullptr);
     int clicks = 0;
     view->_onClick = [&] { ++clicks; };
     for (const char* name : {"unlock_shop", "unlock_equip", "unlock_talent"})
         view->completedAnimationSequenceNamed(name);
-    EXPECT_EQ(clicks, 3);
-    view->completedAnimationSequenceNamed("idle");
-    view->completedAnimationSequenceNamed(nullptr);
-    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(clicks, 0);
+    pressButton(view);
+    pressButton(view);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(UnLockView, OnClickStartsAsAFunctionThatDoesNothing) {
     UnLockView* view = UnLockView::create();
     ASSERT_TRUE(view->_onClick);
-    view->completedAnimationSequenceNamed("unlock_shop");
-    view->_onClick = nullptr; // cleared by its owner: the end of the timeline is harmless
-    view->completedAnimationSequenceNamed("unlock_shop");
+    pressButton(view);
+    UnLockView* cleared = UnLockView::create();
+    cleared->_onClick = nullptr; // cleared by its owner: the button is harmless
+    pressButton(cleared);
+    EXPECT_TRUE(cleared->getIsCompleted());
 }
 
 TEST(ScreenLayers, AMissingSceneFileGivesNoScreen) {

@@ -208,6 +208,7 @@ void TableView::scrollViewDidZoom(ScrollView*) {
 
 bool TableView::onTouchBegan(Touch* touch, Event* event) {
     const bool claimed = ScrollView::onTouchBegan(touch, event);
+    if (claimed && _tableViewDelegate) _tableViewDelegate->tableTouchBegan(this);
     if (claimed && touch == _touch) {
         const ssize_t idx = indexAtContainerPoint(getContainer()->convertToNodeSpace(touch->getLocation()));
         _touchedCell = idx == TableViewCell::INVALID_INDEX ? nullptr : cellAtIndex(idx);

@@ -158,10 +158,12 @@ public:
     }
     ssize_t numberOfCellsInTableView(TableView*) override { return count; }
     void tableCellTouched(TableView*, TableViewCell* cell) override { touched.push_back(cell->getIdx()); }
+    void tableTouchBegan(TableView*) override { ++touchesBegun; }
 
     ssize_t count = 100;
     int created = 0;
     std::vector<ssize_t> touched;
+    int touchesBegun = 0;
 };
 
 class TableViewTest : public EngineTest {
@@ -274,4 +276,15 @@ TEST_F(TableViewTest, ATapOnACellTellsTheDelegateAndADragDoesNot) {
     EXPECT_EQ(table->getContentOffset(), Vec2(0, -100));
     tap({150, 250}); // now cell 3 is under the finger
     EXPECT_EQ(cells.touched, (Indices{2, 3}));
+}
+
+TEST_F(TableViewTest, ATouchBeginningOnTheTableIsToldToTheDelegate) {
+    tap({150, 250});
+    EXPECT_EQ(cells.touchesBegun, 1);
+    touchDown({150, 150});
+    touchMove({150, 50});
+    touchUp({150, 50});
+    EXPECT_EQ(cells.touchesBegun, 2) << "a drag too";
+    tap({150, 700}); // above the view: not the table's
+    EXPECT_EQ(cells.touchesBegun, 2);
 }

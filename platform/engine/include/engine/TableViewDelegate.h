@@ -14,6 +14,8 @@ public:
     virtual void tableCellTouched(TableView*, TableViewCell*) {}
     virtual void tableCellHighlight(TableView*, TableViewCell*) {}
     virtual void tableCellUnhighlight(TableView*, TableViewCell*) {}
+    // A touch began on the table and the table took it.
+    virtual void tableTouchBegan(TableView*) {}
     // The cell leaves the view and waits for reuse.
     virtual void tableCellWillRecycle(TableView*, TableViewCell*) {}
 };

@@ -143,7 +143,8 @@ public final class Main {
             new Option("--script", "FILE",
                     "commands to run: wait S, tap PATH (NAME, a/b, NAME#k),\n"
                             + "touch down|move|up X Y, background, foreground, back, show FILE,\n"
-                            + "set KEY VALUE, clock +S | at EPOCH, ad PAGE ready|none,\n"
+                            + "set KEY VALUE, give equip ID [RARITY], clock +S | at EPOCH,\n"
+                            + "ad PAGE ready|none,\n"
                             + "ad next reward|close|reward-close|refuse|defer,\n"
                             + "ad deliver reward|close, dump settings|tree|package|sounds|\n"
                             + "analytics|battle|events, dump table NAME, press HANDLER,\n"

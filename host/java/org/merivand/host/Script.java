@@ -21,6 +21,7 @@ import java.util.List;
  *   back                       the back key, pressed and released
  *   show FILE                  a scene file's root as the running scene
  *   set KEY VALUE              one settings value, flushed
+ *   give equip ID [RARITY]     one owned item at level 1, as a crate adds it
  *   clock +SECONDS | at EPOCH  moves the wall clock the game reads
  *   ad PAGE ready|none         whether a rewarded video for the page is ready
  *   ad next reward|close|reward-close|refuse|defer   how the next video ends
@@ -185,6 +186,11 @@ public final class Script {
             }
             case "show":
                 expectWords(source, n, words, 2, "show FILE");
+                return Command.game(n, words);
+            case "give":
+                if ((words.length != 3 && words.length != 4) || !words[1].equals("equip")
+                        || !words[2].matches("[0-9]{1,6}") || (words.length == 4 && !words[3].matches("[1-8]")))
+                    throw new SyntaxError(source, n, "expected: give equip EQUIPID [RARITY 1-8]");
                 return Command.game(n, words);
             case "set": {
                 if (words.length < 3) throw new SyntaxError(source, n, "expected: set KEY VALUE");
