@@ -24,7 +24,9 @@ protected:
         DataManager* data = DataManager::getInstance();
         data->setUnlock3s1Tech(true);
         data->setUsrGroup(2);
-        ScreenRoutes::set({[this] { ++mapRuns; }, {}, {}, {}, {}, {}});
+        ScreenRoutes::Table routes;
+        routes.runMapView = [this] { ++mapRuns; };
+        ScreenRoutes::set(routes);
     }
     void TearDown() override {
         ScreenRoutes::clear();

@@ -27,9 +27,7 @@ HostOutput runTour(const hosttest::TempDir& writable) {
 
 TEST(MenusTour, OpensTheGiftFromTheEnergyCellAndTakesOneGiftForAVideo) {
     hosttest::TempDir writable;
-    HostOutput run =
-        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
-                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    HostOutput run = runTour(writable);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The map's top bar, before the gift.
     EXPECT_TRUE(treeShows(run, "label_energy", "40/100")) << run.output;
@@ -51,9 +49,7 @@ TEST(MenusTour, OpensTheGiftFromTheEnergyCellAndTakesOneGiftForAVideo) {
 
 TEST(MenusTour, VisitsEachTabComesBackToTheMapAndStartsTheSelectedLevel) {
     hosttest::TempDir writable;
-    HostOutput run =
-        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
-                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    HostOutput run = runTour(writable);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // Five cells tapped: four switches with their sound, the events cell locked.
     const size_t shop = run.at("tap \"node_cell1\"");
@@ -72,9 +68,7 @@ TEST(MenusTour, VisitsEachTabComesBackToTheMapAndStartsTheSelectedLevel) {
 
 TEST(MenusTour, InTheHangarUnequipsTheStarterGunEquipsItFromTheInventoryAndLevelsItUp) {
     hosttest::TempDir writable;
-    HostOutput run =
-        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
-                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    HostOutput run = runTour(writable);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const size_t grid = run.at("tap \"node_cellList/btn_touch\"");
     ASSERT_NE(grid, std::string::npos) << "the unequipped gun shows in the inventory\n" << run.output;
@@ -113,9 +107,7 @@ TEST(MenusTour, ShowsTheHangarPicksPlaneTwoEquipsItAndUpgradesItOnce) {
 
 TEST(MenusTour, InTheShopClaimsTheFreeGemsBuysADesignOfferAndClaimsTheFreeCoinPack) {
     hosttest::TempDir writable;
-    HostOutput run =
-        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
-                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    HostOutput run = runTour(writable);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const size_t coins = run.at("tap \"ccb_coinShop/ccb_goods1/btn_click\"");
     ASSERT_NE(coins, std::string::npos) << run.output;
@@ -133,9 +125,7 @@ TEST(MenusTour, InTheShopClaimsTheFreeGemsBuysADesignOfferAndClaimsTheFreeCoinPa
 
 TEST(MenusTour, BuysABlueCrateWithGemsClosesItsPopupAndTheHangarHasTheItem) {
     hosttest::TempDir writable;
-    HostOutput run =
-        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
-                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    HostOutput run = runTour(writable);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const size_t crate = run.at("tap \"ccb_lootShop/ccb_blueLoot/btn_open\"");
     ASSERT_NE(crate, std::string::npos) << run.output;
@@ -149,9 +139,7 @@ TEST(MenusTour, BuysABlueCrateWithGemsClosesItsPopupAndTheHangarHasTheItem) {
 
 TEST(MenusTour, InTheHangarLevelsTheStarterGunDownAndMergesThreeWingGunsIntoOne) {
     hosttest::TempDir writable;
-    HostOutput run =
-        runHost({"--writable", writable.path(), "--fresh", "--seed", "3", "--clock", "1700000000", "--script",
-                 std::string(MERIVAND_SOURCE_DIR) + "/content/scripts/menus-tour.txt"});
+    HostOutput run = runTour(writable);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // Level 2 back to 1, still equipped.
     const size_t down = run.at("tap \"btn_refunded\"");

@@ -33,6 +33,7 @@
 #include "screens/RewardView.h"
 #include "screens/UnLockView.h"
 #include "support/BuiltContentTest.h"
+#include "support/MenuScreenTest.h"
 #include "support/ModelTest.h"
 #include "support/ScreenTest.h"
 #include "ui/WqClassLoader.h"
@@ -100,31 +101,11 @@ template <typename T> T* childOf(engine::Node* parent) {
     return nullptr;
 }
 
-class EquipMergeTest : public apptest::BuiltContentTest {
+class EquipMergeTest : public screenstest::MenuScreenTest {
 protected:
     void SetUp() override {
-        BuiltContentTest::SetUp();
-        registerNodeLoaderLibrary(gameClassLoaders());
-        auto* view = engine::GLView::create("merge");
-        view->setFrameSize(640, 1280);
-        view->setDesignResolutionSize(640, 1280, engine::ResolutionPolicy::FIXED_WIDTH);
-        engine::Director::getInstance()->setOpenGLView(view);
-        ASSERT_TRUE(apptest::openSampleDatabase(directory + "/PlaneDB.db"));
-        ASSERT_TRUE(screenstest::createPlayerTables());
-        EquipManager::getInstance()->clearNewEquipList();
-        analytics::AnalyticsKit::getInstance()->reset();
-        sound = apptest::RecordingSound::install();
+        MenuScreenTest::SetUp();
         DownBarView::equipNoticeState = DownBarView::kNoticeNone;
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        frame();
-    }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        engine::Director::getInstance()->setOpenGLView(nullptr);
-        QorWise::destroyInstance();
-        QXSQLiteManager::getInstance()->closeDB();
-        BuiltContentTest::TearDown();
     }
 
     EquipMergeView* openMerge() {
@@ -158,9 +139,6 @@ protected:
         auto* button = dynamic_cast<engine::Control*>(merge->getNode("btn_mergeAll"));
         return button && button->isEnabled();
     }
-
-    engine::Scene* scene = nullptr;
-    apptest::RecordingSound* sound = nullptr;
 };
 
 Equip* item(int equipId, int rarity, WeaponType type) {

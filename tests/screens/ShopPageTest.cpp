@@ -588,7 +588,9 @@ class ShopCratesTest : public ShopPageTest {
 protected:
     void SetUp() override {
         ShopPageTest::SetUp();
-        ScreenRoutes::set({nullptr, nullptr, nullptr, nullptr, nullptr, [this] { ++equipUnlocks; }});
+        ScreenRoutes::Table routes;
+        routes.runUnLockEquipView = [this] { ++equipUnlocks; };
+        ScreenRoutes::set(routes);
     }
     void TearDown() override {
         ScreenRoutes::clear();

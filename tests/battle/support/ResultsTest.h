@@ -31,7 +31,9 @@ protected:
                           "inGame_bonus_chest_2", "outgame_LevelUp",      "outGame_save",
                           "outGame_save_ad_off",  "outGame_dead_level",   "a39_outGame_dead",
                           "outGame_switch",       "outGame_pause",        "outGame_quit"});
-        ScreenRoutes::set({[this] { mapViews.push_back({}); }, nullptr, nullptr, nullptr, nullptr, nullptr});
+        ScreenRoutes::Table routes;
+        routes.runMapView = [this] { mapViews.push_back({}); };
+        ScreenRoutes::set(routes);
         ScreenRoutes::setResults({[this](int a, int b, int c, int d, int e, int f) {
                                       mapViews.push_back({a, b, c, d, e, f});
                                   },
