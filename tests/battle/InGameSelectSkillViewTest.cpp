@@ -295,10 +295,12 @@ TEST_F(InGameSelectSkillViewTest, APlainChoiceGivesItsLevelAndARepairShowsAsARep
         EXPECT_FALSE(view->isDoubleAccepted());
         EXPECT_EQ(plane->getSkillLevelNum(), before + 1);
         EXPECT_EQ(held(c.id), 1);
+        view->retain(); // the view frees itself when it leaves
         run(1.05f);
         EXPECT_EQ(playing(glow()), c.glowTimeline);
         run(0.5f);
         EXPECT_EQ(view->getParent(), nullptr);
+        view->release();
     }
 }
 
