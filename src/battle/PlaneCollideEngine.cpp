@@ -421,8 +421,17 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemy(const engine::Vector<PlayerB
                 cell.push_back(index);
             continue;
         }
-        for (int cell = 0; cell < kCells; ++cell)
-            if (_grid[cell].containsPoint(p)) _bulletCells[cell].push_back(index);
+        // A cell is its column's span across by its row's span up, so the point is placed by
+        // three tests across and five up rather than fifteen of both.
+        bool inRow[kRows];
+        for (int row = 0; row < kRows; ++row)
+            inRow[row] = p.y >= _grid[row].getMinY() && p.y <= _grid[row].getMaxY();
+        for (int column = 0; column < kColumns; ++column) {
+            const engine::Rect& span = _grid[column * kRows];
+            if (!(p.x >= span.getMinX() && p.x <= span.getMaxX())) continue;
+            for (int row = 0; row < kRows; ++row)
+                if (inRow[row]) _bulletCells[column * kRows + row].push_back(index);
+        }
     }
 
     // A bouncing bullet may come back to an enemy it hit only when there is no other to go to.

@@ -212,6 +212,24 @@ TEST_F(CollideTest, ABulletInTwoCellsThatHoldTheSameEnemyHitsItOnce) {
     EXPECT_FALSE(target->isDestroyed());
 }
 
+TEST_F(CollideTest, ABulletOnARowEdgeOrACornerOfFourCellsHitsOnce) {
+    // y = -128 is the edge between the second and third rows; (106, 128) is a corner of four cells.
+    struct Row {
+        Vec2 at;
+    } rows[] = {{{0, -128}}, {{-107, -128}}, {{106, 128}}, {{106, -384}}};
+    int id = 1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.at.x) + ", " + std::to_string(row.at.y));
+        enemies.clear();
+        enemy(row.at, id);
+        PlayerBullet* piercing = bullet(row.at);
+        piercing->setPenetrateInfo(true, 5);
+        collide()->doHitPlayerBulletWithEnemy(list({piercing}), enemies);
+        EXPECT_EQ(piercing->getHitIds(), std::vector<int>{id});
+        ++id;
+    }
+}
+
 TEST_F(CollideTest, ABouncingBulletComesBackToAnEnemyOnlyWhenItIsTheOnlyOne) {
     BaseEnemy* first = enemy(Vec2(0, 0), 1);
     auto bouncer = [] {
