@@ -131,17 +131,32 @@ void BaseEnemy::dropBonusCoins(int count) {
     DropManager::getInstance()->dropBonusCoins(_objName, count, getDropPos());
 }
 
-engine::Vector<QX_Object*> BaseEnemy::getCollideObject() {
-    engine::Vector<QX_Object*> objects;
+void BaseEnemy::getCollidePartRects(std::vector<CollidePart>& parts) const {
+    parts.clear();
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Vec2 half(visible.width / 2, visible.height / 2);
+    // The parts of a scene mostly share one parent: its transform is taken once for them.
+    const engine::Node* lastParent = nullptr;
+    engine::Mat4 toWorld;
     for (engine::Node* part : _collideParts) {
         const engine::Node* parent = part->getParent();
-        const engine::Vec2 world =
-            parent ? parent->convertToWorldSpace(part->getPosition()) : part->getPosition();
+        if (parent && parent != lastParent) {
+            toWorld = parent->getNodeToWorldTransform();
+            lastParent = parent;
+        }
+        const engine::Vec2 world = parent ? toWorld.transformPoint(part->getPosition()) : part->getPosition();
         const engine::Size size = part->getContentSize();
-        QX_Object* object = QX_Object::create(world - half, part->getRotation(), 1, 1, CollideType::Rect, 0,
-                                              size.width, size.height, engine::Vec2::ZERO);
+        parts.push_back(CollidePart{world - half, part->getRotation(), size.width, size.height});
+    }
+}
+
+engine::Vector<QX_Object*> BaseEnemy::getCollideObject() {
+    std::vector<CollidePart> parts;
+    getCollidePartRects(parts);
+    engine::Vector<QX_Object*> objects;
+    for (const CollidePart& part : parts) {
+        QX_Object* object = QX_Object::create(part.position, part.rotation, 1, 1, CollideType::Rect, 0,
+                                              part.width, part.height, engine::Vec2::ZERO);
         if (object) objects.pushBack(object);
     }
     return objects;

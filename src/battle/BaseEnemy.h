@@ -6,6 +6,7 @@
 // shared hit reaction.
 
 #include <string>
+#include <vector>
 
 #include "battle/QX_Object.h"
 #include "engine/Vector.h"
@@ -53,6 +54,17 @@ public:
     void playEfxCritical();
     // The shared part of every death: destroyed flag, both counters, the death sound.
     void destroy() override;
+    // A collide part as a centred rectangle: its world position less half the visible size,
+    // its rotation and its content size.
+    struct CollidePart {
+        engine::Vec2 position;
+        float rotation = 0;
+        float width = 0;
+        float height = 0;
+    };
+    // The collide parts in part order, into a list the caller keeps (nothing is allocated once
+    // it has room): what getCollideObject turns into objects.
+    void getCollidePartRects(std::vector<CollidePart>& parts) const;
     // New autoreleased rectangles, one for each collide part, at the parts' world positions.
     engine::Vector<QX_Object*> getCollideObject() override;
     // Logical position + collide offset + the parent's position, turned by the rotation.

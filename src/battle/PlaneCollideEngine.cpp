@@ -209,6 +209,19 @@ PlaneCollideEngine::Shape PlaneCollideEngine::rectShape(const QX_Rect& rect, con
     return shape;
 }
 
+PlaneCollideEngine::Shape PlaneCollideEngine::rectShapeAt(const engine::Vec2& p, const engine::Vec2& anchor,
+                                                          float width, float height, float rotation,
+                                                          const engine::Vec2& centre) {
+    return rectShape(QX_Rect{p.x, p.y, anchor.x, anchor.y, width, height, rotation},
+                     QX_OBB::fromRotation(centre, rotation, width / 2, height / 2));
+}
+
+PlaneCollideEngine::Shape PlaneCollideEngine::partShape(const BaseEnemy::CollidePart& part) {
+    // As getShape takes the part's object: a centred rectangle at its point, unscaled.
+    return rectShapeAt(part.position, engine::Vec2(0.5f, 0.5f), std::fabs(part.width), std::fabs(part.height),
+                       part.rotation, part.position);
+}
+
 PlaneCollideEngine::Shape PlaneCollideEngine::getShape(QX_Object* object) {
     switch (object->getCollideType()) {
     case CollideType::Circle:
@@ -221,8 +234,7 @@ PlaneCollideEngine::Shape PlaneCollideEngine::getShape(QX_Object* object) {
         const float rotation = object->getObjRotation();
         // The box's centre is the collide point for a centred anchor.
         const engine::Vec2 centre = anchor.x == 0.5f && anchor.y == 0.5f ? p : object->getCenterPos();
-        return rectShape(QX_Rect{p.x, p.y, anchor.x, anchor.y, width, height, rotation},
-                         QX_OBB::fromRotation(centre, rotation, width / 2, height / 2));
+        return rectShapeAt(p, anchor, width, height, rotation, centre);
     }
     default:
         return Shape();
@@ -349,8 +361,9 @@ int PlaneCollideEngine::partsIndexOf(BaseEnemy* enemy) {
     EnemyParts& entry = _parts[_partsInUse];
     entry.enemy = enemy;
     entry.parts.clear();
-    for (QX_Object* part : enemy->getCollideObject())
-        entry.parts.push_back(getShape(part));
+    enemy->getCollidePartRects(_partRects);
+    for (const BaseEnemy::CollidePart& part : _partRects)
+        entry.parts.push_back(partShape(part));
     return static_cast<int>(_partsInUse++);
 }
 
@@ -408,8 +421,17 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemy(const engine::Vector<PlayerB
                 cell.push_back(index);
             continue;
         }
-        for (int cell = 0; cell < kCells; ++cell)
-            if (_grid[cell].containsPoint(p)) _bulletCells[cell].push_back(index);
+        // A cell is its column's span across by its row's span up, so the point is placed by
+        // three tests across and five up rather than fifteen of both.
+        bool inRow[kRows];
+        for (int row = 0; row < kRows; ++row)
+            inRow[row] = p.y >= _grid[row].getMinY() && p.y <= _grid[row].getMaxY();
+        for (int column = 0; column < kColumns; ++column) {
+            const engine::Rect& span = _grid[column * kRows];
+            if (!(p.x >= span.getMinX() && p.x <= span.getMaxX())) continue;
+            for (int row = 0; row < kRows; ++row)
+                if (inRow[row]) _bulletCells[column * kRows + row].push_back(index);
+        }
     }
 
     // A bouncing bullet may come back to an enemy it hit only when there is no other to go to.

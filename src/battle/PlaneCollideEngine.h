@@ -99,6 +99,11 @@ public:
     static engine::Vec2 pointOf(const Shape& shape, QX_Object* object);
     static Shape circleShape(const Circle& circle);
     static Shape rectShape(const QX_Rect& rect, const QX_OBB& box);
+    // A rectangle at a collide point, its box round the centre.
+    static Shape rectShapeAt(const engine::Vec2& p, const engine::Vec2& anchor, float width, float height,
+                             float rotation, const engine::Vec2& centre);
+    // The shape of the object getCollideObject makes of an enemy's part, without making it.
+    static Shape partShape(const BaseEnemy::CollidePart& part);
     // The test the two collide types call for; nothing collides with a compound shape (the
     // engine tests those part by part).
     bool isCollide(QX_Object* a, QX_Object* b);
@@ -219,6 +224,7 @@ private:
     std::vector<PassObject> _shootable;
     std::vector<Reach> _shootableReach;
     std::vector<EnemyParts> _parts; // the first _partsInUse entries hold this pass's enemies
+    std::vector<BaseEnemy::CollidePart> _partRects;
     size_t _partsInUse = 0;
     int _openPasses = 0;
 };

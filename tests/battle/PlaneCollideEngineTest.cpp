@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,24 @@ TEST_F(CollideTest, ABulletInTwoCellsThatHoldTheSameEnemyHitsItOnce) {
     EXPECT_FALSE(target->isDestroyed());
 }
 
+TEST_F(CollideTest, ABulletOnARowEdgeOrACornerOfFourCellsHitsOnce) {
+    // y = -128 is the edge between the second and third rows; (106, 128) is a corner of four cells.
+    struct Row {
+        Vec2 at;
+    } rows[] = {{{0, -128}}, {{-107, -128}}, {{106, 128}}, {{106, -384}}};
+    int id = 1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.at.x) + ", " + std::to_string(row.at.y));
+        enemies.clear();
+        enemy(row.at, id);
+        PlayerBullet* piercing = bullet(row.at);
+        piercing->setPenetrateInfo(true, 5);
+        collide()->doHitPlayerBulletWithEnemy(list({piercing}), enemies);
+        EXPECT_EQ(piercing->getHitIds(), std::vector<int>{id});
+        ++id;
+    }
+}
+
 TEST_F(CollideTest, ABouncingBulletComesBackToAnEnemyOnlyWhenItIsTheOnlyOne) {
     BaseEnemy* first = enemy(Vec2(0, 0), 1);
     auto bouncer = [] {
@@ -296,6 +315,47 @@ TEST_F(CollideTest, ACompoundEnemyIsHitPartByPartAndABossShowsWhichPart) {
     EXPECT_TRUE(between->getHitIds().empty());
     EXPECT_EQ(lower->getHitIds(), std::vector<int>{1000});
     EXPECT_EQ(playing(dynamic_cast<WqCoreLayer*>(boss->getCcbNode())), "hit_2");
+}
+
+TEST_F(CollideTest, AnEnemysPartShapesAreTheShapesOfItsPartObjects) {
+    // The engine builds the parts without making their objects; the shapes must be the same to
+    // the bit, wherever the wave is and however it is turned and scaled.
+    putContentScenes({"enemy_3", "enemy_5", "enemy_19"});
+    engine::Node* layer = engine::Node::create();
+    layer->setPosition(320, 640);
+    scene->addChild(layer);
+    struct Row {
+        const char* scene;
+        Vec2 wavePos;
+        float waveRotation, waveScale;
+        Vec2 at;
+    } rows[] = {{"enemy_1", {0, 0}, 0, 1, {50, 100}},
+                {"enemy_3", {0, 0}, 0, 1, {-120.5f, 333.25f}},
+                {"enemy_5", {13, -7}, 30, 1, {40, -60}},
+                {"enemy_5", {0, 0}, -12.5f, 0.75f, {-3, 7}},
+                {"enemy_19", {5, 5}, 90, 1.5f, {100, 200}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.scene) + " turned " + std::to_string(row.waveRotation));
+        engine::Node* wave = engine::Node::create();
+        wave->setPosition(row.wavePos);
+        wave->setRotation(row.waveRotation);
+        wave->setScale(row.waveScale);
+        layer->addChild(wave);
+        BaseEnemy* e = BaseEnemy::create();
+        e->initEnemyObject(1, row.scene);
+        e->initEnemy();
+        e->setDefaultPos(row.at);
+        wave->addChild(e);
+        const engine::Vector<QX_Object*> objects = e->getCollideObject();
+        ASSERT_FALSE(objects.empty());
+        const PlaneCollideEngine::CollidePass pass;
+        const std::vector<PlaneCollideEngine::Shape>& shapes = collide()->getPartShapes(e);
+        ASSERT_EQ(shapes.size(), objects.size());
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            const PlaneCollideEngine::Shape expected = collide()->getShape(objects.at(i));
+            EXPECT_EQ(std::memcmp(&shapes[i], &expected, sizeof expected), 0) << "part " << i;
+        }
+    }
 }
 
 // --- one hit -----------------------------------------------------------------------------------

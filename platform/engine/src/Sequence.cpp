@@ -11,6 +11,7 @@ Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
     Vector<FiniteTimeAction*> list;
+    list.reserve(actions.size()); // timelines make sequences by the hundred a second
     for (FiniteTimeAction* action : actions)
         list.pushBack(action);
     return create(list);
@@ -19,6 +20,8 @@ Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
 bool Sequence::init(const Vector<FiniteTimeAction*>& actions) {
     _actions.clear();
     _starts.clear();
+    _actions.reserve(actions.size());
+    _starts.reserve(actions.size());
     double total = 0;
     for (FiniteTimeAction* action : actions) {
         if (!action) continue;
