@@ -126,6 +126,10 @@ void PlainLoop(ParticleSystemParticles& ps, std::vector<Color4B>& colors, std::v
     float* __restrict rotation = ps.rotation.data();
     float* __restrict spin = ps.rotationalSpeed.data();
     float* __restrict lifetime = ps.lifetime.data();
+    const Color4B* __restrict color = ps.color.data();
+    const float* __restrict size = ps.size.data();
+    Color4B* __restrict colorsOut = colors.data();
+    float* __restrict sizesOut = sizes.data();
     for (size_t i = 0; i < n; ++i) {
         velocity[i].y -= 0.001f;
         animated[i].x = 1;
@@ -133,30 +137,41 @@ void PlainLoop(ParticleSystemParticles& ps, std::vector<Color4B>& colors, std::v
         lifetime[i] -= kDt;
         position[i] = position[i] + (velocity[i] + animated[i]) * kDt;
         rotation[i] += spin[i] * kDt;
-        colors[i] = ps.color[i];
-        sizes[i] = ps.size[i] * 0.5f;
+        colorsOut[i] = color[i];
+        sizesOut[i] = size[i] * 0.5f;
     }
 }
 
-// The light frame's arithmetic in one loop, in the node's order of operations.
+// The light frame's arithmetic in one loop, in the node's order of operations; the arrays are
+// parameters that do not overlap, so that the loop may vectorise.
+template <class Evaluate>
+void FusedLightStep(size_t n, Vec3* __restrict position, Vec3* __restrict velocity, Vec3* __restrict animated,
+                    float* __restrict lifetime, const float* __restrict startLifetime,
+                    const Color4B* __restrict color, Color4B* __restrict out, const Vec3 g,
+                    Evaluate evaluate) {
+    for (size_t i = 0; i < n; ++i) {
+        velocity[i] = velocity[i] + g;
+        animated[i] = Vec3(0, 0, 0);
+        lifetime[i] -= kDt;
+        position[i] = position[i] + (velocity[i] + animated[i]) * kDt;
+        const float age = (startLifetime[i] - lifetime[i]) / startLifetime[i];
+        out[i] = UnpackColor(MultiplyPacked(PackColor(color[i]), evaluate(age)));
+    }
+}
+
 void FusedLightLoop(ParticleSystemParticles& ps, const Vec3& gravityStep, const OptimizedGradient& gradient,
                     std::vector<Color4B>& colors) {
-    const size_t n = ps.array_size();
     auto step = [&](auto evaluate) {
-        for (size_t i = 0; i < n; ++i) {
-            ps.velocity[i] = ps.velocity[i] + gravityStep;
-            ps.animatedVelocity[i] = Vec3(0, 0, 0);
-            ps.lifetime[i] -= kDt;
-            ps.position[i] = ps.position[i] + (ps.velocity[i] + ps.animatedVelocity[i]) * kDt;
-            const float age = (ps.startLifetime[i] - ps.lifetime[i]) / ps.startLifetime[i];
-            colors[i] = UnpackColor(MultiplyPacked(PackColor(ps.color[i]), evaluate(age)));
-        }
+        FusedLightStep(ps.array_size(), ps.position.data(), ps.velocity.data(), ps.animatedVelocity.data(),
+                       ps.lifetime.data(), ps.startLifetime.data(), ps.color.data(), colors.data(),
+                       gravityStep, evaluate);
     };
     // The same choice of gradient evaluation as the colour module's.
-    if (gradient.keyCount == 2)
-        step([&gradient](float t) { return gradient.EvaluateOneIntervalPacked(t); });
+    const OptimizedGradient local = gradient;
+    if (local.keyCount == 2)
+        step([&local](float t) { return local.EvaluateOneIntervalPacked(t); });
     else
-        step([&gradient](float t) { return PackColor(gradient.Evaluate(t)); });
+        step([&local](float t) { return PackColor(local.Evaluate(t)); });
 }
 
 void Report(benchmark::State& state, int n, double frameNs, double plainNs) {

@@ -8,8 +8,12 @@ constexpr uint32_t kColorSalt = 0x591BC05Cu;
 
 void ColorModule::Update(const ParticleSystemParticles& ps, engine::Color4B* colors, unsigned fromIndex,
                          unsigned toIndex) const {
-    TintByGradient(gradient, kColorSalt, ps, colors, fromIndex, toIndex,
-                   [&ps](unsigned i) { return NormalizedAge(ps.startLifetime[i], ps.lifetime[i]); });
+    // The arrays' addresses taken once: stores to colors could otherwise change them.
+    const float* startLifetime = ps.startLifetime.data();
+    const float* lifetime = ps.lifetime.data();
+    TintByGradient(
+        gradient, kColorSalt, ps, colors, fromIndex, toIndex,
+        [startLifetime, lifetime](unsigned i) { return NormalizedAge(startLifetime[i], lifetime[i]); });
 }
 
 void ColorModule::UpdateSingle(const ParticleSystemParticle& particle, engine::Color4B& color) const {

@@ -53,14 +53,17 @@ void InitialModule::Update(const ParticleSystemReadOnlyState& roState, const Par
                            float dt) const {
     const Vec3 g = GetGravity(roState, state) * dt;
     if (g.lengthSquared() >= 9.999999e-9f) {
+        Vec3* velocity = ps.velocity.data();
         for (unsigned i = fromIndex; i < toIndex; ++i)
-            ps.velocity[i] = ps.velocity[i] + g;
+            velocity[i] = velocity[i] + g;
     }
+    Vec3* animated = ps.animatedVelocity.data();
     for (unsigned i = fromIndex; i < toIndex; ++i)
-        ps.animatedVelocity[i] = Vec3(0, 0, 0);
+        animated[i] = Vec3(0, 0, 0);
     if (ps.usesRotationalSpeed) {
+        float* speeds = ps.rotationalSpeed.data();
         for (unsigned i = fromIndex; i < toIndex; ++i)
-            ps.rotationalSpeed[i] = 0;
+            speeds[i] = 0;
     }
 }
 

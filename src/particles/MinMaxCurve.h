@@ -98,6 +98,46 @@ template <> inline float Evaluate<kEMSlow>(const MinMaxCurve& curve, float t, fl
     return (1 - r) * curve.editorCurves.min.Evaluate(t) * curve.scalar + r * maxValue;
 }
 
+// A curve's evaluation in one mode, holding by value what that mode reads, so that a particle
+// loop keeps it in registers (stores to particle arrays cannot alias a copy) and vectorises.
+// Gives exactly Evaluate<mode>.
+template <ParticleSystemCurveEvalMode mode> class CurveInMode {
+public:
+    explicit CurveInMode(const MinMaxCurve& curve) : m_Curve(curve) {}
+    float operator()(float t, float r) const { return Evaluate<mode>(m_Curve, t, r); }
+
+private:
+    const MinMaxCurve& m_Curve;
+};
+
+template <> class CurveInMode<kEMScalar> {
+public:
+    explicit CurveInMode(const MinMaxCurve& curve) : m_Scalar(curve.scalar) {}
+    float operator()(float, float) const { return m_Scalar; }
+
+private:
+    float m_Scalar;
+};
+
+template <> class CurveInMode<kEMOptimized> {
+public:
+    explicit CurveInMode(const MinMaxCurve& curve) : m_Max(curve.polyCurves.max) {}
+    float operator()(float t, float) const { return m_Max.Evaluate(t); }
+
+private:
+    OptimizedPolynomialCurve m_Max;
+};
+
+template <> class CurveInMode<kEMOptimizedMinMax> {
+public:
+    explicit CurveInMode(const MinMaxCurve& curve)
+        : m_Min(curve.polyCurves.min), m_Max(curve.polyCurves.max) {}
+    float operator()(float t, float r) const { return (1 - r) * m_Min.Evaluate(t) + r * m_Max.Evaluate(t); }
+
+private:
+    OptimizedPolynomialCurve m_Min, m_Max;
+};
+
 // The same, with the mode looked up on every call (for code outside the particle loops).
 float Evaluate(const MinMaxCurve& curve, float t, float r);
 

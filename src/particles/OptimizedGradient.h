@@ -40,11 +40,17 @@ inline engine::Color4B LerpColor(const engine::Color4B& c0, const engine::Color4
 }
 
 // c tinted by m, channel by channel: (c·(m + 1)) >> 8, so 255 keeps c and 0 clears it.
+// Each product is at most 255·256 and fits 16 bits: saying so lets a vectorised loop multiply in
+// 16-bit lanes.
+inline uint32_t MultiplyChannel(uint32_t c, uint32_t m) {
+    return static_cast<uint16_t>(static_cast<uint16_t>(c & 0xFFu) * static_cast<uint16_t>((m & 0xFFu) + 1)) >>
+           8;
+}
 inline uint32_t MultiplyPacked(uint32_t c, uint32_t m) {
-    const uint32_t r = ((c & 0xFFu) * ((m & 0xFFu) + 1)) >> 8;
-    const uint32_t g = (((c >> 8) & 0xFFu) * (((m >> 8) & 0xFFu) + 1)) >> 8;
-    const uint32_t b = (((c >> 16) & 0xFFu) * (((m >> 16) & 0xFFu) + 1)) >> 8;
-    const uint32_t a = ((c >> 24) * ((m >> 24) + 1)) >> 8;
+    const uint32_t r = MultiplyChannel(c, m);
+    const uint32_t g = MultiplyChannel(c >> 8, m >> 8);
+    const uint32_t b = MultiplyChannel(c >> 16, m >> 16);
+    const uint32_t a = MultiplyChannel(c >> 24, m >> 24);
     return r | g << 8 | b << 16 | a << 24;
 }
 inline engine::Color4B MultiplyColor(const engine::Color4B& c, const engine::Color4B& m) {

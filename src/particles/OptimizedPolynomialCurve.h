@@ -23,8 +23,11 @@ struct OptimizedPolynomialCurve {
     std::pair<float, float> FindMinMaxIntegrated() const;
     std::pair<float, float> FindMinMaxDoubleIntegrated() const;
 
+    // Both segments evaluated and one picked, so that particle loops need no branch.
     float Evaluate(float t) const {
-        return t > timeValue ? segments[1].Evaluate(t - timeValue) : segments[0].Evaluate(t);
+        const float after = segments[1].Evaluate(t - timeValue);
+        const float before = segments[0].Evaluate(t);
+        return t > timeValue ? after : before;
     }
     float EvaluateIntegrated(float t) const;
     float EvaluateDoubleIntegrated(float t) const;

@@ -68,11 +68,16 @@ template <class Body> void RunInMode(ParticleSystemCurveEvalMode mode, Body&& bo
 // Three per-axis curves at t in the mode, with the first, second and third draws of a
 // generator seeded with seed + salt as their random values.
 template <ParticleSystemCurveEvalMode mode>
-engine::Vec3 EvaluateAxes(const MinMaxCurve& x, const MinMaxCurve& y, const MinMaxCurve& z, float t,
-                          uint32_t seed, uint32_t salt) {
+engine::Vec3 EvaluateAxes(const CurveInMode<mode>& x, const CurveInMode<mode>& y, const CurveInMode<mode>& z,
+                          float t, uint32_t seed, uint32_t salt) {
     Rand random(seed + salt);
     const float rx = Random01(random), ry = Random01(random), rz = Random01(random);
-    return engine::Vec3(Evaluate<mode>(x, t, rx), Evaluate<mode>(y, t, ry), Evaluate<mode>(z, t, rz));
+    return engine::Vec3(x(t, rx), y(t, ry), z(t, rz));
+}
+template <ParticleSystemCurveEvalMode mode>
+engine::Vec3 EvaluateAxes(const MinMaxCurve& x, const MinMaxCurve& y, const MinMaxCurve& z, float t,
+                          uint32_t seed, uint32_t salt) {
+    return EvaluateAxes(CurveInMode<mode>(x), CurveInMode<mode>(y), CurveInMode<mode>(z), t, seed, salt);
 }
 
 // The by-speed modules' map from a speed to curve or gradient time: range.x (times the render

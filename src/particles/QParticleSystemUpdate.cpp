@@ -326,20 +326,36 @@ void QParticleSystem::SimulateParticles(const ParticleSystemReadOnlyState& roSta
                                         ParticleSystemState& state, ParticleSystemParticles& ps,
                                         unsigned fromIndex, float dt) {
     size_t count = ps.array_size();
-    for (size_t i = fromIndex; i < count;) {
-        ps.lifetime[i] -= dt;
-        if (ps.lifetime[i] < 0) {
-            KillParticle(roState, state, ps, i, count); // the last one moved here
-        } else {
-            ++i;
+    // Every lifetime first (a loop that vectorises), then the dead removed, each replaced by
+    // the last particle, whose lifetime is already stepped: the same particles die in the same
+    // order as when stepping and removing one by one.
+    bool anyDead = false;
+    {
+        float* lifetime = ps.lifetime.data();
+        for (size_t i = fromIndex; i < count; ++i) {
+            lifetime[i] -= dt;
+            anyDead |= lifetime[i] < 0;
         }
     }
-    ps.array_resize(count);
+    if (anyDead) {
+        for (size_t i = fromIndex; i < count;) {
+            if (ps.lifetime[i] < 0)
+                KillParticle(roState, state, ps, i, count); // the last one moved here
+            else
+                ++i;
+        }
+        ps.array_resize(count);
+    }
+    Vec3* position = ps.position.data();
+    const Vec3* velocity = ps.velocity.data();
+    const Vec3* animated = ps.animatedVelocity.data();
     for (size_t i = fromIndex; i < count; ++i)
-        ps.position[i] = ps.position[i] + (ps.velocity[i] + ps.animatedVelocity[i]) * dt;
+        position[i] = position[i] + (velocity[i] + animated[i]) * dt;
     if (ps.usesRotationalSpeed) {
+        float* rotation = ps.rotation.data();
+        const float* speeds = ps.rotationalSpeed.data();
         for (size_t i = fromIndex; i < count; ++i)
-            ps.rotation[i] += ps.rotationalSpeed[i] * dt;
+            rotation[i] += speeds[i] * dt;
     }
 }
 

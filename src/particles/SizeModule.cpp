@@ -11,10 +11,13 @@ constexpr uint32_t kSizeSalt = 0x8D2C8431u;
 template <ParticleSystemCurveEvalMode mode>
 void UpdateTpl(const MinMaxCurve& curve, const ParticleSystemParticles& ps, float* sizes, unsigned fromIndex,
                unsigned toIndex) {
+    const CurveInMode<mode> evaluate(curve);
+    const float* __restrict startLifetime = ps.startLifetime.data();
+    const float* __restrict lifetime = ps.lifetime.data();
+    const uint32_t* __restrict seeds = ps.randomSeed.data();
     for (unsigned i = fromIndex; i < toIndex; ++i) {
-        const float age = NormalizedAge(ps.startLifetime[i], ps.lifetime[i]);
-        const float r = Random01FromSeed(ps.randomSeed[i], kSizeSalt);
-        sizes[i] *= NonNegative(Evaluate<mode>(curve, age, r));
+        const float age = NormalizedAge(startLifetime[i], lifetime[i]);
+        sizes[i] *= NonNegative(evaluate(age, Random01FromSeed(seeds[i], kSizeSalt)));
     }
 }
 

@@ -14,15 +14,35 @@ using engine::Vec3;
 
 constexpr uint32_t kVelocitySalt = 0xE0FBD834u;
 
-template <ParticleSystemCurveEvalMode mode>
+// In chunks: the curves into three arrays of one axis each (a loop that vectorises, which the
+// three-float stride of the particles' vectors prevents), then added to the particles. The
+// matrix test is a template argument so that the loop body never branches on it.
+template <ParticleSystemCurveEvalMode mode, bool convert>
 void UpdateTpl(const MinMaxCurve& cx, const MinMaxCurve& cy, const MinMaxCurve& cz, float renderScale,
-               bool convert, const Mat4& matrix, ParticleSystemParticles& ps, unsigned fromIndex,
-               unsigned toIndex) {
-    for (unsigned i = fromIndex; i < toIndex; ++i) {
-        const float age = mode == kEMScalar ? 0.0f : NormalizedAge(ps.startLifetime[i], ps.lifetime[i]);
-        Vec3 v = EvaluateAxes<mode>(cx, cy, cz, age, ps.randomSeed[i], kVelocitySalt) * renderScale;
-        if (convert) v = matrix.transformVector(v);
-        ps.animatedVelocity[i] = ps.animatedVelocity[i] + v;
+               const Mat4& matrix, ParticleSystemParticles& ps, unsigned fromIndex, unsigned toIndex) {
+    constexpr unsigned kChunk = 256;
+    const CurveInMode<mode> ex(cx), ey(cy), ez(cz);
+    const Mat4 m = matrix;
+    const float* startLifetime = ps.startLifetime.data();
+    const float* lifetime = ps.lifetime.data();
+    const uint32_t* seeds = ps.randomSeed.data();
+    Vec3* animated = ps.animatedVelocity.data();
+    float vx[kChunk], vy[kChunk], vz[kChunk];
+    for (unsigned from = fromIndex; from < toIndex; from += kChunk) {
+        const unsigned n = toIndex - from < kChunk ? toIndex - from : kChunk;
+        for (unsigned j = 0; j < n; ++j) {
+            const unsigned i = from + j;
+            const float age = mode == kEMScalar ? 0.0f : NormalizedAge(startLifetime[i], lifetime[i]);
+            const Vec3 v = EvaluateAxes(ex, ey, ez, age, seeds[i], kVelocitySalt) * renderScale;
+            vx[j] = v.x;
+            vy[j] = v.y;
+            vz[j] = v.z;
+        }
+        for (unsigned j = 0; j < n; ++j) {
+            Vec3 v(vx[j], vy[j], vz[j]);
+            if (convert) v = m.transformVector(v);
+            animated[from + j] = animated[from + j] + v;
+        }
     }
 }
 
@@ -35,7 +55,11 @@ void VelocityModule::Update(const ParticleSystemReadOnlyState& roState, const Pa
         GetTransformationMatrix(matrix, !roState.moveWithTransform, inWorldSpace, state.localToWorld);
     const float renderScale = roState.GetRenderScale();
     RunInMode(GetEvalMode(x, y, z), [&](auto mode) {
-        UpdateTpl<decltype(mode)::value>(x, y, z, renderScale, convert, matrix, ps, fromIndex, toIndex);
+        constexpr ParticleSystemCurveEvalMode m = decltype(mode)::value;
+        if (convert)
+            UpdateTpl<m, true>(x, y, z, renderScale, matrix, ps, fromIndex, toIndex);
+        else
+            UpdateTpl<m, false>(x, y, z, renderScale, matrix, ps, fromIndex, toIndex);
     });
 }
 

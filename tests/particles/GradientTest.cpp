@@ -287,3 +287,21 @@ TEST(MinMaxGradient, EachStateGivesItsColour) {
     EXPECT_EQ(EvaluateGradient<kGEMGradientMinMax>(opt, 0.25f, 128), Color4B(127, 127, 127, 255));
     EXPECT_EQ(EvaluateGradient<kGEMGradient>(opt, 0.25f, 128), Color4B(63, 63, 63, 255));
 }
+
+TEST(OptimizedGradient, TintingIsTheProductOverTwoHundredFiftySixOfEveryPairOfBytesInEveryChannel) {
+    // Every colour byte against every tint byte, each channel in its own place; the other
+    // channels carry bytes that must not leak in.
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t others = 0xA5C3E17Fu & ~(0xFFu << shift);
+        for (uint32_t c = 0; c < 256; ++c) {
+            for (uint32_t m = 0; m < 256; ++m) {
+                const uint32_t got = MultiplyPacked(others | c << shift, others | m << shift);
+                const uint32_t want = (c * (m + 1)) >> 8;
+                if (((got >> shift) & 0xFFu) != want) {
+                    ADD_FAILURE() << "channel at bit " << shift << ": " << c << " times " << m;
+                    return;
+                }
+            }
+        }
+    }
+}

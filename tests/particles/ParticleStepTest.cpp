@@ -257,3 +257,27 @@ TEST_F(ParticleStep, AZeroLengthNeitherDividesNorWrapsByZero) {
     for (size_t i = 0; i < node->GetParticleCount(); ++i)
         EXPECT_TRUE(std::isfinite(node->GetParticles().position[i].z));
 }
+
+TEST_F(ParticleStep, TheDeadAreReplacedByTheLastParticleInOrderAndEveryLifetimeStepsOnce) {
+    // Particles at x = 0, 1, 2, ... with long (L) or short (s) lives; one step of 0.02 s.
+    struct Row {
+        const char* lives;
+        std::vector<float> survivorsX;
+    } rows[] = {{"LsLss", {0, 2}}, {"LsLsL", {0, 4, 2}}, {"ssL", {2}}, {"sss", {}}, {"LLL", {0, 1, 2}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lives);
+        QParticleSystem* node = quietNode();
+        node->Play();
+        for (int i = 0; row.lives[i]; ++i)
+            addParticle(node, Vec3(static_cast<float>(i), 0, 0), Vec3(0, 0, 0),
+                        row.lives[i] == 'L' ? 10 : 0.01f);
+        QParticleSystem::Update1(*node, node->GetParticles(), 0.02f);
+        const ParticleSystemParticles& ps = node->GetParticles();
+        std::vector<float> xs;
+        for (size_t i = 0; i < ps.array_size(); ++i) {
+            xs.push_back(ps.position[i].x);
+            EXPECT_EQ(ps.lifetime[i], 10 - 0.02f);
+        }
+        EXPECT_EQ(xs, row.survivorsX);
+    }
+}
