@@ -170,9 +170,11 @@ void UpdateModulesNonIncremental(const QParticleSystem& system, const ParticleSy
     const Vec3 emitter = Transform::GetLocalToWorldMatrixNoScale(&system).getTranslation();
     for (size_t i = fromIndex; i < toIndex; ++i) {
         temp.color[i] = ps.color[i];
-        temp.size[i] = ps.size[i];
         temp.emitterPosition[i] = emitter;
     }
+    // Without a size module the per-frame sizes are the particles' own, read in place.
+    if (temp.size != ps.size.data())
+        std::copy(ps.size.begin() + fromIndex, ps.size.begin() + toIndex, temp.size + fromIndex);
     const unsigned from = static_cast<unsigned>(fromIndex), to = static_cast<unsigned>(toIndex);
     if (system.GetColorModule().enabled) system.GetColorModule().Update(ps, temp.color, from, to);
     if (system.GetColorBySpeedModule().enabled)
@@ -228,16 +230,18 @@ void ParticleSystemRenderer::RenderInternal(QParticleSystem& system, ParticleSys
     if (quads) n = std::min(n, static_cast<size_t>(system.getQuadCapacity())); // the buffer's room
 
     Block<Color4B> colors = AllocateBlock<Color4B>(n);
-    Block<float> sizes = AllocateBlock<float>(n);
+    const bool sizesChange = system.GetSizeModule().enabled || system.GetSizeBySpeedModule().enabled;
+    Block<float> sizes = sizesChange ? AllocateBlock<float>(n) : Block<float>();
     Block<Vec3> emitterPositions = AllocateBlock<Vec3>(n);
     Block<float> sheetIndex = system.GetUVModule().enabled ? AllocateBlock<float>(n) : Block<float>();
-    if (!colors || !sizes || !emitterPositions || (system.GetUVModule().enabled && !sheetIndex)) {
+    if (!colors || (sizesChange && !sizes) || !emitterPositions ||
+        (system.GetUVModule().enabled && !sheetIndex)) {
         engine::log("ParticleSystemRenderer: no room for the per-frame values of %zu particles", n);
         return;
     }
     ParticleSystemParticlesTempData temp;
     temp.color = colors.get();
-    temp.size = sizes.get();
+    temp.size = sizesChange ? sizes.get() : ps.size.data();
     temp.emitterPosition = emitterPositions.get();
     temp.sheetIndex = sheetIndex.get();
     temp.particleCount = static_cast<int32_t>(n);
