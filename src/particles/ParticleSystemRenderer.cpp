@@ -168,15 +168,16 @@ Vec3 ScaleOf(const Mat4& m) {
 void UpdateModulesNonIncremental(const QParticleSystem& system, const ParticleSystemParticles& ps,
                                  ParticleSystemParticlesTempData& temp, size_t fromIndex, size_t toIndex) {
     const Vec3 emitter = Transform::GetLocalToWorldMatrixNoScale(&system).getTranslation();
-    for (size_t i = fromIndex; i < toIndex; ++i) {
-        temp.color[i] = ps.color[i];
-        temp.emitterPosition[i] = emitter;
-    }
+    std::fill(temp.emitterPosition + fromIndex, temp.emitterPosition + toIndex, emitter);
     // Without a size module the per-frame sizes are the particles' own, read in place.
     if (temp.size != ps.size.data())
         std::copy(ps.size.begin() + fromIndex, ps.size.begin() + toIndex, temp.size + fromIndex);
     const unsigned from = static_cast<unsigned>(fromIndex), to = static_cast<unsigned>(toIndex);
-    if (system.GetColorModule().enabled) system.GetColorModule().Update(ps, temp.color, from, to);
+    // The colour module tints from the particles' colours; without it they are copied.
+    if (system.GetColorModule().enabled)
+        system.GetColorModule().Update(ps, ps.color.data(), temp.color, from, to);
+    else
+        std::copy(ps.color.begin() + fromIndex, ps.color.begin() + toIndex, temp.color + fromIndex);
     if (system.GetColorBySpeedModule().enabled)
         system.GetColorBySpeedModule().Update(system.GetReadOnlyState(), ps, temp.color, from, to);
     if (system.GetSizeModule().enabled) system.GetSizeModule().Update(ps, temp.size, from, to);

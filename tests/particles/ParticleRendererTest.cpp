@@ -319,3 +319,17 @@ TEST_F(ParticleRenderer, TheSizeModuleScalesTheDrawnQuadAndNotTheParticle) {
         EXPECT_EQ(node->GetParticles().size[0], 2.0f);
     }
 }
+
+TEST_F(ParticleRenderer, TheColourModuleTintsTheDrawnQuadAndNotTheParticle) {
+    QParticleSystem* node = quietNode();
+    scene->addChild(node);
+    addParticle(node, Vec3(0, 0, 0));
+    node->GetParticles().color[0] = Color4B(200, 100, 50, 255);
+    node->GetColorModule().enabled = true;
+    node->GetColorModule().gradient.minMaxState = kMMGColor;
+    node->GetColorModule().gradient.maxColor = Color4B(127, 255, 0, 63);
+    node->allocMemory(1);
+    node->GetRenderer().Render(*node, node->getQuads(), node->getNodeToWorldTransform());
+    EXPECT_EQ(node->getQuads()[0].tl.colors, Color4B(100, 100, 0, 63));
+    EXPECT_EQ(node->GetParticles().color[0], Color4B(200, 100, 50, 255));
+}
