@@ -111,10 +111,16 @@ void Frame(QParticleSystem& node, std::vector<Color4B>& colors, std::vector<floa
     QParticleSystem::Update2(node, node.GetReadOnlyState(), node.GetState());
     const ParticleSystemParticles& ps = node.GetParticles();
     const unsigned n = static_cast<unsigned>(ps.array_size());
-    std::memcpy(colors.data(), ps.color.data(), n * sizeof(Color4B));
-    std::memcpy(sizes.data(), ps.size.data(), n * sizeof(float));
-    if (node.GetColorModule().enabled) node.GetColorModule().Update(ps, colors.data(), 0, n);
-    if (node.GetSizeModule().enabled) node.GetSizeModule().Update(ps, sizes.data(), 0, n);
+    // As the renderer: the colour module tints from the particles' colours, else they are copied.
+    if (node.GetColorModule().enabled)
+        node.GetColorModule().Update(ps, ps.color.data(), colors.data(), 0, n);
+    else
+        std::memcpy(colors.data(), ps.color.data(), n * sizeof(Color4B));
+    // As the renderer: without a size module the sizes are read in place, not copied.
+    if (node.GetSizeModule().enabled) {
+        std::memcpy(sizes.data(), ps.size.data(), n * sizeof(float));
+        node.GetSizeModule().Update(ps, sizes.data(), 0, n);
+    }
 }
 
 // Reads and writes once each array the heavy frame touches, with trivial arithmetic.

@@ -9,7 +9,7 @@ constexpr uint32_t kColorBySpeedSalt = 0x40EB95E4u;
 void ColorBySpeedModule::Update(const ParticleSystemReadOnlyState& roState, const ParticleSystemParticles& ps,
                                 engine::Color4B* colors, unsigned fromIndex, unsigned toIndex) const {
     const SpeedToTime timeOfSpeed(range, roState.GetRenderScale());
-    TintByGradient(gradient, kColorBySpeedSalt, ps, colors, fromIndex, toIndex, [&](unsigned i) {
+    TintByGradient(gradient, kColorBySpeedSalt, ps, colors, colors, fromIndex, toIndex, [&](unsigned i) {
         return timeOfSpeed((ps.velocity[i] + ps.animatedVelocity[i]).length());
     });
 }

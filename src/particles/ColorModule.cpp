@@ -8,11 +8,16 @@ constexpr uint32_t kColorSalt = 0x591BC05Cu;
 
 void ColorModule::Update(const ParticleSystemParticles& ps, engine::Color4B* colors, unsigned fromIndex,
                          unsigned toIndex) const {
+    Update(ps, colors, colors, fromIndex, toIndex);
+}
+
+void ColorModule::Update(const ParticleSystemParticles& ps, const engine::Color4B* source,
+                         engine::Color4B* colors, unsigned fromIndex, unsigned toIndex) const {
     // The arrays' addresses taken once: stores to colors could otherwise change them.
     const float* startLifetime = ps.startLifetime.data();
     const float* lifetime = ps.lifetime.data();
     TintByGradient(
-        gradient, kColorSalt, ps, colors, fromIndex, toIndex,
+        gradient, kColorSalt, ps, source, colors, fromIndex, toIndex,
         [startLifetime, lifetime](unsigned i) { return NormalizedAge(startLifetime[i], lifetime[i]); });
 }
 

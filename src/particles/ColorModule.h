@@ -24,6 +24,9 @@ public:
     // colors[from, to) (indexed like the particles) times the module's colour of each particle.
     void Update(const ParticleSystemParticles& ps, engine::Color4B* colors, unsigned fromIndex,
                 unsigned toIndex) const;
+    // colors[from, to) = source[from, to) times the module's colour (source may be colors).
+    void Update(const ParticleSystemParticles& ps, const engine::Color4B* source, engine::Color4B* colors,
+                unsigned fromIndex, unsigned toIndex) const;
     // The same for one particle, the gradients evaluated directly.
     void UpdateSingle(const ParticleSystemParticle& particle, engine::Color4B& color) const;
 };
@@ -35,11 +38,12 @@ inline uint32_t GradientLerpByte(uint32_t seed, uint32_t salt) {
     return (random.Get() >> 15) & 0xFFu;
 }
 
-// The colour modules' loop: colors[i] tinted by the gradient at timeOf(i), with the optimized
-// gradients built once for the call and one loop per state.
+// The colour modules' loop: colors[i] = source[i] (which may be colors[i]) tinted by the gradient at
+// timeOf(i), with the optimized gradients built once for the call and one loop per state.
 template <class TimeOf>
 void TintByGradient(const MinMaxGradient& gradient, uint32_t salt, const ParticleSystemParticles& ps,
-                    engine::Color4B* colors, unsigned fromIndex, unsigned toIndex, TimeOf timeOf) {
+                    const engine::Color4B* source, engine::Color4B* colors, unsigned fromIndex,
+                    unsigned toIndex, TimeOf timeOf) {
     OptimizedMinMaxGradient optimized;
     gradient.InitializeOptimized(optimized);
     switch (gradient.minMaxState) {
@@ -48,28 +52,28 @@ void TintByGradient(const MinMaxGradient& gradient, uint32_t salt, const Particl
             const OptimizedGradient& two = optimized.max;
             for (unsigned i = fromIndex; i < toIndex; ++i)
                 colors[i] = UnpackColor(
-                    MultiplyPacked(PackColor(colors[i]), two.EvaluateOneIntervalPacked(timeOf(i))));
+                    MultiplyPacked(PackColor(source[i]), two.EvaluateOneIntervalPacked(timeOf(i))));
             break;
         }
         for (unsigned i = fromIndex; i < toIndex; ++i)
-            colors[i] = MultiplyColor(colors[i], EvaluateGradient<kGEMGradient>(optimized, timeOf(i), 0));
+            colors[i] = MultiplyColor(source[i], EvaluateGradient<kGEMGradient>(optimized, timeOf(i), 0));
         break;
     case kMMGRandomBetweenTwoGradients:
         for (unsigned i = fromIndex; i < toIndex; ++i) {
             const uint32_t f = GradientLerpByte(ps.randomSeed[i], salt);
             colors[i] =
-                MultiplyColor(colors[i], EvaluateGradient<kGEMGradientMinMax>(optimized, timeOf(i), f));
+                MultiplyColor(source[i], EvaluateGradient<kGEMGradientMinMax>(optimized, timeOf(i), f));
         }
         break;
     case kMMGRandomBetweenTwoColors:
         for (unsigned i = fromIndex; i < toIndex; ++i) {
             const uint32_t f = GradientLerpByte(ps.randomSeed[i], salt);
-            colors[i] = MultiplyColor(colors[i], LerpColor(gradient.minColor, gradient.maxColor, f));
+            colors[i] = MultiplyColor(source[i], LerpColor(gradient.minColor, gradient.maxColor, f));
         }
         break;
     default:
         for (unsigned i = fromIndex; i < toIndex; ++i)
-            colors[i] = MultiplyColor(colors[i], gradient.maxColor);
+            colors[i] = MultiplyColor(source[i], gradient.maxColor);
         break;
     }
 }

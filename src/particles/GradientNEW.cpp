@@ -168,6 +168,10 @@ void GradientNEW::InitializeOptimized(OptimizedGradient& out) const {
         const uint32_t span = out.times[i] - out.times[i - 1];
         out.rcp[i] = (1u << 24) / (span == 0 ? 1 : span) + 1;
     }
+    if (n >= 2) {
+        out.firstTime = NormalizedTimeOf(out.times[0]);
+        out.secondTime = NormalizedTimeOf(out.times[1]);
+    }
 }
 
 } // namespace QLP

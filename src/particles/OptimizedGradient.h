@@ -4,6 +4,7 @@
 // reciprocal with 24 fractional bits, so a colour costs a short search, one multiplication,
 // one shift and one packed interpolation.
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -73,6 +74,18 @@ inline uint32_t GradientTimeFromNormalizedBranchless(float t) {
     return static_cast<uint32_t>(static_cast<int32_t>(0.5f + x * 65535.0f));
 }
 
+// The normalised time in [0, 1] that the branchless form turns into time16 exactly; that form
+// never decreases as its time grows, so clamping a time between two of these in floats gives
+// what clamping the converted time between their 16-bit times gives.
+inline float NormalizedTimeOf(uint32_t time16) {
+    float x = static_cast<float>(time16) / 65535.0f;
+    while (x > 0 && GradientTimeFromNormalizedBranchless(x) > time16)
+        x = std::nextafter(x, 0.0f);
+    while (x < 1 && GradientTimeFromNormalizedBranchless(x) < time16)
+        x = std::nextafter(x, 1.0f);
+    return x;
+}
+
 struct OptimizedGradient {
     static constexpr int kMaxKeys = 16;
 
@@ -80,6 +93,9 @@ struct OptimizedGradient {
     uint32_t times[kMaxKeys] = {};
     uint32_t rcp[kMaxKeys] = {}; // rcp[i] = 2^24 / (times[i] - times[i-1]) + 1; rcp[0] unused
     int32_t keyCount = 0;
+    // NormalizedTimeOf the first two key times, so the one-interval form clamps in floats
+    // (SSE2 has no 32-bit integer min or max).
+    float firstTime = 0, secondTime = 0;
 
     // Opaque white with fewer than two keys.
     engine::Color4B Evaluate(float t) const {
@@ -92,9 +108,9 @@ struct OptimizedGradient {
     // particles calling it vectorises.
     engine::Color4B EvaluateOneInterval(float t) const { return UnpackColor(EvaluateOneIntervalPacked(t)); }
     uint32_t EvaluateOneIntervalPacked(float t) const {
-        uint32_t time16 = GradientTimeFromNormalizedBranchless(t);
-        time16 = time16 < times[0] ? times[0] : time16;
-        time16 = time16 > times[1] ? times[1] : time16;
+        float x = t > firstTime ? t : firstTime; // NaN too
+        x = x < secondTime ? x : secondTime;
+        const uint32_t time16 = static_cast<uint32_t>(static_cast<int32_t>(0.5f + x * 65535.0f));
         const uint32_t f = ((time16 - times[0]) * rcp[1]) >> 16;
         return LerpPacked(PackColor(colors[0]), PackColor(colors[1]), f);
     }

@@ -168,13 +168,16 @@ Vec3 ScaleOf(const Mat4& m) {
 void UpdateModulesNonIncremental(const QParticleSystem& system, const ParticleSystemParticles& ps,
                                  ParticleSystemParticlesTempData& temp, size_t fromIndex, size_t toIndex) {
     const Vec3 emitter = Transform::GetLocalToWorldMatrixNoScale(&system).getTranslation();
-    for (size_t i = fromIndex; i < toIndex; ++i) {
-        temp.color[i] = ps.color[i];
-        temp.size[i] = ps.size[i];
-        temp.emitterPosition[i] = emitter;
-    }
+    std::fill(temp.emitterPosition + fromIndex, temp.emitterPosition + toIndex, emitter);
+    // Without a size module the per-frame sizes are the particles' own, read in place.
+    if (temp.size != ps.size.data())
+        std::copy(ps.size.begin() + fromIndex, ps.size.begin() + toIndex, temp.size + fromIndex);
     const unsigned from = static_cast<unsigned>(fromIndex), to = static_cast<unsigned>(toIndex);
-    if (system.GetColorModule().enabled) system.GetColorModule().Update(ps, temp.color, from, to);
+    // The colour module tints from the particles' colours; without it they are copied.
+    if (system.GetColorModule().enabled)
+        system.GetColorModule().Update(ps, ps.color.data(), temp.color, from, to);
+    else
+        std::copy(ps.color.begin() + fromIndex, ps.color.begin() + toIndex, temp.color + fromIndex);
     if (system.GetColorBySpeedModule().enabled)
         system.GetColorBySpeedModule().Update(system.GetReadOnlyState(), ps, temp.color, from, to);
     if (system.GetSizeModule().enabled) system.GetSizeModule().Update(ps, temp.size, from, to);
@@ -228,16 +231,18 @@ void ParticleSystemRenderer::RenderInternal(QParticleSystem& system, ParticleSys
     if (quads) n = std::min(n, static_cast<size_t>(system.getQuadCapacity())); // the buffer's room
 
     Block<Color4B> colors = AllocateBlock<Color4B>(n);
-    Block<float> sizes = AllocateBlock<float>(n);
+    const bool sizesChange = system.GetSizeModule().enabled || system.GetSizeBySpeedModule().enabled;
+    Block<float> sizes = sizesChange ? AllocateBlock<float>(n) : Block<float>();
     Block<Vec3> emitterPositions = AllocateBlock<Vec3>(n);
     Block<float> sheetIndex = system.GetUVModule().enabled ? AllocateBlock<float>(n) : Block<float>();
-    if (!colors || !sizes || !emitterPositions || (system.GetUVModule().enabled && !sheetIndex)) {
+    if (!colors || (sizesChange && !sizes) || !emitterPositions ||
+        (system.GetUVModule().enabled && !sheetIndex)) {
         engine::log("ParticleSystemRenderer: no room for the per-frame values of %zu particles", n);
         return;
     }
     ParticleSystemParticlesTempData temp;
     temp.color = colors.get();
-    temp.size = sizes.get();
+    temp.size = sizesChange ? sizes.get() : ps.size.data();
     temp.emitterPosition = emitterPositions.get();
     temp.sheetIndex = sheetIndex.get();
     temp.particleCount = static_cast<int32_t>(n);

@@ -1,6 +1,7 @@
 // Gradients: the shared key entries, the setters with their sort and validation, the merged
 // optimized form, the packed integer interpolation and MinMaxGradient's states.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -301,6 +302,42 @@ TEST(OptimizedGradient, TintingIsTheProductOverTwoHundredFiftySixOfEveryPairOfBy
                     ADD_FAILURE() << "channel at bit " << shift << ": " << c << " times " << m;
                     return;
                 }
+            }
+        }
+    }
+}
+
+TEST(OptimizedGradient, EveryTimeOfSixteenBitsHasANormalizedTimeThatConvertsBackToIt) {
+    for (uint32_t time16 = 0; time16 <= 65535; ++time16) {
+        const float x = NormalizedTimeOf(time16);
+        if (!(x >= 0 && x <= 1) || GradientTimeFromNormalizedBranchless(x) != time16) {
+            ADD_FAILURE() << time16 << " gives " << x;
+            return;
+        }
+    }
+}
+
+TEST(OptimizedGradient, TheOneIntervalFormGivesTheGeneralFormAtEveryTime) {
+    const float keyTimes[][2] = {{0, 1}, {0.25f, 0.75f}, {0.3f, 0.3f}, {0.001f, 0.999f}};
+    for (const auto& keys : keyTimes) {
+        SCOPED_TRACE(keys[0]);
+        GradientNEW g;
+        const ColorKey colors[2] = {{Color4F(0.1f, 0.9f, 0.4f, 1), keys[0]},
+                                    {Color4F(1, 0.2f, 0.7f, 0.5f), keys[1]}};
+        const AlphaKey alphas[2] = {{1, keys[0]}, {0.5f, keys[1]}};
+        g.SetKeys(colors, 2, alphas, 2);
+        OptimizedGradient opt;
+        g.InitializeOptimized(opt);
+        if (opt.keyCount != 2) continue; // equal times merge into one key
+        std::vector<float> ts = {-1.0f, 2.0f, std::nanf(""), INFINITY, -INFINITY, -0.0f};
+        for (uint32_t time16 = 0; time16 <= 65535; ++time16) {
+            const float x = NormalizedTimeOf(time16);
+            ts.insert(ts.end(), {x, std::nextafter(x, -1.0f), std::nextafter(x, 2.0f)});
+        }
+        for (float t : ts) {
+            if (PackColor(opt.EvaluateOneInterval(t)) != PackColor(opt.Evaluate(t))) {
+                ADD_FAILURE() << "at " << t;
+                return;
             }
         }
     }

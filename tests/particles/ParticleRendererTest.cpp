@@ -294,3 +294,42 @@ TEST_F(ParticleRenderer, OrthographicDrawsReadTwoFloatsOfEachPosition) {
     EXPECT_EQ(commands.back().draws[0].positionSize, 2);
     EXPECT_EQ(commands.back().draws[0].vertices[0].vertices.z, 0.0f);
 }
+
+TEST_F(ParticleRenderer, TheSizeModuleScalesTheDrawnQuadAndNotTheParticle) {
+    struct Row {
+        const char* name;
+        bool sizeModule;
+        float halfWidth;
+    } rows[] = {{"without a size module the particle's own size", false, 1},
+                {"a size module of one half", true, 0.5f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QParticleSystem* node = quietNode();
+        node->GetReadOnlyState().scalingMode = kScalingModeShape;
+        scene->addChild(node);
+        addParticle(node, Vec3(0, 0, 0));
+        node->GetParticles().size[0] = 2;
+        node->GetSizeModule().enabled = row.sizeModule;
+        node->GetSizeModule().curve.minMaxState = kMMCScalar;
+        node->GetSizeModule().curve.scalar = 0.5f;
+        node->GetSizeModule().curve.BuildCurves();
+        node->allocMemory(1);
+        node->GetRenderer().Render(*node, node->getQuads(), node->getNodeToWorldTransform());
+        EXPECT_NEAR(node->getQuads()[0].tr.vertices.x, row.halfWidth, 1e-4f);
+        EXPECT_EQ(node->GetParticles().size[0], 2.0f);
+    }
+}
+
+TEST_F(ParticleRenderer, TheColourModuleTintsTheDrawnQuadAndNotTheParticle) {
+    QParticleSystem* node = quietNode();
+    scene->addChild(node);
+    addParticle(node, Vec3(0, 0, 0));
+    node->GetParticles().color[0] = Color4B(200, 100, 50, 255);
+    node->GetColorModule().enabled = true;
+    node->GetColorModule().gradient.minMaxState = kMMGColor;
+    node->GetColorModule().gradient.maxColor = Color4B(127, 255, 0, 63);
+    node->allocMemory(1);
+    node->GetRenderer().Render(*node, node->getQuads(), node->getNodeToWorldTransform());
+    EXPECT_EQ(node->getQuads()[0].tl.colors, Color4B(100, 100, 0, 63));
+    EXPECT_EQ(node->GetParticles().color[0], Color4B(200, 100, 50, 255));
+}
