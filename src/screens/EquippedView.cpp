@@ -171,19 +171,16 @@ void EquippedView::putInto(Slot slot, Equip* item, const char* timeline) {
 }
 
 void EquippedView::onDefaultEquip(Equip* item) {
-    if (!item) return;
-    auto full = [this](Slot slot) { return _slots[slot] && _slots[slot]->getEquip(); };
-    const Slot slot = slotFor(item->weaponType, full(kDrone1), full(kDrone2));
-    if (slot == kSlotCount) {
-        playAnimation("drone_select");
-        _pendingDrone = item;
-        _droneSelect = true;
-        return;
-    }
-    putInto(slot, item, "default");
+    equipWith(item, "default");
 }
 
 void EquippedView::onEquip(Equip* item) {
+    equipWith(item, "equip");
+}
+
+// Into its kind's slot with the timeline; a drone with both drone slots taken waits for the
+// player to pick one.
+void EquippedView::equipWith(Equip* item, const char* timeline) {
     if (!item) return;
     auto full = [this](Slot slot) { return _slots[slot] && _slots[slot]->getEquip(); };
     const Slot slot = slotFor(item->weaponType, full(kDrone1), full(kDrone2));
@@ -193,7 +190,7 @@ void EquippedView::onEquip(Equip* item) {
         _droneSelect = true;
         return;
     }
-    putInto(slot, item, "equip");
+    putInto(slot, item, timeline);
 }
 
 float EquippedView::onCancelEquip(Equip* item) {

@@ -60,6 +60,7 @@ public:
     std::function<void(Equip*)> _onDroneChosen;
 
 private:
+    void equipWith(Equip* item, const char* timeline);
     void putInto(Slot slot, Equip* item, const char* timeline);
     void clickSlot(Slot slot);
     void chooseDroneSlot(Slot slot);
