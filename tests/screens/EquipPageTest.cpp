@@ -26,6 +26,7 @@
 #include "screens/RarityInfoLayer.h"
 #include "screens/TalentManager.h"
 #include "support/BuiltContentTest.h"
+#include "support/MenuScreenTest.h"
 #include "support/ModelTest.h"
 #include "support/ScreenTest.h"
 #include "ui/WqClassLoader.h"
@@ -62,32 +63,11 @@ Equip* owned(int id) {
     return nullptr;
 }
 
-class EquipPageTest : public apptest::BuiltContentTest {
+class EquipPageTest : public screenstest::MenuScreenTest {
 protected:
     void SetUp() override {
-        BuiltContentTest::SetUp();
-        registerNodeLoaderLibrary(gameClassLoaders());
-        auto* view = engine::GLView::create("equip");
-        view->setFrameSize(640, 1280);
-        view->setDesignResolutionSize(640, 1280, engine::ResolutionPolicy::FIXED_WIDTH);
-        engine::Director::getInstance()->setOpenGLView(view);
-        const std::string dbPath = directory + "/PlaneDB.db";
-        ASSERT_TRUE(apptest::openSampleDatabase(dbPath));
-        ASSERT_TRUE(screenstest::createPlayerTables());
-        EquipManager::getInstance()->clearNewEquipList();
-        analytics::AnalyticsKit::getInstance()->reset();
-        apptest::RecordingSound::install();
+        MenuScreenTest::SetUp();
         data()->setUsrTech_Equip(false);
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        frame();
-    }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        engine::Director::getInstance()->setOpenGLView(nullptr);
-        QorWise::destroyInstance();
-        QXSQLiteManager::getInstance()->closeDB();
-        BuiltContentTest::TearDown();
     }
 
     EquipScrollView* openPage() {
@@ -118,7 +98,6 @@ protected:
         return node && node->isVisible();
     }
 
-    engine::Scene* scene = nullptr;
     EquipView* page = nullptr;
 };
 

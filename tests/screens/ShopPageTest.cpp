@@ -48,6 +48,7 @@
 #include "engine/Random.h"
 #include "sdk/ads/AdUtils.h"
 #include "support/BuiltContentTest.h"
+#include "support/MenuScreenTest.h"
 #include "support/LocalZone.h"
 #include "support/ModelTest.h"
 #include "support/ScreenTest.h"
@@ -106,37 +107,18 @@ bool shown(WqCoreLayer* layer, const char* name) {
     return node && node->isVisible();
 }
 
-class ShopPageTest : public apptest::BuiltContentTest {
+class ShopPageTest : public screenstest::MenuScreenTest {
 protected:
     void SetUp() override {
-        BuiltContentTest::SetUp();
+        MenuScreenTest::SetUp();
         setNow(kLocalHalfPastMidnight);
-        registerNodeLoaderLibrary(gameClassLoaders());
-        auto* view = engine::GLView::create("shop");
-        view->setFrameSize(640, 1280);
-        view->setDesignResolutionSize(640, 1280, engine::ResolutionPolicy::FIXED_WIDTH);
-        engine::Director::getInstance()->setOpenGLView(view);
         dbPath = directory + "/PlaneDB.db";
-        ASSERT_TRUE(apptest::openSampleDatabase(dbPath));
-        ASSERT_TRUE(screenstest::createPlayerTables());
         engine::seedRandom(kSeed);
-        analytics::AnalyticsKit::getInstance()->reset();
-        sound = apptest::RecordingSound::install();
         DownBarView::equipNoticeState = DownBarView::kNoticeNone;
         video()->setPageReady(GoodsLayer::kVideoPage, false);
         data()->setGemNum(0);
         data()->setCoinNum(0);
         shop()->init();
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        frame();
-    }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        engine::Director::getInstance()->setOpenGLView(nullptr);
-        QorWise::destroyInstance();
-        QXSQLiteManager::getInstance()->closeDB();
-        BuiltContentTest::TearDown();
     }
 
     void openPage() {
@@ -206,9 +188,7 @@ protected:
         return n;
     }
 
-    engine::Scene* scene = nullptr;
     ShopView* page = nullptr;
-    apptest::RecordingSound* sound = nullptr;
     std::string dbPath;
 
 private:

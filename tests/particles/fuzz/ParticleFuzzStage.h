@@ -1,25 +1,12 @@
 #pragma once
-// What the particle fuzz targets share: a director with a 640 x 1280 view and a running scene,
-// the log silenced, and the end of each input: the autorelease pool drained and the caches
-// emptied of what nobody holds, so that one input's pictures do not count as leaked by the
-// next.
+// What the particle fuzz targets add to the shared fuzz stage: a node played for a few frames,
+// and the end of each input: the autorelease pool drained and the caches emptied of what
+// nobody holds, so that one input's pictures do not count as leaked by the next.
 
 #include "engine/engine.h"
+#include "support/FuzzStage.h"
 
-struct FuzzStage {
-    engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = nullptr;
-
-    FuzzStage() {
-        engine::setLogSink([](const std::string&) {});
-        auto* view = engine::GLView::create("fuzz");
-        view->setFrameSize(640, 1280);
-        view->setDesignResolutionSize(640, 1280, engine::ResolutionPolicy::FIXED_WIDTH);
-        director->setOpenGLView(view);
-        scene = engine::Scene::create();
-        director->runWithScene(scene);
-        director->step(0);
-    }
+struct FuzzStage : fuzzsupport::Stage {
     // Puts node on the stage for frames steps of dt, then takes it off.
     void play(engine::Node* node, int frames, float dt) {
         if (!node) return;
