@@ -8,6 +8,13 @@
 // the same run, interleaved (the goal is 5 or more); "same_contacts" is 1 when both found the
 // same hits. Also: allocations per step and the pool sizes after the run.
 //
+// What bounds the ratio, measured in the same run: "pairs_ratio", all bullet-enemy pairs against
+// the pairs the grid's cells hold (what the grid alone saves); "shapes_us", every bullet's
+// collide state and shape, which both passes take; "effects_us", the hits of the pass applied
+// alone (damage, timelines, sounds), the same on both sides. "grid_ratio_ceiling" is the ratio
+// the grid would reach if placing the bullets in cells and walking the cells cost nothing: the
+// reference's time over the shared work plus the grid's pairs at the reference's cost per pair.
+//
 // Hits change the world (a bullet that hits is spent, a shot-down bullet too): after every
 // pass the spent bullets are made whole again, untimed, so each pass sees the same world.
 //
@@ -208,6 +215,30 @@ public:
     std::vector<Item*> pickups;
 };
 
+// The bullet-enemy pairs the grid's cells hold, the bullets and enemies placed as the pass does.
+long gridPairs(const engine::Vector<PlayerBullet*>& bullets, const engine::Vector<BaseEnemy*>& enemies) {
+    PlaneCollideEngine* collide = PlaneCollideEngine::getInstance();
+    const auto& grid = collide->getGrid();
+    long pairs = 0;
+    for (int cell = 0; cell < PlaneCollideEngine::kCells; ++cell) {
+        long inCell = 0;
+        for (BaseEnemy* enemy : enemies) {
+            if (!enemy->getCollideState()) continue;
+            const engine::Vec2 p = enemy->getCollidePos();
+            const float half = PlaneCollideEngine::kEnemyBox / 2;
+            inCell += engine::Rect(p.x - half, p.y - half, 2 * half, 2 * half).intersectsRect(grid[cell]);
+        }
+        long bulletsInCell = 0;
+        for (PlayerBullet* bullet : bullets) {
+            if (!bullet->getCollideState()) continue;
+            const engine::Vec2 p = collide->pointOf(collide->getShape(bullet), bullet);
+            bulletsInCell += bullet->isLazer() || grid[cell].containsPoint(p);
+        }
+        pairs += inCell * bulletsInCell;
+    }
+    return pairs;
+}
+
 // The reference: every bullet against every enemy, with the grid pass's rules and its shortcuts
 // (shapes taken once per pass, the parts of the pass, the collide state asked in full once), so
 // that the two differ only by the grid.
@@ -268,8 +299,9 @@ void battleStepCollisions(benchmark::State& state) {
     World world;
     PlaneCollideEngine* collide = PlaneCollideEngine::getInstance();
     BulletManager* bullets = BulletManager::getInstance();
-    double gridSeconds = 0, bruteSeconds = 0;
+    double gridSeconds = 0, bruteSeconds = 0, shapeSeconds = 0, effectSeconds = 0;
     long stepAllocations = 0, steps = 0, contactCount = 0;
+    double pairsRatio = 0;
     bool sameContacts = true;
     for (auto _ : state) {
         // The whole collision part of a step, as the director runs it.
@@ -299,6 +331,33 @@ void battleStepCollisions(benchmark::State& state) {
         bruteSeconds += seconds(start);
         const auto bruteContacts = world.contacts();
         sameContacts = sameContacts && gridContacts == bruteContacts;
+
+        // The work both passes share: the bullets' shapes, and the same hits applied alone.
+        world.restore();
+        start = std::chrono::steady_clock::now();
+        int shaped = 0;
+        for (PlayerBullet* bullet : playerBullets)
+            if (bullet->getCollideState()) shaped += collide->getShape(bullet).type == CollideType::Rect;
+        shapeSeconds += seconds(start);
+        benchmark::DoNotOptimize(shaped);
+        start = std::chrono::steady_clock::now();
+        std::vector<int> hitIds;
+        for (size_t i = 0; i < gridContacts.size(); ++i) {
+            if (gridContacts[i].empty()) continue;
+            PlayerBullet* bullet = playerBullets.at(i);
+            hitIds.clear();
+            for (int id : gridContacts[i]) {
+                hitIds.push_back(id);
+                collide->doHitBulletWithEnemy(bullet, collide->getEnemyById(enemies, id));
+            }
+            bullet->doCollideWithEnemy(hitIds);
+        }
+        effectSeconds += seconds(start);
+        if (pairsRatio == 0) {
+            world.restore();
+            const long pairs = gridPairs(playerBullets, enemies);
+            pairsRatio = pairs ? static_cast<double>(playerBullets.size() * enemies.size()) / pairs : 0;
+        }
         for (const auto& hits : gridContacts)
             contactCount += static_cast<long>(hits.size());
     }
@@ -306,6 +365,15 @@ void battleStepCollisions(benchmark::State& state) {
     state.counters["grid_us"] = steps ? gridSeconds / static_cast<double>(steps) * 1e6 : 0;
     state.counters["brute_us"] = steps ? bruteSeconds / static_cast<double>(steps) * 1e6 : 0;
     state.counters["same_contacts"] = sameContacts ? 1 : 0;
+    state.counters["pairs_ratio"] = pairsRatio;
+    const double perStep = steps ? 1e6 / static_cast<double>(steps) : 0;
+    const double shapes = shapeSeconds * perStep, effects = effectSeconds * perStep,
+                 brute = bruteSeconds * perStep;
+    state.counters["shapes_us"] = shapes;
+    state.counters["effects_us"] = effects;
+    const double shared = shapes + effects;
+    const double ceilingTime = pairsRatio > 0 ? shared + (brute - shared) / pairsRatio : 0;
+    state.counters["grid_ratio_ceiling"] = ceilingTime > 0 ? brute / ceilingTime : 0;
     state.counters["contacts"] = steps ? static_cast<double>(contactCount) / static_cast<double>(steps) : 0;
     state.counters["allocs_per_step"] =
         steps ? static_cast<double>(stepAllocations) / static_cast<double>(steps) : 0;

@@ -408,17 +408,17 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemy(const engine::Vector<PlayerB
         for (int cell = 0; cell < kCells; ++cell)
             if (box.intersectsRect(_grid[cell])) _enemyCells[cell].push_back(i);
     }
-    _passBullets.clear();
+    _passShapes.clear();
     for (PlayerBullet* bullet : bullets) {
         if (!stillCollides(bullet)) continue;
         const Shape shape = getShape(bullet);
         const engine::Vec2 p = pointOf(shape, bullet);
         if (!QX_ShotUtils::inScreen(p)) continue; // its collide state, from the point taken once
-        const size_t index = _passBullets.size();
-        _passBullets.push_back(PassObject{bullet, shape});
+        const CellBullet entry{bullet, static_cast<uint32_t>(_passShapes.size())};
+        _passShapes.push_back(shape);
         if (bullet->isLazer()) {
             for (auto& cell : _bulletCells)
-                cell.push_back(index);
+                cell.push_back(entry);
             continue;
         }
         // A cell is its column's span across by its row's span up, so the point is placed by
@@ -430,7 +430,7 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemy(const engine::Vector<PlayerB
             const engine::Rect& span = _grid[column * kRows];
             if (!(p.x >= span.getMinX() && p.x <= span.getMaxX())) continue;
             for (int row = 0; row < kRows; ++row)
-                if (inRow[row]) _bulletCells[column * kRows + row].push_back(index);
+                if (inRow[row]) _bulletCells[column * kRows + row].push_back(entry);
         }
     }
 
@@ -438,10 +438,14 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemy(const engine::Vector<PlayerB
     const bool severalEnemies = enemies.size() > 1;
     for (int cell = 0; cell < kCells; ++cell) {
         if (_enemyCells[cell].empty() || _bulletCells[cell].empty()) continue;
-        for (size_t bulletIndex : _bulletCells[cell]) {
-            auto* bullet = static_cast<PlayerBullet*>(_passBullets[bulletIndex].object);
+        const std::vector<CellBullet>& cellBullets = _bulletCells[cell];
+        const size_t count = cellBullets.size();
+        for (size_t j = 0; j < count; ++j) {
+            // The bullets of a cell lie all over the heap: their flags are fetched a few ahead.
+            if (j + 4 < count) __builtin_prefetch(cellBullets[j + 4].bullet->collideFlags());
+            PlayerBullet* bullet = cellBullets[j].bullet;
             if (!stillCollides(bullet)) continue;
-            const Shape& shape = _passBullets[bulletIndex].shape;
+            const Shape& shape = _passShapes[cellBullets[j].shape];
             _hitIds.clear();
             const std::vector<int>& hitBefore = bullet->getHitIds();
             auto hitBeforeHas = [&hitBefore](int id) {

@@ -217,9 +217,15 @@ private:
 
     // Scratch of the passes, kept to spare the allocations of every step.
     std::array<std::vector<size_t>, kCells> _enemyCells;
-    std::array<std::vector<size_t>, kCells> _bulletCells;
+    // A bullet in a cell: the bullet itself, so that a cell's walk reads its flags without going
+    // through its shape, and where its shape lies.
+    struct CellBullet {
+        PlayerBullet* bullet;
+        uint32_t shape; // in _passShapes
+    };
+    std::array<std::vector<CellBullet>, kCells> _bulletCells;
+    std::vector<Shape> _passShapes;
     std::vector<PassEnemy> _passEnemies;
-    std::vector<PassObject> _passBullets;
     std::vector<int> _hitIds;
     std::vector<PassObject> _shootable;
     std::vector<Reach> _shootableReach;

@@ -108,6 +108,8 @@ public:
     bool getCollideSwitch() const { return _collideSwitch; }
     void setCollideSwitch(bool on) { _collideSwitch = on; }
     bool isDestroyed() const { return _destroyed; }
+    // Where the switch and the destroyed flag lie, for the collision passes to fetch ahead.
+    const void* collideFlags() const { return &_collideSwitch; }
     void setDestroyed(bool destroyed) { _destroyed = destroyed; }
     // Not set here; its meaning belongs to the subclass.
     bool isMarked() const { return _marked; }
