@@ -240,8 +240,8 @@ long gridPairs(const engine::Vector<PlayerBullet*>& bullets, const engine::Vecto
 }
 
 // The reference: every bullet against every enemy, with the grid pass's rules and its shortcuts
-// (shapes taken once per pass, the parts of the pass, the collide state asked in full once), so
-// that the two differ only by the grid.
+// (shapes taken once per pass, the parts of the pass, the collide state asked in full once, the
+// flags fetched ahead), so that the two differ only by the grid.
 void bruteForcePass(const engine::Vector<PlayerBullet*>& bullets, const engine::Vector<BaseEnemy*>& enemies) {
     using Shape = PlaneCollideEngine::Shape;
     PlaneCollideEngine* collide = PlaneCollideEngine::getInstance();
@@ -259,7 +259,10 @@ void bruteForcePass(const engine::Vector<PlayerBullet*>& bullets, const engine::
     }
     std::vector<int> hitIds;
     const bool severalEnemies = enemies.size() > 1;
-    for (PlayerBullet* bullet : bullets) {
+    for (size_t i = 0; i < bullets.size(); ++i) {
+        // The bullets' flags fetched a few ahead, as the grid's cells do.
+        if (i + 4 < bullets.size()) __builtin_prefetch(bullets.at(i + 4)->collideFlags());
+        PlayerBullet* bullet = bullets.at(i);
         if (!bullet->getCollideState()) continue;
         const Shape shape = collide->getShape(bullet);
         hitIds.clear();
@@ -301,8 +304,15 @@ void battleStepCollisions(benchmark::State& state) {
     BulletManager* bullets = BulletManager::getInstance();
     double gridSeconds = 0, bruteSeconds = 0, shapeSeconds = 0, effectSeconds = 0;
     long stepAllocations = 0, steps = 0, contactCount = 0;
-    double pairsRatio = 0;
     bool sameContacts = true;
+    // What the grid alone saves, on the world every pass starts from.
+    double pairsRatio = 0;
+    {
+        const engine::Vector<PlayerBullet*> playerBullets = bullets->getPlayerBulletList();
+        const engine::Vector<BaseEnemy*> enemies = world.wave->getCollideEnemyList();
+        const long pairs = gridPairs(playerBullets, enemies);
+        if (pairs) pairsRatio = static_cast<double>(playerBullets.size() * enemies.size()) / pairs;
+    }
     for (auto _ : state) {
         // The whole collision part of a step, as the director runs it.
         world.restore();
@@ -353,11 +363,6 @@ void battleStepCollisions(benchmark::State& state) {
             bullet->doCollideWithEnemy(hitIds);
         }
         effectSeconds += seconds(start);
-        if (pairsRatio == 0) {
-            world.restore();
-            const long pairs = gridPairs(playerBullets, enemies);
-            pairsRatio = pairs ? static_cast<double>(playerBullets.size() * enemies.size()) / pairs : 0;
-        }
         for (const auto& hits : gridContacts)
             contactCount += static_cast<long>(hits.size());
     }
