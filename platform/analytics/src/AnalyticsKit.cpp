@@ -32,14 +32,22 @@ void keepBounded(std::vector<TrackedEvent>& records, TrackedEvent record, size_t
 
 const char* TrackedEvent::callName(Call call) {
     switch (call) {
-    case Call::Track: return "track";
-    case Call::TrackFirst: return "track_first";
-    case Call::TrackUpdatable: return "track_update";
-    case Call::UserSet: return "user_set";
-    case Call::UserSetOnce: return "user_setOnce";
-    case Call::UserAdd: return "user_add";
-    case Call::SuperProperties: return "super_properties";
-    case Call::AutoTrack: return "auto_track";
+    case Call::Track:
+        return "track";
+    case Call::TrackFirst:
+        return "track_first";
+    case Call::TrackUpdatable:
+        return "track_update";
+    case Call::UserSet:
+        return "user_set";
+    case Call::UserSetOnce:
+        return "user_setOnce";
+    case Call::UserAdd:
+        return "user_add";
+    case Call::SuperProperties:
+        return "super_properties";
+    case Call::AutoTrack:
+        return "auto_track";
     }
     return "track";
 }
@@ -97,7 +105,8 @@ void AnalyticsKit::userAdd(const AnalyticsProperties& properties) {
 
 void AnalyticsKit::setSuperProperties(const AnalyticsProperties& properties) {
     json11::Json::object merged = _superProperties.object_items();
-    for (const auto& [key, value] : properties.values().object_items())
+    const json11::Json values = properties.values();
+    for (const auto& [key, value] : values.object_items())
         merged[key] = value;
     _superProperties = merged;
     keep({"", properties.values(), properties.types(), TrackedEvent::Call::SuperProperties, ""});
@@ -110,7 +119,8 @@ void AnalyticsKit::enableAutoTrack() {
 
 void AnalyticsKit::keep(TrackedEvent record) {
     appendLine(record);
-    const bool isEvent = record.call == TrackedEvent::Call::Track || record.call == TrackedEvent::Call::TrackFirst ||
+    const bool isEvent = record.call == TrackedEvent::Call::Track ||
+                         record.call == TrackedEvent::Call::TrackFirst ||
                          record.call == TrackedEvent::Call::TrackUpdatable;
     if (isEvent) {
         ++_trackedCount;
@@ -138,7 +148,8 @@ void AnalyticsKit::setLimits(size_t fileBytes, size_t keptRecords) {
 
 std::string AnalyticsKit::lineOf(const TrackedEvent& record) {
     if (isPlainTrack(record))
-        return json11::Json(json11::Json::object{{"event", record.name}, {"properties", record.properties}}).dump();
+        return json11::Json(json11::Json::object{{"event", record.name}, {"properties", record.properties}})
+            .dump();
     json11::Json::object line = {{"call", TrackedEvent::callName(record.call)},
                                  {"properties", record.properties},
                                  {"types", record.types}};

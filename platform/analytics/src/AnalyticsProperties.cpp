@@ -30,7 +30,8 @@ AnalyticsProperties& AnalyticsProperties::setDateTime(const std::string& key, co
     return set(key, text, "date-time");
 }
 
-AnalyticsProperties& AnalyticsProperties::setList(const std::string& key, const std::vector<std::string>& texts) {
+AnalyticsProperties& AnalyticsProperties::setList(const std::string& key,
+                                                  const std::vector<std::string>& texts) {
     return set(key, json11::Json::array(texts.begin(), texts.end()), "text list");
 }
 
@@ -47,7 +48,8 @@ AnalyticsProperties& AnalyticsProperties::setList(const std::string& key,
     return set(key, std::move(values), json11::Json::object{{"object list", std::move(types)}});
 }
 
-AnalyticsProperties& AnalyticsProperties::setJsonObject(const std::string& key, const AnalyticsProperties& object) {
+AnalyticsProperties& AnalyticsProperties::setJsonObject(const std::string& key,
+                                                        const AnalyticsProperties& object) {
     return set(key, object._values, json11::Json::object{{"object", object._types}});
 }
 

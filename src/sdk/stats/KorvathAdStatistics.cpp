@@ -69,8 +69,8 @@ void KorvathAdStatistics::sendAdPositionShow(const std::string& position) {
 void KorvathAdStatistics::sendDayShows(int last, int day) {
     const int times = KorvathFile::getInstance()->getAdShowForDay(last);
     KorvathTool::AdLog("【AdShow】发送每天广告展示数据,第%d天，广告展示数：%d", last, times);
-    const std::string data = "packname=" + KorvathPlatform::getPackageName() + "&times=" + std::to_string(times) +
-                             "&spareDay=" + std::to_string(last);
+    const std::string data = "packname=" + KorvathPlatform::getPackageName() +
+                             "&times=" + std::to_string(times) + "&spareDay=" + std::to_string(last);
     KorvathNet::getInstance()->sendHttp(
         NET_ACT_AD_SHOW_DAY, data,
         [last, day](const std::string& reply) {
@@ -84,9 +84,9 @@ void KorvathAdStatistics::sendDayShows(int last, int day) {
 void KorvathAdStatistics::sendAdVipUser() {
     KorvathFile* file = KorvathFile::getInstance();
     if (file->getAdVipUserSend() || file->getTotalInterstitialAdClickNum() <= kVipClicks) return;
-    const std::string json =
-        json11::Json(json11::Json::object{{"gghm", file->getDeviceId()}, {"pn", KorvathPlatform::getPackageName()}})
-            .dump();
+    const std::string json = json11::Json(json11::Json::object{{"gghm", file->getDeviceId()},
+                                                               {"pn", KorvathPlatform::getPackageName()}})
+                                 .dump();
     KorvathTool::AdLog("sendAdVipUser_data_decrypt:%s", json.c_str());
     const std::string data = KorvathTool::getInstance()->encrypt(json);
     KorvathTool::AdLog("sendAdVipUser_data_encrypt:%s", data.c_str());
@@ -97,7 +97,8 @@ void KorvathAdStatistics::sendAdVipUser() {
             std::string error;
             const json11::Json parsed = json11::Json::parse(reply, error);
             const json11::Json& status = parsed["status"];
-            if (status.is_number() && status.number_value() == 1) KorvathFile::getInstance()->setAdVipUserSend();
+            if (status.is_number() && status.number_value() == 1)
+                KorvathFile::getInstance()->setAdVipUserSend();
         },
         kRetries, kRetryDelaySeconds);
 }

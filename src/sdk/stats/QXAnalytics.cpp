@@ -47,7 +47,8 @@ void LogCenter_first(const std::string& name, const AnalyticsProperties& propert
     AnalyticsKit::getInstance()->trackFirst(name, copy);
 }
 
-void LogCenter_update(const std::string& name, const AnalyticsProperties& properties, const std::string& eventId) {
+void LogCenter_update(const std::string& name, const AnalyticsProperties& properties,
+                      const std::string& eventId) {
     AnalyticsKit::getInstance()->trackUpdatable(name, properties, eventId);
 }
 
@@ -207,7 +208,8 @@ void QXAnalytics::addLevelStartNum() {
 }
 
 void QXAnalytics::firstRevive() {
-    AnalyticsKit::getInstance()->userSetOnce(AnalyticsProperties().setDateTime("ta_firstReviveTime", localTimeText()));
+    AnalyticsKit::getInstance()->userSetOnce(
+        AnalyticsProperties().setDateTime("ta_firstReviveTime", localTimeText()));
 }
 
 void QXAnalytics::onAdSourceGot(const std::string& country, const std::string& subChannelCreative,
@@ -287,16 +289,16 @@ void QXAnalytics::calWaveStopId(int level, int wave) {
 void QXAnalytics::onWaveEnd() {
     calWaveStopId(_levelId, _waveNum);
     _waveEndTime = GameClock::now();
-    LogCenter("TA_WaveEnd", AnalyticsProperties()
-                                .setNumber("ta_levelId", _levelId)
-                                .setString("ta_waveId", waveCode())
-                                .setNumber("ta_planeId", _planeId)
-                                .setNumber("ta_planeLv", _planeLevel)
-                                .setList("ta_getSkillList", _skills)
-                                .setNumber("ta_levelTime", std::difftime(_waveEndTime, _levelStartTime) -
-                                                               _levelBackgroundSeconds)
-                                .setNumber("ta_waveTime", std::difftime(_waveEndTime, _waveStartTime) -
-                                                              _waveBackgroundSeconds));
+    LogCenter(
+        "TA_WaveEnd",
+        AnalyticsProperties()
+            .setNumber("ta_levelId", _levelId)
+            .setString("ta_waveId", waveCode())
+            .setNumber("ta_planeId", _planeId)
+            .setNumber("ta_planeLv", _planeLevel)
+            .setList("ta_getSkillList", _skills)
+            .setNumber("ta_levelTime", std::difftime(_waveEndTime, _levelStartTime) - _levelBackgroundSeconds)
+            .setNumber("ta_waveTime", std::difftime(_waveEndTime, _waveStartTime) - _waveBackgroundSeconds));
     ++_waveNum;
 }
 

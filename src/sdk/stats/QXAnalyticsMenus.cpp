@@ -23,8 +23,9 @@ int levelPassId() {
 
 void sendEnergyAndCoins(const char* name) {
     DataManager* data = DataManager::getInstance();
-    LogCenter(name, AnalyticsProperties().setNumber("ta_energy", data->getEnergyNum()).setNumber("ta_coin",
-                                                                                                 data->getCoinNum()));
+    LogCenter(name, AnalyticsProperties()
+                        .setNumber("ta_energy", data->getEnergyNum())
+                        .setNumber("ta_coin", data->getCoinNum()));
 }
 
 void sendResource(const char* name, int num, const std::string& source) {
@@ -32,9 +33,9 @@ void sendResource(const char* name, int num, const std::string& source) {
 }
 
 void sendItem(const char* name, const AnalyticsEquip& item) {
-    LogCenter(name,
-              AnalyticsProperties().setJsonObject("ta_equip", equipProperties(item)).setNumber("ta_levelPassId",
-                                                                                               levelPassId()));
+    LogCenter(name, AnalyticsProperties()
+                        .setJsonObject("ta_equip", equipProperties(item))
+                        .setNumber("ta_levelPassId", levelPassId()));
 }
 
 void sendItems(const char* name, const std::vector<AnalyticsEquip>& items) {
@@ -43,7 +44,8 @@ void sendItems(const char* name, const std::vector<AnalyticsEquip>& items) {
                         .setNumber("ta_levelPassId", levelPassId()));
 }
 
-void sendItemAndEquipped(const char* name, const AnalyticsEquip& item, const std::vector<AnalyticsEquip>& equipped) {
+void sendItemAndEquipped(const char* name, const AnalyticsEquip& item,
+                         const std::vector<AnalyticsEquip>& equipped) {
     LogCenter(name, AnalyticsProperties()
                         .setJsonObject("ta_equip", equipProperties(item))
                         .setList("ta_equipList", equipProperties(equipped))
@@ -88,21 +90,25 @@ void QXAnalytics::enterEnergyGiftView() {
     sendEnergyAndCoins("TA_View_EnergyGift");
 }
 void QXAnalytics::enterUpgradeView() {
-    LogCenter("TA_View_Upgrade", AnalyticsProperties().setNumber("ta_coin", DataManager::getInstance()->getCoinNum()));
+    LogCenter("TA_View_Upgrade",
+              AnalyticsProperties().setNumber("ta_coin", DataManager::getInstance()->getCoinNum()));
 }
 void QXAnalytics::getEnergy(const std::string& source, int amount) {
-    LogCenter("TA_EnergyGain", AnalyticsProperties().setString("ta_energy_source", source).setNumber("ta_energy", amount));
+    LogCenter("TA_EnergyGain",
+              AnalyticsProperties().setString("ta_energy_source", source).setNumber("ta_energy", amount));
 }
 
 void QXAnalytics::onUpgradeShip(int planeId, int planeLevel) {
-    LogCenter("TA_UpgradePlane", AnalyticsProperties().setNumber("ta_planeId", planeId).setNumber("ta_planeLv", planeLevel));
+    LogCenter("TA_UpgradePlane",
+              AnalyticsProperties().setNumber("ta_planeId", planeId).setNumber("ta_planeLv", planeLevel));
 }
 
 void QXAnalytics::purchaseEquip(int price, int equipId, int rarity) {
-    LogCenter("TA_OnPurchaseEquip", AnalyticsProperties()
-                                        .setJsonObject("ta_equip", equipProperties(AnalyticsEquip{equipId, 1, rarity}))
-                                        .setNumber("ta_levelPassId", levelPassId())
-                                        .setNumber("ta_purchaseEquipPrice", price));
+    LogCenter("TA_OnPurchaseEquip",
+              AnalyticsProperties()
+                  .setJsonObject("ta_equip", equipProperties(AnalyticsEquip{equipId, 1, rarity}))
+                  .setNumber("ta_levelPassId", levelPassId())
+                  .setNumber("ta_purchaseEquipPrice", price));
 }
 void QXAnalytics::purchaseDesign(int price, int designType, int count) {
     LogCenter("TA_OnPurchaseDesign", AnalyticsProperties()

@@ -264,9 +264,9 @@ void QorGoogleAnalytics::onLevelEnd(int level, int endType, int levelSeconds, in
     addOtherEventInfoAndSend(ANA_kLevelEnd, params);
 }
 
-void QorGoogleAnalytics::onAdShow(const std::string& adId, float ecpm, int adType, const std::string& platform,
-                                  const std::string& adKey, const std::string& timing,
-                                  const std::string& fbEncryptedCpm) {
+void QorGoogleAnalytics::onAdShow(const std::string& adId, float ecpm, int adType,
+                                  const std::string& platform, const std::string& adKey,
+                                  const std::string& timing, const std::string& fbEncryptedCpm) {
     const int ecpmMilli = saturating::toInt(ecpm * 1000.0f);
     addOtherEventInfoAndSend(ANA_kAdShow, {{"ad_id", adId},
                                            {"ecpm", ecpmMilli},
@@ -285,11 +285,13 @@ void QorGoogleAnalytics::onAdClicked(const std::string& adId) {
 }
 
 void QorGoogleAnalytics::onAdSourceGot(const std::string& api, const std::string& channel,
-                                       const std::string& subChannelFrom, const std::string& subChannelCreative,
-                                       const std::string& country, float price, const std::string& campaignId,
+                                       const std::string& subChannelFrom,
+                                       const std::string& subChannelCreative, const std::string& country,
+                                       float price, const std::string& campaignId,
                                        const std::string& fbDeeplink) {
-    const std::string from =
-        subChannelFrom.size() > kSubChannelBytes ? subChannelFrom.substr(0, kSubChannelBytes) : subChannelFrom;
+    const std::string from = subChannelFrom.size() > kSubChannelBytes
+                                 ? subChannelFrom.substr(0, kSubChannelBytes)
+                                 : subChannelFrom;
     addOtherEventInfoAndSend(ANA_kAdSourceGot, {{"api", api},
                                                 {"channel", channel},
                                                 {"sub_channel_from", from},
@@ -314,7 +316,8 @@ void QorGoogleAnalytics::onAppResume() {
 void QorGoogleAnalytics::onAppPause() {
     const int64_t now = millisecondNow();
     const int64_t seconds = (now - _resumeTimeMs) / 1000;
-    addOtherEventInfoAndSend(ANA_kAppOnPause, {{"session_time", saturating::toInt(static_cast<double>(seconds))}});
+    addOtherEventInfoAndSend(ANA_kAppOnPause,
+                             {{"session_time", saturating::toInt(static_cast<double>(seconds))}});
     _resumeTimeMs = now;
 }
 
@@ -395,8 +398,8 @@ void QorGoogleAnalytics::onQorAnalyticsEventPurchase01(double value) {
     addOtherEventInfoAndSend(ANA_kQorGeneralEvent_AdWorth01, {{"qor_ad_purchase", value}});
 }
 
-void QorGoogleAnalytics::onBannerShowOrRefresh(const std::string& adId, double ecpm, int showingTime, int oldTime,
-                                               int nowTime) {
+void QorGoogleAnalytics::onBannerShowOrRefresh(const std::string& adId, double ecpm, int showingTime,
+                                               int oldTime, int nowTime) {
     addOtherEventInfoAndSend(ANA_kOnBannerShowOrRefresh, {{"ad_id", adId},
                                                           {"ecpm", ecpm},
                                                           {"showing_time", showingTime},
@@ -405,7 +408,8 @@ void QorGoogleAnalytics::onBannerShowOrRefresh(const std::string& adId, double e
 }
 
 void QorGoogleAnalytics::onFacebookBannerBid(int oldTime, int lastLevelTime) {
-    addOtherEventInfoAndSend(ANA_kOnFacebookBannerBid, {{"old_time", oldTime}, {"last_lvl_time", lastLevelTime}});
+    addOtherEventInfoAndSend(ANA_kOnFacebookBannerBid,
+                             {{"old_time", oldTime}, {"last_lvl_time", lastLevelTime}});
 }
 
 void QorGoogleAnalytics::getReward(const std::string& timing, int level, const std::map<int, int>& items) {
@@ -425,7 +429,8 @@ void QorGoogleAnalytics::inAppPurchased(const std::string& sku, int level, int t
     addOtherEventInfoAndSend(ANA_kInAppPurchase, params);
 }
 
-void QorGoogleAnalytics::consume(const std::string& sku, int count, int level, const std::map<int, int>& items) {
+void QorGoogleAnalytics::consume(const std::string& sku, int count, int level,
+                                 const std::map<int, int>& items) {
     json11::Json::object params = {{"sku", sku}, {"count", count}, {"level_id", level}};
     if (!items.empty()) params["items"] = itemsText(items);
     addOtherEventInfoAndSend(ANA_kConsume, params);

@@ -79,7 +79,12 @@ template <class T> std::string to_string_qorana(const T& value) {
 class QorGoogleAnalytics {
 public:
     enum ANA_AD_TYPE : int { ANA_AD_BANNER = 1, ANA_AD_INTERSTITIAL = 2, ANA_AD_VIDEO = 3 };
-    enum ANA_LEVEL_END_TYPE : int { ANA_LEVEL_WIN = 1, ANA_LEVEL_FAIL = 2, ANA_LEVEL_REPLAY = 3, ANA_LEVEL_QUIT = 4 };
+    enum ANA_LEVEL_END_TYPE : int {
+        ANA_LEVEL_WIN = 1,
+        ANA_LEVEL_FAIL = 2,
+        ANA_LEVEL_REPLAY = 3,
+        ANA_LEVEL_QUIT = 4
+    };
 
     // The first call creates the log: the stored index, the register record of the first
     // launch, the user id to the Java side, then the blacklist check. Never freed.
@@ -137,7 +142,8 @@ public:
     void onQorAnalyticsEventPurchase(double value);
     void onQorAnalyticsEventPurchase001(double value);
     void onQorAnalyticsEventPurchase01(double value);
-    void onBannerShowOrRefresh(const std::string& adId, double ecpm, int showingTime, int oldTime, int nowTime);
+    void onBannerShowOrRefresh(const std::string& adId, double ecpm, int showingTime, int oldTime,
+                               int nowTime);
     void onFacebookBannerBid(int oldTime, int lastLevelTime);
     void getReward(const std::string& timing, int level, const std::map<int, int>& items);
     void initPurchase(const std::string& sku, const std::string& timing, int level);

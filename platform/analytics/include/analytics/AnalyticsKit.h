@@ -30,7 +30,16 @@ struct AnalyticsConfig {
 
 // One call of the kit.
 struct TrackedEvent {
-    enum class Call { Track, TrackFirst, TrackUpdatable, UserSet, UserSetOnce, UserAdd, SuperProperties, AutoTrack };
+    enum class Call {
+        Track,
+        TrackFirst,
+        TrackUpdatable,
+        UserSet,
+        UserSetOnce,
+        UserAdd,
+        SuperProperties,
+        AutoTrack
+    };
 
     std::string name;        // the event's name; empty for the user and super property calls
     json11::Json properties; // always an object

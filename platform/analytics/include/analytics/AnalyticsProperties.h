@@ -24,7 +24,8 @@ public:
     AnalyticsProperties& setList(const std::string& key, const std::vector<AnalyticsProperties>& objects);
     AnalyticsProperties& setJsonObject(const std::string& key, const AnalyticsProperties& object);
 
-    // The values as one JSON object (keys in order), and the types by key.
+    // The values as one JSON object (keys in order), and the types by key: new values each
+    // time (hold them before reading their members).
     json11::Json values() const { return _values; }
     json11::Json types() const { return _types; }
     bool empty() const { return _values.empty(); }

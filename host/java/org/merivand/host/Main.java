@@ -146,8 +146,8 @@ public final class Main {
                             + "set KEY VALUE, give equip ID [RARITY], clock +S | at EPOCH,\n"
                             + "ad PAGE ready|none,\n"
                             + "ad next reward|close|reward-close|refuse|defer,\n"
-                            + "ad deliver reward|close, dump settings|tree|package|sounds|\n"
-                            + "analytics|battle|events, dump table NAME, press HANDLER,\n"
+                            + "ad deliver reward|close, dump settings|tree|package|eventlog|\n"
+                            + "sounds|analytics|battle|events, dump table NAME, press HANDLER,\n"
                             + "autopilot on|off, until state N S, until log TEXT S (a wait that\n"
                             + "fails the run when S seconds pass first), shot FILE (the current\n"
                             + "frame as a PNG), quit",
