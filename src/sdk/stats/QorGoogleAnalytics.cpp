@@ -6,6 +6,7 @@
 
 #include "base/NumberText.h"
 #include "base/SaturatingInt.h"
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "sdk/Tool/KorvathTool.h"
 #include "sdk/core/KorvathFile.h"
@@ -163,7 +164,9 @@ QorGoogleAnalytics* QorGoogleAnalytics::getInstance() {
     return _instance;
 }
 
-QorGoogleAnalytics::QorGoogleAnalytics() : _adTypeNames(adTypeNames()) {}
+QorGoogleAnalytics::QorGoogleAnalytics() : _adTypeNames(adTypeNames()) {
+    engine::log("qorAnalytics::QorGoogleAnalytics created");
+}
 
 void QorGoogleAnalytics::forget() {
     delete _instance;
@@ -309,11 +312,13 @@ void QorGoogleAnalytics::onAdShouldShow(int adType, const std::string& timing, i
 }
 
 void QorGoogleAnalytics::onAppResume() {
+    engine::log("qorAnalytics::QorGoogleAnalytics::onAppResume");
     _resumeTimeMs = millisecondNow();
     addOtherEventInfoAndSend(ANA_kAppOnResume, {});
 }
 
 void QorGoogleAnalytics::onAppPause() {
+    engine::log("qorAnalytics::QorGoogleAnalytics::onAppPause");
     const int64_t now = millisecondNow();
     const int64_t seconds = (now - _resumeTimeMs) / 1000;
     addOtherEventInfoAndSend(ANA_kAppOnPause,
