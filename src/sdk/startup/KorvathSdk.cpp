@@ -92,7 +92,6 @@ void KorvathSdk::init(KorvathDelegate* delegate, int levelType, int usrGroup) {
     publishForJava();
     _levelType = levelType;
     _usrGroup = usrGroup;
-    qorAnalytics::QorGoogleAnalytics::setUsrGroupSource([this] { return _usrGroup; });
     ad::AdTimeCountUtils::getInstance();
     KorvathAppConfig* config = KorvathAppConfig::getInstance();
     KorvathServerConfig::getInstance();

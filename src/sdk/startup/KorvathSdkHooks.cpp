@@ -15,6 +15,7 @@
 #include "sdk/core/ServerSendController.h"
 #include "sdk/startup/KorvathSdk.h"
 #include "sdk/stats/KorvathLevelStatistics.h"
+#include "sdk/stats/QorGoogleAnalytics.h"
 
 void KorvathSdkHooks::connect() {
     KorvathNatives::setDeviceIdReceiver([](const std::string& id) {
@@ -34,4 +35,6 @@ void KorvathSdkHooks::connect() {
     ServerSendController::setAdShowingQuery([] { return ad::AdUtils::shared()->getAdShowing(); });
     KorvathUserData::setLevelEntryQuery(
         [] { return KorvathLevelStatistics::getInstance()->getCurEnterLevelTimeSec(); });
+    qorAnalytics::QorGoogleAnalytics::setUsrGroupSource(
+        [] { return KorvathSdk::getInstance()->getUsrGroup(); });
 }

@@ -9,6 +9,8 @@
 //   KorvathPlatform::setResumeBySdkMark                 the ads' resume condition is marked
 //   ServerSendController::setAdShowingQuery             whether an interstitial is showing
 //   KorvathUserData::setLevelEntryQuery                 the level statistics' entry second
+//   QorGoogleAnalytics::setUsrGroupSource               the event log's records carry the
+//                                                       SDK's user group
 
 class KorvathSdkHooks {
 public:
