@@ -189,20 +189,27 @@ void AdBidder::preloadTimeOutCheckCallback() {
 
 float AdBidder::getConvertedPrice() const {
     const AdType type = _adapter ? _adapter->getAdType() : AdType_Unknown;
-    if (!isAdTypeBannerAd(type)) return _price;
-    if (_levelOnly) {
-        const float seconds = static_cast<float>(
-            static_cast<int>(LevelActionStatistics::getInstance()->getLastFiveLevelAverageTime()));
-        // A level average under one second would make the price unbounded.
-        if (seconds <= 0) {
-            KorvathTool::AdLog("AdBidder: no level time to convert %s by; its price stands",
-                               _adapter->getAdKey().c_str());
-            return _price;
+    // The level time is read only for the prices that need it.
+    const bool levelOnly = _levelOnly && isAdTypeBannerAd(type);
+    const float average = levelOnly ? LevelActionStatistics::getInstance()->getLastFiveLevelAverageTime() : 0;
+    return convertedPrice(_price, type, _levelOnly, average);
+}
+
+float AdBidder::convertedPrice(float price, AdType type, bool levelOnly, float averageLevelSeconds) {
+    if (!isAdTypeBannerAd(type)) return price;
+    if (levelOnly) {
+        // A level average under one whole second would make the price unbounded.
+        if (!(averageLevelSeconds >= 1.0f)) {
+            KorvathTool::AdLog("AdBidder: no level time to convert a price by; the price stands");
+            return price;
         }
-        return _price / seconds * 50.0f;
+        const float seconds = averageLevelSeconds < 2147483647.0f
+                                  ? static_cast<float>(static_cast<int>(averageLevelSeconds))
+                                  : averageLevelSeconds;
+        return price / seconds * 50.0f;
     }
-    if (isAdTypeFacebookAd(type)) return static_cast<float>(static_cast<double>(_price) / 120.0 * 50.0);
-    return _price;
+    if (isAdTypeFacebookAd(type)) return static_cast<float>(static_cast<double>(price) / 120.0 * 50.0);
+    return price;
 }
 
 float AdBidder::getStatisticPrice() const {

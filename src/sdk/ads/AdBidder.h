@@ -12,6 +12,7 @@
 #include "sdk/ads/AdBannerShowListener.h"
 #include "sdk/ads/AdIntersitialShowListener.h"
 #include "sdk/ads/AdPreloadListener.h"
+#include "sdk/ads/AdType.h"
 #include "sdk/ads/AdVideoShowListener.h"
 
 namespace ad {
@@ -52,6 +53,8 @@ public:
     bool isPreloadingOrReady() const;
     // The price ranked by the auction: banners per 50 seconds of display.
     float getConvertedPrice() const;
+    // The same for a price of that ad type, with the average level time it would be read with.
+    static float convertedPrice(float price, AdType type, bool levelOnly, float averageLevelSeconds);
     // The eCPM of the ad key for the revenue service.
     float getStatisticPrice() const;
     void showAd(AdIntersitialShowListener* listener);
