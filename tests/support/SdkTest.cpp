@@ -5,7 +5,7 @@
 
 #include "host_support/JavaSide.h"
 #include "engine/Director.h"
-#include "sdk/core/KorvathRelaunch.h"
+#include "sdk/startup/KorvathRelaunch.h"
 #include "sdk/core/KorvathSystem.h"
 #include "support/AppTest.h"
 
