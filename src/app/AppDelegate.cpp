@@ -53,6 +53,7 @@ const char* const kLevelDrops[] = {
 
 AppDelegate::AppDelegate() {
     connectSavedProgress();
+    KorvathSdk::onLibraryLoad();
     HostCommands::install();
 }
 
