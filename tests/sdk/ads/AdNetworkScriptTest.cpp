@@ -19,10 +19,18 @@ class AdNetworkScriptTest : public adtest::AdTest {};
 
 TEST_F(AdNetworkScriptTest, AMistypedCommandFailsTheScriptBeforeItRuns) {
     const char* wrong[] = {
-        "adnet load k okay",           "adnet load k error maybe", "adnet show k show,dance@2",
-        "adnet show k close@soon",     "adnet price k cheap",      "adnet price k 1.0 after",
-        "adnet mode fast",             "adnet throw",              "adnet throw show none",
-        "adnet failed",                "network maybe",            "adnet",
+        "adnet load k okay",
+        "adnet load k error maybe",
+        "adnet show k show,dance@2",
+        "adnet show k close@soon",
+        "adnet price k cheap",
+        "adnet price k 1.0 after",
+        "adnet mode fast",
+        "adnet throw",
+        "adnet throw show none",
+        "adnet failed",
+        "network maybe",
+        "adnet",
     };
     for (const char* line : wrong) {
         SCOPED_TRACE(line);
@@ -43,7 +51,8 @@ TEST_F(AdNetworkScriptTest, TheCommandsRunBetweenFramesAndTheDumpShowsTheNetwork
     ad::AdPlatformUtils::preload("k");
     const std::string dump = JavaSide::get().dumpAdNetwork();
     EXPECT_NE(dump.find("adnet: sync delivery"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("ad k adKey=k type=100 ready=false visible=false preloads=1"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("ad k adKey=k type=100 ready=false visible=false preloads=1"), std::string::npos)
+        << dump;
     EXPECT_NE(dump.find("due 2.000 error k false no fill"), std::string::npos) << dump;
     EXPECT_EQ(JavaSide::get().runScript("network off\n"), 0);
     EXPECT_FALSE(KorvathPlatform::isNetworkAvailable());

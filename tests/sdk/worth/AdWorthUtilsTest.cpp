@@ -49,8 +49,8 @@ TEST_F(AdWorthUtilsTest, TheWholeTableIsSavedOnEverySet) {
     worth()->setEcpmForAdKey("b", -2.5f);
     worth()->setEcpmForAdKey("a", 3.0f);
     std::string error;
-    const json11::Json saved =
-        json11::Json::parse(engine::UserDefault::getInstance()->getStringForKey(AdWorthUtils::kEcpmTableKey), error);
+    const json11::Json saved = json11::Json::parse(
+        engine::UserDefault::getInstance()->getStringForKey(AdWorthUtils::kEcpmTableKey), error);
     ASSERT_TRUE(error.empty()) << error;
     EXPECT_DOUBLE_EQ(saved["a"].number_value(), 3.0);
     EXPECT_DOUBLE_EQ(saved["b"].number_value(), -2.5);
@@ -70,7 +70,8 @@ TEST_F(AdWorthUtilsTest, TheShowPageFollowsTheBiddersShowType) {
     bidder(ad::AdShowType_Banner, "facebook", "fb_banner");
     bidder(ad::AdShowType_Video, "facebook", "fb_video");
     EXPECT_EQ(worth()->getAdShowTimingString("fb_banner"), "banner");
-    EXPECT_EQ(worth()->getAdShowTimingString("fb_video"), ad::AdUtils::shared()->video->getCurrentShowingPageName());
+    EXPECT_EQ(worth()->getAdShowTimingString("fb_video"),
+              ad::AdUtils::shared()->video->getCurrentShowingPageName());
     EXPECT_EQ(worth()->getAdShowTimingString("nobody"), "Unknown");
 }
 
