@@ -11,7 +11,7 @@
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/AdUtilsBanner.h"
 #include "sdk/startup/KorvathSdk.h"
-#include "sdk/startup/KorvathSdkHooks.h"
+#include "sdk/startup/KorvathSdkLoad.h"
 #include "sdk/stats/GTUser.h"
 #include "sdk/stats/GameTimeDataMonitor.h"
 #include "sdk/stats/LevelActionStatistics.h"
@@ -91,5 +91,5 @@ void KorvathRelaunch::simulateNewProcess() {
     KorvathNatives::reset();
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(KorvathSdk::getInstance());
     // The next process's library load connects the lower folders again.
-    KorvathSdkHooks::connect();
+    KorvathSdkLoad::connect();
 }

@@ -17,6 +17,7 @@
 #include "sdk/core/KorvathDelegate.h"
 #include "sdk/core/KorvathFile.h"
 #include "sdk/startup/KorvathSdk.h"
+#include "sdk/startup/KorvathSdkLoad.h"
 #include "sdk/stats/KorvathRetained.h"
 #include "support/GatewayTest.h"
 
@@ -161,7 +162,7 @@ TEST_F(KorvathNativesTest, TheLibrarysLoadPublishesWhetherADeviceIdIsStoredBefor
         KorvathFile::getInstance()->setDeviceId(stored);
         relaunch(); // the next process: nothing published yet
         EXPECT_FALSE(hasDeviceId()) << stored;
-        KorvathSdk::onLibraryLoad();
+        KorvathSdkLoad::onLibraryLoad();
         EXPECT_EQ(hasDeviceId(), known) << stored;
         EXPECT_EQ(KorvathSdk::getInstance()->getInitCount(), 0);
     }

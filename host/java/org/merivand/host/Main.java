@@ -159,8 +159,8 @@ public final class Main {
                             + "frame as a PNG), quit",
                     (o, v) -> o.script = v),
             new Option("--clock", "EPOCH",
-                    "the wall clock the game reads starts at EPOCH (seconds since\n"
-                            + "1970) and runs with the game time of the frames run",
+                    "the wall clock the game and its SDK read starts at EPOCH (seconds\n"
+                            + "since 1970) and runs with the game time of the frames run",
                     (o, v) -> {
                         long epoch = integer(v, "--clock");
                         if (epoch < 0 || epoch > 253402300799L)

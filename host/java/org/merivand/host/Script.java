@@ -22,7 +22,7 @@ import java.util.List;
  *   show FILE                  a scene file's root as the running scene
  *   set KEY VALUE              one settings value, flushed
  *   give equip ID [RARITY]     one owned item at level 1, as a crate adds it
- *   clock +SECONDS | at EPOCH  moves the wall clock the game reads
+ *   clock +SECONDS | at EPOCH  moves the wall clock the game and its SDK read
  *   ad PAGE ready|none         whether a rewarded video for the page is ready
  *   ad next reward|close|reward-close|refuse|defer   how the next video ends
  *   ad deliver reward|close    a report for a deferred video
