@@ -168,6 +168,25 @@ TEST_F(KorvathNativesTest, TheLibrarysLoadPublishesWhetherADeviceIdIsStoredBefor
     }
 }
 
+TEST_F(KorvathNativesTest, WorkForTheSdkBeforeItIsConnectedIsLoggedAndDropped) {
+    KorvathNatives::setDeviceIdReceiver(nullptr);
+    KorvathNatives::setInterstitialAdCallbackReceiver(nullptr);
+    start();
+    callWithText("nativeKorvathRequesInterstitialAdMapCallback", "device-42");
+    callWithText("nativeKorvathInterstitialAdCallback", "closed:7");
+    frame();
+    EXPECT_TRUE(log->contains("KorvathNatives: a device id before the SDK is connected is dropped"));
+    EXPECT_TRUE(
+        log->contains("KorvathNatives: an interstitial callback before the SDK is connected is dropped"));
+    EXPECT_TRUE(delegate.texts.empty());
+    EXPECT_TRUE(hasDeviceId()); // the answer to the Java side stands
+
+    KorvathSdkLoad::connect();
+    callWithText("nativeKorvathInterstitialAdCallback", "closed:8");
+    frame();
+    EXPECT_EQ(delegate.texts, std::vector<std::string>{"closed:8"});
+}
+
 TEST_F(KorvathNativesTest, TheJavaSideAnswersARequestedDeviceIdLater) {
     hostsupport::JavaSide::get().setStaticString("common/platform", "deviceIdAnswer", "device-from-java");
     start();
