@@ -294,6 +294,15 @@ TEST_F(HostRunTest, TheHelpNamesTheDefaultWritableFolderAndWhatFreshDoes) {
     EXPECT_TRUE(run.has("--quiet")) << run.output;
 }
 
+TEST_F(HostRunTest, TheHelpListsTheStandInAdNetworksCommands) {
+    HostOutput run = runHost({"--help"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* command : {"adnet load KEY ok|error [FLAG] [MSG]|continue|silent [after S]",
+                                "adnet failed KEY", "adnet mode queued|sync", "adnet throw METHOD...|none",
+                                "network on|off", "analytics|battle|events|adnet"})
+        EXPECT_TRUE(run.has(command)) << command << "\n" << run.output;
+}
+
 TEST_F(HostRunTest, AStoreThatIsNotAPropertiesFileIsKeptAsideAndTheRunGoesOn) {
     const std::string store = writable.file("platform-store.properties");
     const std::string garbage("\xff\xfe\x00 not properties \x80", 19);
