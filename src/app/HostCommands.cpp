@@ -17,6 +17,7 @@
 #include "screens/Equip.h"
 #include "screens/EquipManager.h"
 #include "sdk/ads/AdUtils.h"
+#include "sdk/core/KorvathGateways.h"
 #include "soundengine/Harness.h"
 #include "ui/WqCoreLayer.h"
 
@@ -92,6 +93,7 @@ void HostCommands::install() {
     engine::HostProbe::setCommandHook("show", show);
     engine::HostProbe::setCommandHook("dump", dump);
     engine::HostProbe::setCommandHook("give", give);
+    engine::HostProbe::setCommandHook("gateways", gateways);
 }
 
 const std::vector<std::string>& HostCommands::playerTables() {
@@ -255,4 +257,14 @@ bool HostCommands::dump(const std::vector<std::string>& words, std::string& out)
     }
     out = "expected: dump table NAME, dump sounds or dump analytics";
     return false;
+}
+
+bool HostCommands::gateways(const std::vector<std::string>& words, std::string& out) {
+    if (words.size() != 2 || words[1].empty()) {
+        out = "expected: gateways FILE";
+        return false;
+    }
+    KorvathGateways::getInstance()->setOverrideFile(words[1]);
+    out = "the gateway addresses come from " + words[1];
+    return true;
 }
