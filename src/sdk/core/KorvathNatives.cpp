@@ -13,7 +13,7 @@
 #include "sdk/ads/KorvathIconAdController.h"
 #include "sdk/ads/KorvathTableViewAdController.h"
 #include "sdk/core/KorvathDelegate.h"
-#include "sdk/core/KorvathSdk.h"
+#include "sdk/startup/KorvathSdk.h"
 
 std::atomic<bool> KorvathNatives::_glViewReady{false};
 std::atomic<bool> KorvathNatives::_deviceIdKnown{false};

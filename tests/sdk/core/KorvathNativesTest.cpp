@@ -15,7 +15,7 @@
 #include "sdk/ads/KorvathAdController.h"
 #include "sdk/core/KorvathDelegate.h"
 #include "sdk/core/KorvathFile.h"
-#include "sdk/core/KorvathSdk.h"
+#include "sdk/startup/KorvathSdk.h"
 #include "sdk/stats/KorvathRetained.h"
 #include "support/GatewayTest.h"
 

@@ -1,4 +1,4 @@
-#include "sdk/core/KorvathSdk.h"
+#include "sdk/startup/KorvathSdk.h"
 
 #include <json11.hpp>
 
