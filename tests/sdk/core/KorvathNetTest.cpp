@@ -227,6 +227,22 @@ TEST_F(KorvathNetTest, AHashInTheDataReachesThePeerWholeAndEscapesStayAsTheCalle
               "[{\"pilot\":\"#1\",\"share\":\"50%\",\"sign\":\"a+b\"}]&test=1");
 }
 
+TEST_F(KorvathNetTest, AStatisticsRequestThePeerHoldsDelaysNotTheAdConfiguration) {
+    peer->setHandler([](const PeerRequest& request) {
+        return request.target.find("act=111") != std::string::npos ? PeerReply{200, "", "text/plain", 3000}
+                                                                   : PeerReply{200, "{\"status\":1}"};
+    });
+    std::vector<std::string> statistics;
+    GameToolNet::getInstance()->sendHttp(
+        19, "counts", [&statistics](const std::string& t) { statistics.push_back(t); }, 0, 5);
+    ASSERT_TRUE(peertest::pumpUntil([this] { return peer->requestCount() == 1; }, 10));
+    net()->sendHttp(7, "config", keep(), 0, 5);
+    EXPECT_TRUE(peertest::pumpUntil([this] { return !texts.empty(); }, 0.5));
+    EXPECT_TRUE(statistics.empty());
+    ASSERT_TRUE(peertest::pumpUntil([&statistics] { return !statistics.empty(); }, 20));
+    EXPECT_EQ(texts, std::vector<std::string>{"{\"status\":1}"});
+}
+
 TEST_F(KorvathNetTest, APeerThatRefusesOrNeverAnswersEndsInOneFailureAndStoresNothing) {
     engine::NetworkSettings settings = engine::NetworkSettings::get();
     settings.totalTimeoutSeconds = 1;
