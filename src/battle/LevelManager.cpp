@@ -1084,6 +1084,8 @@ void LevelManager::onStageStart_g2() {
     _bossWave = false;
 
     loadLevel(_stageLevelId, 1);
+    // The win took the HUD's strip (and its pause button) away; the next stage brings it back.
+    play(_inGameView, "in");
     if (_inGameView) {
         const int points = _plane ? _plane->getExp() : 0;
         _inGameView->update3s1Info(points - getSpentPoints(_3s1Num), getThreshold(_3s1Num));

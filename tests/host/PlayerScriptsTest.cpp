@@ -90,6 +90,8 @@ TEST(PlayerScripts, AWonBattleStaysWonWhereThePauseButtonWas) {
     EXPECT_FALSE(shown(won, "btn_pause")) << memberLine(won, "btn_pause");
     EXPECT_FALSE(run.has("qx_test onPuase")) << run.output;
     EXPECT_TRUE(run.has("qx_ stageStartLevel")) << run.output;
+    const std::string next = fromTreeDump(run, 2);
+    EXPECT_TRUE(shown(next, "btn_pause")) << "the next stage's HUD\n" << memberLine(next, "btn_pause");
 }
 
 TEST(PlayerScripts, ADailyEquipmentOfferIsBoughtForGemsAlone) {
