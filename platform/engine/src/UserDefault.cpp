@@ -476,7 +476,7 @@ void UserDefault::setEntry(const char* key, char type, const std::string& text) 
     _entries[key] = entry;
     _values[key] = text;
     _dirty = true;
-    persist();
+    if (_batchDepth == 0) persist();
 }
 
 void UserDefault::setBoolForKey(const char* key, bool value) {
@@ -501,8 +501,17 @@ void UserDefault::deleteValueForKey(const char* key) {
     if (_entries.erase(key)) {
         _values.erase(key);
         _dirty = true;
-        persist();
+        if (_batchDepth == 0) persist();
     }
+}
+
+UserDefault::Batch::Batch() {
+    ++getInstance()->_batchDepth;
+}
+
+UserDefault::Batch::~Batch() {
+    UserDefault* store = getInstance();
+    if (--store->_batchDepth == 0 && store->_dirty) store->persist();
 }
 
 bool UserDefault::persist() {

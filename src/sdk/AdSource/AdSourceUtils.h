@@ -22,6 +22,8 @@ public:
     std::string getCurrentSubChannelCreative() const { return ""; }
     std::string getCurrentCountry() const { return ""; }
     float getCurrentPrice() const { return 0; }
+    // The country code of the install source, for the eCPM tables.
+    std::string getCountryCode() const { return ""; }
 
 private:
     friend class ::KorvathRelaunch;

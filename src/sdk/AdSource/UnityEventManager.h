@@ -27,6 +27,8 @@ public:
     void scanUnityEventRevenue();
     // Sends the pending session events.
     void scanUnityEventLogSend();
+    // A displayed ad's eCPM, counted toward the next ad-revenue event.
+    void UnityPurchaseEventCountEcpm(float) {}
 
     const std::vector<SessionEvent_st>& getSentSessions() const { return _sent; }
     int getLogHookCalls() const { return _logHookCalls; }

@@ -15,6 +15,10 @@ public:
     void updatePurchaseIncreaseValue(float) {}
     // A level started now.
     void updatetLastStartLevelTimeStampSeconds() {}
+    // A displayed ad's worth, not yet reported by a worth event.
+    void addUserOldTotalAdWorthNum(float) {}
+    // One more displayed ad for the ad-count events.
+    void countAdshowNumForEvent() {}
 
 private:
     friend class ::KorvathRelaunch;

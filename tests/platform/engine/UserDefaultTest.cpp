@@ -94,6 +94,28 @@ TEST_F(UserDefaultTest, EverySetterSavesTheWholeStoreAtOnceWithoutAFlush) {
     EXPECT_EQ(store->getIntegerForKey("qx_a1", -1), 1000);
 }
 
+TEST_F(UserDefaultTest, ABatchWritesItsChangesTogetherAtTheEndOfTheOutermostOne) {
+    store->setIntegerForKey("before", 1);
+    const std::string stored = fileText(path);
+    {
+        UserDefault::Batch outer;
+        store->setFloatForKey("total", 2.5f);
+        {
+            UserDefault::Batch inner;
+            store->setStringForKey("map", "{\"k\": 1}");
+            store->deleteValueForKey("before");
+        }
+        EXPECT_EQ(store->getFloatForKey("total", 0), 2.5f) << "the values change at once";
+        EXPECT_EQ(fileText(path), stored) << "a process killed now keeps none of them";
+    }
+    UserDefault::Entries onDisk;
+    ASSERT_TRUE(UserDefault::parseText(fileText(path), onDisk));
+    EXPECT_EQ(onDisk, store->entries());
+    restart();
+    EXPECT_EQ(store->getStringForKey("map", ""), "{\"k\": 1}");
+    EXPECT_FALSE(store->hasKey("before"));
+}
+
 TEST_F(UserDefaultTest, ABurstOfSettersIsSyncedToTheDiskAFewTimesNotOnceASetter) {
     store->waitForSync();
     const unsigned long before = UserDefault::syncCount();

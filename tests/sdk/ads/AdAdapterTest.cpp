@@ -160,7 +160,7 @@ class AdAdapterEcpmTest : public AdAdapterTest, public ::testing::WithParamInter
 
 TEST_P(AdAdapterEcpmTest, CountryAndEcpmGateTheSmaatoBannerAndThePanglePlacements) {
     const EcpmCase& c = GetParam();
-    ad::AdWorthUtils::getInstance()->setCountry(c.country);
+    ad::AdWorthUtils::getInstance()->country = c.country;
     ad::AdWorthUtils::getInstance()->setEcpmForAdKey("gated", c.ecpm);
     EXPECT_EQ(adapter(c.type, "gated", "pangle")->isCanLoad(), c.loadable);
 }
@@ -179,7 +179,7 @@ TEST_F(AdAdapterTest, ASmaatoBannerIsNotReadyWithoutACountry) {
     banner->preload();
     advance(1.0);
     EXPECT_FALSE(banner->isReady());
-    ad::AdWorthUtils::getInstance()->setCountry("US");
+    ad::AdWorthUtils::getInstance()->country = "US";
     EXPECT_TRUE(banner->isReady());
 }
 

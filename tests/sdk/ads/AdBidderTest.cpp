@@ -10,6 +10,7 @@
 #include "sdk/ads/AdBidder.h"
 #include "sdk/ads/AdBidderFactory.h"
 #include "sdk/worth/AdWorthUtils.h"
+#include "sdk/worth/support/WorthTables.h"
 #include "support/AdTest.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST_P(AdBidderPriceTest, ThePriceIsKeptOnlyAtOrAboveAPositiveDefault) {
     std::snprintf(command, sizeof command, "price fb_bid %.9g", static_cast<double>(c.price));
     adnet(command);
     AdBidder* b = bidder();
-    ad::AdWorthUtils::getInstance()->setBidderDefaultEcpm("fb_bid", c.defaultPrice);
+    worthtest::useBidderDefault(directory + "/resources", "fb_bid", c.defaultPrice);
     request(b);
     advance(0.5);
     EXPECT_EQ(b->getState(), c.state);

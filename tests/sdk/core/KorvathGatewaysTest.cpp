@@ -10,6 +10,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "support/GatewayTest.h"
 #include "support/SdkTest.h"
 
 namespace {
@@ -100,10 +101,13 @@ TEST(KorvathGatewaysSample, TheSampleAddressesAreHttpsHostsThatResolveNowhere) {
     std::string error;
     const json11::Json sample = json11::Json::parse(text.str(), error);
     ASSERT_TRUE(sample.is_object()) << error;
-    for (const char* service :
-         {"newPush", "adtrack", "other", "adsaccount", "appfloor", "statistics", "remain"}) {
-        const std::string address = sample[service].string_value();
+    for (const char* service : gatewaytest::kServices) {
+        std::string address = sample[service].string_value();
         EXPECT_EQ(address.rfind("https://", 0), 0u) << service;
+        // A port after the host (the log collector's) is no part of the name.
+        const size_t colon = address.rfind(':');
+        if (colon > 6 && address.find_first_not_of("0123456789", colon + 1) == std::string::npos)
+            address.erase(colon);
         EXPECT_GE(address.size(), 8u + 8u) << service;
         EXPECT_EQ(address.substr(address.size() - 8), ".invalid") << service;
     }

@@ -34,6 +34,10 @@
 // fails (truncated, damaged, another format) is logged and the previous copy is read instead
 // when it passes, else the store starts empty. Nothing here throws or crashes on a bad file.
 //
+// Batches: while a Batch lives, setters change the values at once but write nothing; the end of
+// the outermost batch writes every change of it in one write of the store, so a process killed
+// at any moment leaves all of them or none. Batches nest; getters see the changes at once.
+//
 // Getters convert the stored text whatever its type: bool is true only for "true"; int and
 // double read the leading number as the C library does (an int is clamped to its range).
 
@@ -53,6 +57,15 @@ public:
     using Entries = std::map<std::string, Entry>;
 
     static UserDefault* getInstance();
+
+    // One write for every change made while it lives (see above).
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
     bool getBoolForKey(const char* key, bool defaultValue = false);
     int getIntegerForKey(const char* key, int defaultValue = 0);
@@ -110,6 +123,7 @@ private:
     mutable bool _keepPrevious = false; // the next write keeps the file it replaces as .bak
     bool _dirty = false;                // a change is not on disk (its write failed)
     bool _writeFailing = false;         // the last write failed (logged once until one succeeds)
+    int _batchDepth = 0;                // open batches: changes wait for the outermost one's end
 };
 
 } // namespace engine

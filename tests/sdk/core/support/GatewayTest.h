@@ -21,8 +21,8 @@
 
 namespace gatewaytest {
 
-inline const char* const kServices[] = {"newPush",  "adtrack",    "other", "adsaccount",
-                                        "appfloor", "statistics", "remain"};
+inline const char* const kServices[] = {"newPush",    "adtrack", "other",    "adsaccount", "appfloor",
+                                        "statistics", "remain",  "telvinor", "favrlog"};
 
 class GatewayTest : public sdktest::SdkTest {
 protected:
