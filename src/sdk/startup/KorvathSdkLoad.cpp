@@ -17,6 +17,7 @@
 #include "sdk/core/ServerSendController.h"
 #include "sdk/startup/KorvathSdk.h"
 #include "sdk/stats/KorvathLevelStatistics.h"
+#include "sdk/stats/QorGoogleAnalytics.h"
 
 void KorvathSdkLoad::onLibraryLoad() {
     connect();
@@ -41,7 +42,12 @@ void KorvathSdkLoad::connect() {
     ServerSendController::setAdShowingQuery([] { return ad::AdUtils::shared()->getAdShowing(); });
     KorvathUserData::setLevelEntryQuery(
         [] { return KorvathLevelStatistics::getInstance()->getCurEnterLevelTimeSec(); });
+<<<<<<< HEAD
     KorvathSdkHooks::setLevelStart([](int level) { KorvathSdk::getInstance()->levelStart(level); });
     KorvathSdkHooks::setLevelEnd([](int level, int result) { KorvathSdk::getInstance()->levelEnd(level, result); });
     KorvathSdkHooks::setUserBehaviorQuery([] { return KorvathSdk::getInstance()->isUserBehaviorData(); });
+=======
+    qorAnalytics::QorGoogleAnalytics::setUsrGroupSource(
+        [] { return KorvathSdk::getInstance()->getUsrGroup(); });
+>>>>>>> main
 }

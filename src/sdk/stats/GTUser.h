@@ -14,6 +14,8 @@ public:
     void setup(int group);
     void onPause();
     void onResume();
+    // The user's total play in seconds; 0 while there is no user record (none is kept yet).
+    int getTotalGameTime() const { return 0; }
 
     // The level statistics' notices: a level started, won (with its first further value),
     // failed, quit or replayed, and a new maximum level. Not counted yet.

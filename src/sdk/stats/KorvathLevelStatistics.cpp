@@ -63,22 +63,26 @@ void KorvathLevelStatistics::levelStart_statistics(int levelType, int level) {
 
 void KorvathLevelStatistics::levelFinish_statistics(int levelType, int level, int a, int b, int c, int d, int e,
                                                     const std::string& text) {
+    engine::log("KorvathLevelStatistics::levelFinish_statistics %d %d", levelType, level);
     _levelInfoEvent(levelType, level, LEVEL_STATE_FINISH, a, b, c, d, e, text, level);
     _levelAction_statistics(levelType, level, LEVEL_STATE_FINISH);
 }
 
 void KorvathLevelStatistics::levelFail_statistics(int levelType, int level, int a, int b, const std::string& text) {
+    engine::log("KorvathLevelStatistics::levelFail_statistics %d %d", levelType, level);
     _levelInfoEvent(levelType, level, LEVEL_STATE_FAIL, 0, 0, 0, a, b, text, level);
     _levelAction_statistics(levelType, level, LEVEL_STATE_FAIL);
 }
 
 void KorvathLevelStatistics::levelQuit_statistics(int levelType, int level, int a, int b, const std::string& text) {
+    engine::log("KorvathLevelStatistics::levelQuit_statistics %d %d", levelType, level);
     _levelInfoEvent(levelType, level, LEVEL_STATE_QUIT, 0, 0, 0, a, b, text, level);
     _levelAction_statistics(levelType, level, LEVEL_STATE_QUIT);
 }
 
 void KorvathLevelStatistics::levelReplay_statistics(int levelType, int level, int a, int b,
                                                     const std::string& text) {
+    engine::log("KorvathLevelStatistics::levelReplay_statistics %d %d", levelType, level);
     _levelInfoEvent(levelType, level, LEVEL_STATE_REPLAY, 0, 0, 0, a, b, text, level);
     _levelAction_statistics(levelType, level, LEVEL_STATE_REPLAY);
 }
