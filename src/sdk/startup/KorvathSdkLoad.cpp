@@ -42,12 +42,9 @@ void KorvathSdkLoad::connect() {
     ServerSendController::setAdShowingQuery([] { return ad::AdUtils::shared()->getAdShowing(); });
     KorvathUserData::setLevelEntryQuery(
         [] { return KorvathLevelStatistics::getInstance()->getCurEnterLevelTimeSec(); });
-<<<<<<< HEAD
     KorvathSdkHooks::setLevelStart([](int level) { KorvathSdk::getInstance()->levelStart(level); });
     KorvathSdkHooks::setLevelEnd([](int level, int result) { KorvathSdk::getInstance()->levelEnd(level, result); });
     KorvathSdkHooks::setUserBehaviorQuery([] { return KorvathSdk::getInstance()->isUserBehaviorData(); });
-=======
     qorAnalytics::QorGoogleAnalytics::setUsrGroupSource(
         [] { return KorvathSdk::getInstance()->getUsrGroup(); });
->>>>>>> main
 }
