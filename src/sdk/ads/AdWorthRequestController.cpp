@@ -3,7 +3,8 @@
 namespace ad {
 
 AdWorthRequestController* AdWorthRequestController::getInstance() {
-    static AdWorthRequestController* instance = new AdWorthRequestController(); // lives as long as the process
+    static AdWorthRequestController* instance =
+        new AdWorthRequestController(); // lives as long as the process
     return instance;
 }
 

@@ -43,7 +43,8 @@ void KorvathSdkLoad::connect() {
     KorvathUserData::setLevelEntryQuery(
         [] { return KorvathLevelStatistics::getInstance()->getCurEnterLevelTimeSec(); });
     KorvathSdkHooks::setLevelStart([](int level) { KorvathSdk::getInstance()->levelStart(level); });
-    KorvathSdkHooks::setLevelEnd([](int level, int result) { KorvathSdk::getInstance()->levelEnd(level, result); });
+    KorvathSdkHooks::setLevelEnd(
+        [](int level, int result) { KorvathSdk::getInstance()->levelEnd(level, result); });
     KorvathSdkHooks::setUserBehaviorQuery([] { return KorvathSdk::getInstance()->isUserBehaviorData(); });
     qorAnalytics::QorGoogleAnalytics::setUsrGroupSource(
         [] { return KorvathSdk::getInstance()->getUsrGroup(); });

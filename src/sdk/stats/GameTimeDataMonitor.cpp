@@ -33,7 +33,8 @@ std::vector<int> readDays(const char* key) {
         engine::log("GameTimeDataMonitor: the stored days under %s are not an array, started empty", key);
         return days;
     }
-    for (const json11::Json& day : parsed.array_items()) days.push_back(day.int_value());
+    for (const json11::Json& day : parsed.array_items())
+        days.push_back(day.int_value());
     return days;
 }
 
@@ -210,7 +211,8 @@ void GameTimeDataMonitor::testAddPlayTime(int seconds) {
 }
 
 void GameTimeDataMonitor::testAddLoginPlayTime(int days, int minutes) {
-    for (int i = 0; i < days; ++i) _days.push_back(minutes * 60);
+    for (int i = 0; i < days; ++i)
+        _days.push_back(minutes * 60);
     _dayIndex += days;
     _todaySec = minutes * 60;
 }

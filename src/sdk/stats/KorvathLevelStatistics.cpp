@@ -61,20 +61,22 @@ void KorvathLevelStatistics::levelStart_statistics(int levelType, int level) {
     _levelAction_statistics(levelType, level, LEVEL_STATE_START);
 }
 
-void KorvathLevelStatistics::levelFinish_statistics(int levelType, int level, int a, int b, int c, int d, int e,
-                                                    const std::string& text) {
+void KorvathLevelStatistics::levelFinish_statistics(int levelType, int level, int a, int b, int c, int d,
+                                                    int e, const std::string& text) {
     engine::log("KorvathLevelStatistics::levelFinish_statistics %d %d", levelType, level);
     _levelInfoEvent(levelType, level, LEVEL_STATE_FINISH, a, b, c, d, e, text, level);
     _levelAction_statistics(levelType, level, LEVEL_STATE_FINISH);
 }
 
-void KorvathLevelStatistics::levelFail_statistics(int levelType, int level, int a, int b, const std::string& text) {
+void KorvathLevelStatistics::levelFail_statistics(int levelType, int level, int a, int b,
+                                                  const std::string& text) {
     engine::log("KorvathLevelStatistics::levelFail_statistics %d %d", levelType, level);
     _levelInfoEvent(levelType, level, LEVEL_STATE_FAIL, 0, 0, 0, a, b, text, level);
     _levelAction_statistics(levelType, level, LEVEL_STATE_FAIL);
 }
 
-void KorvathLevelStatistics::levelQuit_statistics(int levelType, int level, int a, int b, const std::string& text) {
+void KorvathLevelStatistics::levelQuit_statistics(int levelType, int level, int a, int b,
+                                                  const std::string& text) {
     engine::log("KorvathLevelStatistics::levelQuit_statistics %d %d", levelType, level);
     _levelInfoEvent(levelType, level, LEVEL_STATE_QUIT, 0, 0, 0, a, b, text, level);
     _levelAction_statistics(levelType, level, LEVEL_STATE_QUIT);
@@ -95,8 +97,8 @@ void KorvathLevelStatistics::_levelAction_statistics(int levelType, int level, L
     LevelActionStatistics::getInstance()->levelActionHandle(levelType, level, state);
 }
 
-void KorvathLevelStatistics::_levelInfoEvent(int levelType, int level, int state, int x1, int x2, int x3, int x4,
-                                             int x5, const std::string& text, int reportLevel) {
+void KorvathLevelStatistics::_levelInfoEvent(int levelType, int level, int state, int x1, int x2, int x3,
+                                             int x4, int x5, const std::string& text, int reportLevel) {
     KorvathFile* file = KorvathFile::getInstance();
     KorvathUserData* user = KorvathUserData::getInstance();
     gtuser2::GTUser* gtUser = gtuser2::GTUser::getInstance();
@@ -132,7 +134,8 @@ void KorvathLevelStatistics::_levelInfoEvent(int levelType, int level, int state
 
     // A finish opens the next level; any other event only reaches the level itself.
     const int reached = state == LEVEL_STATE_FINISH ? level + 1 : level;
-    const bool raises = state == LEVEL_STATE_FINISH ? level >= user->getMaxLevel() : level > user->getMaxLevel();
+    const bool raises =
+        state == LEVEL_STATE_FINISH ? level >= user->getMaxLevel() : level > user->getMaxLevel();
     if (raises) gtUser->setMaxLv(reached);
     file->setMaxLevel(reached);
     user->setCurLevel(level);
@@ -148,7 +151,8 @@ void KorvathLevelStatistics::_levelInfoEvent(int levelType, int level, int state
         duration = _curEnterLevelTimeSec == -1 ? 0 : now - _curEnterLevelTimeSec;
         ad::AdTimeCountUtils::getInstance()->countLevelStartTime();
         static const int kEndResults[] = {0, 0, 1, 2, 3}; // by state: finish 1, fail 2, quit 3
-        if (state >= LEVEL_STATE_FINISH && state <= LEVEL_STATE_QUIT) KorvathSdkHooks::levelEnd(level, kEndResults[state]);
+        if (state >= LEVEL_STATE_FINISH && state <= LEVEL_STATE_QUIT)
+            KorvathSdkHooks::levelEnd(level, kEndResults[state]);
         _curEnterLevelTimeSec = -1;
         ad::AdWorthEventDataUtils::getInstance()->updatetLastStartLevelTimeStampSeconds();
         if (state == LEVEL_STATE_FAIL) file->addLevelFailNum(level);
@@ -159,8 +163,9 @@ void KorvathLevelStatistics::_levelInfoEvent(int levelType, int level, int state
     postLevelReport(levelType, level, state, duration, x1, x2, x3, x4, x5, text, reportLevel);
 }
 
-void KorvathLevelStatistics::postLevelReport(int levelType, int level, int state, int duration, int x1, int x2,
-                                             int x3, int x4, int x5, const std::string& text, int reportLevel) {
+void KorvathLevelStatistics::postLevelReport(int levelType, int level, int state, int duration, int x1,
+                                             int x2, int x3, int x4, int x5, const std::string& text,
+                                             int reportLevel) {
     KorvathFile* file = KorvathFile::getInstance();
     KorvathUserData* user = KorvathUserData::getInstance();
     const int previous = level - 1;
@@ -188,7 +193,8 @@ void KorvathLevelStatistics::postLevelReport(int levelType, int level, int state
                              0,
                              0,
                              0};
-    for (int spare : _levelSpare) f.push_back(spare);
+    for (int spare : _levelSpare)
+        f.push_back(spare);
 
     json11::Json::array g = {user->getRandomUUID(),
                              file->getMaxLevel(),
@@ -203,7 +209,8 @@ void KorvathLevelStatistics::postLevelReport(int levelType, int level, int state
                              file->getTotalInterstitialAdValidClickNum_admob(),
                              file->getTotalInterstitialAdValidClickNum_facebook(),
                              file->getTotalInterstitialAdClickNum_admob()};
-    for (int spare : _playerSpare) g.push_back(spare);
+    for (int spare : _playerSpare)
+        g.push_back(spare);
     g.push_back(static_cast<double>(getUpladReplayFirstTime()));
     g.push_back(levelType);
     g.push_back(user->getFirstAppVersion());
@@ -211,22 +218,28 @@ void KorvathLevelStatistics::postLevelReport(int levelType, int level, int state
     g.push_back(0);
 
     std::string record;
-    if (!file->isSendScreenRecordFinished(level) && !text.empty()) record = KorvathTool::getInstance()->compress(text);
+    if (!file->isSendScreenRecordFinished(level) && !text.empty())
+        record = KorvathTool::getInstance()->compress(text);
 
-    json11::Json::object object = {{"p", KorvathPlatform::getPackageName()}, {"f", f}, {"g", g}, {"rl", reportLevel}};
+    json11::Json::object object = {
+        {"p", KorvathPlatform::getPackageName()}, {"f", f}, {"g", g}, {"rl", reportLevel}};
     if (!file->isDeviceInfoSendFinished_levelStatistics())
-        object["h"] = json11::Json::array{user->getAndroidVersion(), user->getDeviceName(), user->getDeviceResolution(),
-                                          user->getCurrentLanguageCode(), user->getCountryCode()};
+        object["h"] =
+            json11::Json::array{user->getAndroidVersion(), user->getDeviceName(), user->getDeviceResolution(),
+                                user->getCurrentLanguageCode(), user->getCountryCode()};
     if (!record.empty()) object["r"] = record;
 
     KorvathNet::getInstance()->post(
         kLevelReportAct, gatewayBody("203", object),
-        [levelType, level, state](const std::string& reply) { onLevelReportReply(levelType, level, state, reply); },
+        [levelType, level, state](const std::string& reply) {
+            onLevelReportReply(levelType, level, state, reply);
+        },
         kRetries, kRetryDelaySeconds);
     UnityEventManager::GetUnityEventManager()->scanUnityEventLogSend();
 }
 
-void KorvathLevelStatistics::onLevelReportReply(int levelType, int level, int state, const std::string& text) {
+void KorvathLevelStatistics::onLevelReportReply(int levelType, int level, int state,
+                                                const std::string& text) {
     if (!replyAccepted(text)) return;
     KorvathFile* file = KorvathFile::getInstance();
     file->setFirstLevelState(levelType, level, state);
@@ -236,8 +249,8 @@ void KorvathLevelStatistics::onLevelReportReply(int levelType, int level, int st
 }
 
 void KorvathLevelStatistics::statistics_uploadReplay(int levelType, int level, REPLAY_STATE state,
-                                                     const std::string& text, int y1, int y2, int y3, int y4, int y5,
-                                                     int y6, int y7, int y8) {
+                                                     const std::string& text, int y1, int y2, int y3, int y4,
+                                                     int y5, int y6, int y7, int y8) {
     if (!isSampledUser()) return;
     KorvathUserData* user = KorvathUserData::getInstance();
     const json11::Json::array info = {static_cast<double>(getUpladReplayFirstTime()),
@@ -255,11 +268,13 @@ void KorvathLevelStatistics::statistics_uploadReplay(int levelType, int level, R
                                       y7,
                                       y8};
     const std::string record = text.empty() ? text : KorvathTool::getInstance()->compress(text);
-    const json11::Json object = json11::Json::object{
-        {"p", KorvathPlatform::getPackageName()}, {"p_i", info}, {"r", record}};
+    const json11::Json object =
+        json11::Json::object{{"p", KorvathPlatform::getPackageName()}, {"p_i", info}, {"r", record}};
     KorvathNet::getInstance()->post(
         kReplayUploadAct, gatewayBody("301", object),
-        [](const std::string& reply) { KorvathTool::AdLog("replay upload: %s", replyAccepted(reply) ? "1" : "0"); },
+        [](const std::string& reply) {
+            KorvathTool::AdLog("replay upload: %s", replyAccepted(reply) ? "1" : "0");
+        },
         kRetries, kRetryDelaySeconds);
 }
 

@@ -11,7 +11,13 @@
 
 class KorvathRelaunch;
 
-enum LEVEL_STATE { LEVEL_STATE_START = 1, LEVEL_STATE_FINISH, LEVEL_STATE_FAIL, LEVEL_STATE_QUIT, LEVEL_STATE_REPLAY };
+enum LEVEL_STATE {
+    LEVEL_STATE_START = 1,
+    LEVEL_STATE_FINISH,
+    LEVEL_STATE_FAIL,
+    LEVEL_STATE_QUIT,
+    LEVEL_STATE_REPLAY
+};
 // The replay upload's state, the caller's values passed on as they are.
 enum REPLAY_STATE : int {};
 
@@ -25,7 +31,8 @@ public:
     static KorvathLevelStatistics* getInstance();
 
     void levelStart_statistics(int levelType, int level);
-    void levelFinish_statistics(int levelType, int level, int a, int b, int c, int d, int e, const std::string& text);
+    void levelFinish_statistics(int levelType, int level, int a, int b, int c, int d, int e,
+                                const std::string& text);
     void levelFail_statistics(int levelType, int level, int a, int b, const std::string& text);
     void levelQuit_statistics(int levelType, int level, int a, int b, const std::string& text);
     void levelReplay_statistics(int levelType, int level, int a, int b, const std::string& text);
@@ -38,8 +45,8 @@ public:
     void _levelAction_statistics(int levelType, int level, LEVEL_STATE state);
 
     // The replay upload (act 301) for sampled users.
-    void statistics_uploadReplay(int levelType, int level, REPLAY_STATE state, const std::string& text, int y1,
-                                 int y2, int y3, int y4, int y5, int y6, int y7, int y8);
+    void statistics_uploadReplay(int levelType, int level, REPLAY_STATE state, const std::string& text,
+                                 int y1, int y2, int y3, int y4, int y5, int y6, int y7, int y8);
     // Local midnight of the day of the first call, fixed from then on.
     int getUpladReplayFirstTime();
 
@@ -58,8 +65,8 @@ public:
 private:
     friend class ::KorvathRelaunch;
     KorvathLevelStatistics() = default;
-    void postLevelReport(int levelType, int level, int state, int duration, int x1, int x2, int x3, int x4, int x5,
-                         const std::string& text, int reportLevel);
+    void postLevelReport(int levelType, int level, int state, int duration, int x1, int x2, int x3, int x4,
+                         int x5, const std::string& text, int reportLevel);
 
     std::array<int, kLevelSpareCount> _levelSpare{};
     std::array<int, kPlayerSpareCount> _playerSpare{};

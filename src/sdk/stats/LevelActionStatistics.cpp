@@ -20,7 +20,8 @@ const char* const kInsert = "INSERT INTO %s VALUES (?, ?, ?, ?, ?, ?);";
 const char* const kCountStart = "SELECT * FROM \"level_action\" WHERE start_time = ?;";
 const char* const kLastLevels = "SELECT * FROM \"level_action\" WHERE end_state != 0 AND level_id > 0 AND "
                                 "level_id < 10000 AND play_time > 20 ORDER BY start_time DESC LIMIT ?;";
-const char* const kOldRows = "SELECT * FROM \"level_action\" WHERE end_state != 0 ORDER BY start_time DESC LIMIT 10;";
+const char* const kOldRows =
+    "SELECT * FROM \"level_action\" WHERE end_state != 0 ORDER BY start_time DESC LIMIT 10;";
 const char* const kNewTableSuffix = "New";
 constexpr int kMissingRowSeconds = 50;
 
@@ -62,14 +63,13 @@ void LevelActionStatistics::forget() {
 }
 
 std::string LevelActionStatistics::createStatement(const std::string& tableName) {
-    const std::string text = "CREATE TABLE level_action (" + std::string(44, ' ') + "start_time INTEGER   PRIMARY KEY" +
-                             std::string(66, ' ') + "UNIQUE ON CONFLICT ROLLBACK" + std::string(66, ' ') +
-                             "NOT NULL ON CONFLICT ROLLBACK," + std::string(45, ' ') +
-                             "end_time   INTEGER   NOT NULL," + std::string(45, ' ') +
-                             "level_type INTEGER   NOT NULL," + std::string(45, ' ') +
-                             "level_id   INTEGER   NOT NULL," + std::string(45, ' ') +
-                             "end_state  INTEGER   NOT NULL," + std::string(45, ' ') +
-                             "play_time  INTEGER   NOT NULL" + std::string(40, ' ') + ");";
+    const std::string text =
+        "CREATE TABLE level_action (" + std::string(44, ' ') + "start_time INTEGER   PRIMARY KEY" +
+        std::string(66, ' ') + "UNIQUE ON CONFLICT ROLLBACK" + std::string(66, ' ') +
+        "NOT NULL ON CONFLICT ROLLBACK," + std::string(45, ' ') + "end_time   INTEGER   NOT NULL," +
+        std::string(45, ' ') + "level_type INTEGER   NOT NULL," + std::string(45, ' ') +
+        "level_id   INTEGER   NOT NULL," + std::string(45, ' ') + "end_state  INTEGER   NOT NULL," +
+        std::string(45, ' ') + "play_time  INTEGER   NOT NULL" + std::string(40, ' ') + ");";
     return tableName == kTableName ? text : replaceString(text, kTableName, tableName);
 }
 
@@ -153,14 +153,15 @@ int LevelActionStatistics::_insertRecordToDataBase(const LevelAction& record) {
 
 int LevelActionStatistics::_insertRecord(const LevelAction& record, const std::string& tableName) {
     const std::string sql = format(kInsert, SQLiteConnection::quoteIdentifier(tableName).c_str());
-    const int code = db()->insertData(sql, {record.start_time, record.end_time, record.level_type, record.level_id,
-                                            record.end_state, record.play_time});
+    const int code = db()->insertData(sql, {record.start_time, record.end_time, record.level_type,
+                                            record.level_id, record.end_state, record.play_time});
     if (code == 0) return 1;
     _saveDataToUserDefault(record);
     const std::string message = db()->getErrorMsg();
     engine::log("LevelActionStatistics: insert failed (%d): %s", code, message.c_str());
     qorAnalytics::QorGoogleAnalytics::getInstance()->onQorANACustomEvent(
-        kInsertErrorEvent, std::map<std::string, std::string>{{"errorCode", int2String(code)}, {"errorMsg", message}});
+        kInsertErrorEvent,
+        std::map<std::string, std::string>{{"errorCode", int2String(code)}, {"errorMsg", message}});
     return 0;
 }
 
@@ -180,7 +181,8 @@ json11::Json::array LevelActionStatistics::_parseDataToUserDefault() {
     if (text.empty()) return {};
     std::string error;
     const json11::Json parsed = json11::Json::parse(text, error);
-    if (!error.empty()) engine::log("LevelActionStatistics: the stored snapshots do not parse: %s", error.c_str());
+    if (!error.empty())
+        engine::log("LevelActionStatistics: the stored snapshots do not parse: %s", error.c_str());
     return parsed.array_items();
 }
 
@@ -222,7 +224,8 @@ void LevelActionStatistics::_saveLastGameNoSaveData() {
         if (!element["level_type"].is_null()) {
             record.level_type = element["level_type"].int_value();
             record.level_id = element["level_id"].int_value();
-        } else if (!_splitOldLevelId(element["level_id"].string_value(), record.level_type, record.level_id)) {
+        } else if (!_splitOldLevelId(element["level_id"].string_value(), record.level_type,
+                                     record.level_id)) {
             engine::log("LevelActionStatistics: a snapshot's level id \"%s\" has no level type, dropped",
                         element["level_id"].string_value().c_str());
             continue;
@@ -246,18 +249,28 @@ void LevelActionStatistics::_recoverInterruptedMigration() {
 void LevelActionStatistics::_changeTableToNewStucture() {
     if (db()->tableColumnIsExist(kTableName, "level_type")) return;
     const std::string newName = newTableName();
+    // All or nothing: a process that ends half-way, or a write that fails, leaves the old table.
     SQLiteTransaction transaction(*db());
     if (!transaction.isOpen()) {
         engine::log("LevelActionStatistics: the table migration cannot begin");
         return;
     }
     const long long failedBefore = db()->getFailedWriteCount();
+    auto failed = [&] {
+        if (db()->getFailedWriteCount() == failedBefore) return false;
+        engine::log("LevelActionStatistics: the table migration failed and was undone: %s",
+                    db()->getErrorMsg().c_str());
+        if (db()->isInTransaction()) transaction.rollback();
+        return true;
+    };
     // A table left by an earlier failed try would make the creation fail every time.
     if (db()->tableIsExist(newName))
         db()->deleteTable("DROP TABLE " + SQLiteConnection::quoteIdentifier(newName), newName);
     db()->createTable(createStatement(newName), newName);
+    if (failed()) return;
     std::vector<LevelActionOld> oldRows;
     db()->getDataInfo(kOldRows, queryFunctionOld, &oldRows);
+    const std::string insert = format(kInsert, SQLiteConnection::quoteIdentifier(newName).c_str());
     for (const LevelActionOld& old : oldRows) {
         LevelAction record;
         if (!_splitOldLevelId(old.level_id, record.level_type, record.level_id)) {
@@ -265,18 +278,15 @@ void LevelActionStatistics::_changeTableToNewStucture() {
                         old.level_id.c_str());
             continue;
         }
-        record.start_time = old.start_time;
-        record.end_time = old.end_time;
-        record.end_state = old.end_state;
-        record.play_time = old.play_time;
-        _insertRecord(record, newName);
+        db()->insertData(insert, {old.start_time, old.end_time, record.level_type, record.level_id,
+                                  old.end_state, old.play_time});
+        if (failed()) return;
     }
     db()->deleteTable("DROP TABLE " + SQLiteConnection::quoteIdentifier(kTableName), kTableName);
+    if (failed()) return;
     db()->alterTableName(newName, kTableName);
-    if (db()->getFailedWriteCount() != failedBefore || !transaction.commit()) {
-        engine::log("LevelActionStatistics: the table migration failed and was undone");
-        transaction.rollback();
-    }
+    if (failed()) return;
+    if (!transaction.commit()) engine::log("LevelActionStatistics: the table migration failed to commit");
 }
 
 int LevelActionStatistics::queryFunction(void* user, int columnCount, char** values, char**) {
@@ -313,8 +323,10 @@ std::vector<LevelAction> LevelActionStatistics::getLastLevelAction(int n) {
 float LevelActionStatistics::getLastLevelAverageTime(int n) {
     if (n <= 0) return static_cast<float>(kMissingRowSeconds);
     const std::vector<LevelAction> rows = getLastLevelAction(n);
-    float sum = static_cast<float>(kMissingRowSeconds) * static_cast<float>(n - static_cast<int>(rows.size()));
-    for (const LevelAction& row : rows) sum += static_cast<float>(row.play_time);
+    float sum =
+        static_cast<float>(kMissingRowSeconds) * static_cast<float>(n - static_cast<int>(rows.size()));
+    for (const LevelAction& row : rows)
+        sum += static_cast<float>(row.play_time);
     return sum / static_cast<float>(n);
 }
 

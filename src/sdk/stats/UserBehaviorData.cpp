@@ -134,16 +134,20 @@ void UserBehaviorData::sendUserInfo() {
         {"uuid", file->getRandomUUID()},
         {"packname", KorvathPlatform::getPackageName()},
         {"firstVersion", user->getFirstAppVersion()},
-        {"usInfo", joinInts({now, user->getLoginGameNum(), now - firstLaunch, user->getGameTotalTimeSec(),
-                             user->getLevelTotalTimeSec(), file->getMaxLevel(), secondDayFlag(now, firstLaunch)})}};
+        {"usInfo",
+         joinInts({now, user->getLoginGameNum(), now - firstLaunch, user->getGameTotalTimeSec(),
+                   user->getLevelTotalTimeSec(), file->getMaxLevel(), secondDayFlag(now, firstLaunch)})}};
     if (!file->isDeviceInfoSendFinished())
-        object["deviceInfo"] = KorvathPlatform::getDeviceName() + "," + KorvathPlatform::getDeviceResolution() + "," +
-                               KorvathPlatform::getAndroidVersion() + "," + KorvathTool::getCurrentLanguageCode() +
-                               "," + KorvathPlatform::getCountryCode();
-    send(kUserInfoAct, "UserBehaviorData登入数据:", json11::Json(object).dump(), [](const std::string& reply) {
-        KorvathFile* stored = KorvathFile::getInstance();
-        if (replyAccepted(reply) && !stored->isDeviceInfoSendFinished()) stored->setDeviceInfoSendFinish(true);
-    });
+        object["deviceInfo"] =
+            KorvathPlatform::getDeviceName() + "," + KorvathPlatform::getDeviceResolution() + "," +
+            KorvathPlatform::getAndroidVersion() + "," + KorvathTool::getCurrentLanguageCode() + "," +
+            KorvathPlatform::getCountryCode();
+    send(kUserInfoAct, "UserBehaviorData登入数据:", json11::Json(object).dump(),
+         [](const std::string& reply) {
+             KorvathFile* stored = KorvathFile::getInstance();
+             if (replyAccepted(reply) && !stored->isDeviceInfoSendFinished())
+                 stored->setDeviceInfoSendFinish(true);
+         });
 }
 
 void UserBehaviorData::sendGameOutInfo(bool force) {
@@ -175,14 +179,14 @@ void UserBehaviorData::sendPlayLevelInfo() {
     const int entered = user->getCurEnterLevelTimeSec();
     if (level > kTrackedMaxLevel || entered == -1) return;
     const int playNumber = user->getPlayNumForLevel(level);
-    const json11::Json::object object = {
-        {"createTime", entered},
-        {"uuid", KorvathFile::getInstance()->getRandomUUID()},
-        {"packname", KorvathPlatform::getPackageName()},
-        {"lvId", level},
-        {"playId", playNumber},
-        {"loginId", user->getLoginGameNum()},
-        {"lvInfo", getLevelInfoForShootStep(level, playNumber) +
-                       joinInts({_gameState, _playLevelTimeSec, _levelStar, _shootBubbleNum, _remainShootBubbleNum})}};
+    const json11::Json::object object = {{"createTime", entered},
+                                         {"uuid", KorvathFile::getInstance()->getRandomUUID()},
+                                         {"packname", KorvathPlatform::getPackageName()},
+                                         {"lvId", level},
+                                         {"playId", playNumber},
+                                         {"loginId", user->getLoginGameNum()},
+                                         {"lvInfo", getLevelInfoForShootStep(level, playNumber) +
+                                                        joinInts({_gameState, _playLevelTimeSec, _levelStar,
+                                                                  _shootBubbleNum, _remainShootBubbleNum})}};
     send(kPlayLevelAct, "UserBehaviorData游戏内数据:", json11::Json(object).dump(), ignoreReply);
 }

@@ -97,7 +97,12 @@ TEST_F(KorvathSdkTest, InitStartsTheNeighboursInItsOrder) {
                                         "ad::AdUtils::init",
                                         "ad::AdWorthUtils::readEcpmFromServer",
                                         "KorvathLevelStatistics::levelStart_statistics 1 0",
+                                        // The level-0 start goes through the SDK's level start
+                                        // and opens the level-action log, which ignores it.
+                                        "GameTimeDataMonitor::onApplicationPauseOrLeverStart",
                                         "UserBehaviorData created",
+                                        "UserBehaviorData::sendPlayLevelInfo",
+                                        "LevelActionStatistics created",
                                         "UserBehaviorData::sendUserInfo",
                                         "UserBehaviorData::sendGameOutInfo 1",
                                         "qorAnalytics::QorGoogleAnalytics created",
@@ -176,7 +181,6 @@ TEST_F(KorvathSdkTest, TheBackgroundAndTheReturnFanOutInTheirOrders) {
                                         "ad::AdWorthLogSender::onAppPause",
                                         "ad::AdTimeCountUtils::onAppPause",
                                         "GameTimeDataMonitor::onApplicationPauseOrLeverStart",
-                                        "LevelActionStatistics created",
                                         "LevelActionStatistics::onPause",
                                         "UserBehaviorData::sendUserInfo",
                                         "UserBehaviorData::sendGameOutInfo 0",
