@@ -67,15 +67,18 @@ protected:
                 continue;
             }
             std::string error;
-            const std::string text = KorvathTool::getInstance()->decrypt(target.substr(data + 6, test - data - 6));
-            out.push_back({std::stoi(target.substr(act + 4, data - act - 4)), json11::Json::parse(text, error)});
+            const std::string text =
+                KorvathTool::getInstance()->decrypt(target.substr(data + 6, test - data - 6));
+            out.push_back(
+                {std::stoi(target.substr(act + 4, data - act - 4)), json11::Json::parse(text, error)});
             EXPECT_TRUE(error.empty()) << text;
         }
         return out;
     }
     std::vector<int> acts() {
         std::vector<int> out;
-        for (const Upload& upload : uploads()) out.push_back(upload.act);
+        for (const Upload& upload : uploads())
+            out.push_back(upload.act);
         return out;
     }
 
@@ -143,7 +146,8 @@ TEST_F(UserBehaviorDataTest, TheInLevelRecordNeedsARunningLevelOfTenOrBelow) {
     for (const Case& c : std::vector<Case>{{11, true, false}, {5, false, false}, {10, true, true}}) {
         SCOPED_TRACE(c.level);
         KorvathUserData::getInstance()->setCurLevel(c.level);
-        KorvathLevelStatistics::getInstance()->setCurEnterLevelTimeSec(c.running ? sdktest::kStartSecond + 3 : -1);
+        KorvathLevelStatistics::getInstance()->setCurEnterLevelTimeSec(c.running ? sdktest::kStartSecond + 3
+                                                                                 : -1);
         behavior()->sendPlayLevelInfo();
         const std::vector<Upload> sent = uploads();
         ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
