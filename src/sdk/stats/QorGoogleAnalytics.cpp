@@ -136,7 +136,8 @@ std::string itemsText(const std::map<int, int>& items) {
 std::string localTimeText(double now) {
     const std::tm local = KorvathSystem::localTime(static_cast<std::time_t>(now));
     char text[64];
-    if (std::strftime(text, sizeof text, "%Y-%m-%d %X", &local) == 0) return "";
+    // "%X" as the phone's C library writes it, whatever locale this process runs in.
+    if (std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0) return "";
     return text;
 }
 
