@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
@@ -95,13 +96,9 @@ const float* findWithSuffix(const std::map<std::string, float>& table, const std
     return found == table.end() ? nullptr : &found->second;
 }
 
-// The pool ad keys a bidder of the ad type competes with.
-std::vector<std::string> poolKeysForBidderType(int adType) {
-    AdUtils* ads = AdUtils::shared();
-    std::vector<std::string> keys;
-    (void)ads;
-    (void)adType;
-    return keys;
+// The pool ad keys a bidder of the ad type competes with. The facades hold no pools yet.
+std::vector<std::string> poolKeysForBidderType(int) {
+    return {};
 }
 
 } // namespace
@@ -116,7 +113,9 @@ AdWorthUtils* AdWorthUtils::getInstance() {
     return _instance;
 }
 
-AdWorthUtils::AdWorthUtils() = default;
+AdWorthUtils::AdWorthUtils() {
+    engine::log("ad::AdWorthUtils created");
+}
 
 void AdWorthUtils::forget() {
     delete _instance;
@@ -206,6 +205,7 @@ bool AdWorthUtils::_isAppVersonUpdate() const {
 }
 
 void AdWorthUtils::readEcpmFromServer() {
+    engine::log("ad::AdWorthUtils::readEcpmFromServer");
     if (country.empty()) return;
     // The country may come from an install source: both values are encoded as query values.
     const std::string query = std::string(kEcpmPagePath) + "packagename=" +

@@ -84,13 +84,15 @@ TEST_F(KorvathSdkTest, InitStartsTheNeighboursInItsOrder) {
                                         "ad::AdTimeCountUtils created",
                                         "GameTimeDataMonitor created",
                                         "ad::AdWorthUtils created",
+                                        // The eCPM tables' first load asks the install source
+                                        // for its country.
+                                        "adsource::AdSourceUtils created",
                                         "ad::AdWorthDataUtils created",
                                         "ad::AdWorthEventDataUtils created",
                                         "ad::AdWorthEventUtils created",
                                         "KorvathRetained::init",
                                         "gtuser2::GTUser created",
                                         "gtuser2::GTUser::setup 2",
-                                        "adsource::AdSourceUtils created",
                                         "adsource::AdSourceUtils::requestAllSource",
                                         "ad::AdUtilsBanner created",
                                         "ad::AdUtilsBanner::setFacebookRefreshWith120Second 0",
@@ -121,8 +123,13 @@ TEST_F(KorvathSdkTest, InitStartsTheNeighboursInItsOrder) {
     const std::vector<std::string> calls = javaCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "platform.setGameLaunchFinished()"), calls.end());
     ASSERT_TRUE(peertest::settle());
-    ASSERT_EQ(peer->requestCount(), 1u);
-    EXPECT_EQ(peer->requests()[0].path, "/adsaccount/www/gateway.php");
+    // Besides it, the eCPM tables ask for the country, then for that country's table.
+    std::vector<std::string> paths;
+    for (const peertest::PeerRequest& request : peer->requests())
+        paths.push_back(request.path);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"/adsaccount/www/gateway.php", "/adsaccount/www/getCountry.php",
+                                               "/telvinor/getecpm.php"}));
     EXPECT_EQ(KorvathFile::getInstance()->getLoginGameNum(), 1);
 
     // A second start is refused.
