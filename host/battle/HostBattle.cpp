@@ -80,18 +80,23 @@ void HostBattle::tell() {
     if (stage != _toldStage) {
         engine::log("account: stage level %d of map level %d begins", stage, director->getMapLevel());
         _toldWave = 0;
+        _stagesBegun.insert(stage);
     }
     if (wave != _toldWave && wave >= 1 && wave <= director->getWaveNum())
         engine::log("account: wave %d of %d", wave, director->getWaveNum());
     if (state != _toldState) engine::log("account: the battle is %s (state %d)", stateName(state), state);
+    // Won in this stage: a stage that begins while the last one's win still stands is not.
+    if (state != _toldState && state == static_cast<int>(BattleState::Win)) _stagesWon.insert(stage);
     int card = 0;
     for (const engine::Node* child : running->getChildren()) {
         if (dynamic_cast<const GameStageWinView*>(child)) card = 1;
         if (dynamic_cast<const GameWinView*>(child)) card = 2;
     }
     if (card != _toldCard && card == 1) engine::log("account: the stage card of stage level %d", stage);
-    if (card != _toldCard && card == 2)
+    if (card != _toldCard && card == 2) {
         engine::log("account: the result of map level %d", director->getMapLevel());
+        _resultsShown.insert(director->getMapLevel());
+    }
     _toldCard = card;
     _toldStage = stage;
     _toldWave = wave;
@@ -110,6 +115,21 @@ std::string HostBattle::where() {
     }
     if (!running) return "with no running scene";
     return "on the screen \"" + running->getName() + "\"";
+}
+
+std::string HostBattle::notPlayed(int mapLevel) const {
+    // A map level L is played as the stage levels 4L-3 to 4L.
+    for (int stage = 4 * mapLevel - 3; stage <= 4 * mapLevel; ++stage) {
+        const char* why = !_stagesBegun.count(stage) ? "its battle never began (the log above says why)"
+                          : !_stagesWon.count(stage) ? "its battle was not won"
+                                                     : nullptr;
+        if (why)
+            return "stage level " + std::to_string(stage) + " of map level " + std::to_string(mapLevel) +
+                   " could not be played: " + why;
+    }
+    if (!_resultsShown.count(mapLevel))
+        return "the result of map level " + std::to_string(mapLevel) + " was not shown";
+    return "";
 }
 
 void HostBattle::finish(int64_t frame) {
@@ -145,6 +165,24 @@ bool HostBattle::command(const std::vector<std::string>& words, std::string& out
         out = on ? "the battle's account is told" : "the battle's account is not told";
         return true;
     }
+    if (verb == "played" && words.size() == 2) {
+        int mapLevel = 0;
+        try {
+            size_t used = 0;
+            mapLevel = std::stoi(words[1], &used);
+            if (used != words[1].size()) mapLevel = 0;
+        } catch (...) {
+            mapLevel = 0;
+        }
+        if (mapLevel < 1) {
+            out = "played takes a map level from 1";
+            return false;
+        }
+        out = notPlayed(mapLevel);
+        if (!out.empty()) return false;
+        out = "map level " + words[1] + "'s four stages were played and won, and its result shown";
+        return true;
+    }
     if (verb == "where" && words.size() == 1) {
         out = where();
         return true;
@@ -160,7 +198,7 @@ bool HostBattle::command(const std::vector<std::string>& words, std::string& out
         return true;
     }
     out = "expected: press HANDLER, autopilot on|off, safe on|off, events FILE, account on|off, where, "
-          "dump battle or dump events";
+          "played MAPLEVEL, dump battle or dump events";
     return false;
 }
 
