@@ -138,8 +138,8 @@ TEST_F(BattleHarnessRunTest, WithoutAScriptTheMapAloneIsNoPassTheAnnouncedStages
                               std::filesystem::copy_options::recursive);
         for (const char* group : {"g1", "g2"})
             std::filesystem::remove(assets + "/Level" + std::to_string(r.stage) + "_v3" + group + ".json");
-        const HostOutput run = runHost({"--writable", dir.file("w-" + std::to_string(r.stage)), "--assets", assets,
-                                        "--fresh", "--seed", "7", "--clock", "1700000000"});
+        const HostOutput run = runHost({"--writable", dir.file("w-" + std::to_string(r.stage)), "--assets",
+                                        assets, "--fresh", "--seed", "7", "--clock", "1700000000"});
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_NE(run.lastLine().find("the run got to the level map without playing map level 1 whole: stage "
                                       "level " +
