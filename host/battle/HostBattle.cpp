@@ -192,7 +192,9 @@ bool HostBattle::command(const std::vector<std::string>& words, std::string& out
         return true;
     }
     if (verb == "dump" && words.size() == 2 && words[1] == "events") {
-        out = std::to_string(_log.lines().size()) + " events";
+        out = std::to_string(_log.lineCount()) + " events";
+        if (_log.lineCount() > _log.lines().size())
+            out += " (the latest " + std::to_string(_log.lines().size()) + " kept)";
         for (const std::string& line : _log.lines())
             out += "\n" + line;
         return true;
@@ -222,8 +224,7 @@ bool HostBattle::watch(const std::string& kind, const std::string& argument) {
             heard.text = argument;
         }
         heard.heard = false;
-        _text = argument;
-        _eventLinesBefore = _log.lines().size();
+        _log.listenFor(argument);
         _watch = Watch::Log;
         return true;
     }
@@ -240,7 +241,7 @@ bool HostBattle::watchMet() const {
     case Watch::State:
         return static_cast<int>(LevelManager::getInstance()->getState()) == _state;
     case Watch::Log:
-        return heardLog().heard || _log.contains(_text, _eventLinesBefore);
+        return heardLog().heard || _log.heard();
     case Watch::Map:
         return mapViews() > _mapViewsBefore;
     case Watch::None:

@@ -68,8 +68,6 @@ private:
     // What the account saw: stage levels begun and won, map levels whose result came up.
     std::set<int> _stagesBegun, _stagesWon, _resultsShown;
     int _state = 0;
-    std::string _text;
-    size_t _eventLinesBefore = 0;
     bool _hearing = false;
 };
 
