@@ -18,7 +18,7 @@
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/KorvathIconAdController.h"
 #include "sdk/ads/KorvathTableViewAdController.h"
-#include "sdk/core/KorvathSdk.h"
+#include "sdk/startup/KorvathSdk.h"
 #include "sdk/stats/QXAnalytics.h"
 #include "sound/QorWise.h"
 
@@ -53,6 +53,7 @@ const char* const kLevelDrops[] = {
 
 AppDelegate::AppDelegate() {
     connectSavedProgress();
+    KorvathSdk::onLibraryLoad();
     HostCommands::install();
 }
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "host_support/JavaSide.h"
-#include "sdk/core/KorvathRelaunch.h"
+#include "sdk/startup/KorvathRelaunch.h"
 #include "sdk/core/KorvathSystem.h"
 #include "support/AppTest.h"
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/EventCustom.h"
@@ -15,7 +16,7 @@
 #include "sdk/ads/KorvathAdController.h"
 #include "sdk/core/KorvathDelegate.h"
 #include "sdk/core/KorvathFile.h"
-#include "sdk/core/KorvathSdk.h"
+#include "sdk/startup/KorvathSdk.h"
 #include "sdk/stats/KorvathRetained.h"
 #include "support/GatewayTest.h"
 
@@ -152,6 +153,18 @@ TEST_F(KorvathNativesTest, ADeviceIdIsKnownAsSoonAsItsDeliveryReturns) {
     frame();
     EXPECT_TRUE(hasDeviceId());
     EXPECT_EQ(KorvathFile::getInstance()->getDeviceId(), "device-42");
+}
+
+TEST_F(KorvathNativesTest, TheLibrarysLoadPublishesWhetherADeviceIdIsStoredBeforeTheStart) {
+    const std::pair<const char*, bool> stores[] = {{"device-42", true}, {"", false}};
+    for (const auto& [stored, known] : stores) {
+        KorvathFile::getInstance()->setDeviceId(stored);
+        relaunch(); // the next process: nothing published yet
+        EXPECT_FALSE(hasDeviceId()) << stored;
+        KorvathSdk::onLibraryLoad();
+        EXPECT_EQ(hasDeviceId(), known) << stored;
+        EXPECT_EQ(KorvathSdk::getInstance()->getInitCount(), 0);
+    }
 }
 
 TEST_F(KorvathNativesTest, TheJavaSideAnswersARequestedDeviceIdLater) {

@@ -1,4 +1,4 @@
-#include "sdk/core/KorvathRelaunch.h"
+#include "sdk/startup/KorvathRelaunch.h"
 
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
@@ -8,7 +8,8 @@
 #include "sdk/ads/KorvathAdController.h"
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/AdUtilsBanner.h"
-#include "sdk/core/KorvathSdk.h"
+#include "sdk/startup/KorvathSdk.h"
+#include "sdk/startup/KorvathSdkHooks.h"
 #include "sdk/stats/GTUser.h"
 #include "sdk/stats/GameTimeDataMonitor.h"
 #include "sdk/stats/LevelActionStatistics.h"
@@ -82,4 +83,6 @@ void KorvathRelaunch::simulateNewProcess() {
     KorvathAdController::forget();
     KorvathNatives::reset();
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(KorvathSdk::getInstance());
+    // The next process's library load connects the lower folders again.
+    KorvathSdkHooks::connect();
 }
