@@ -19,6 +19,7 @@
 #include "sdk/ads/KorvathIconAdController.h"
 #include "sdk/ads/KorvathTableViewAdController.h"
 #include "sdk/startup/KorvathSdk.h"
+#include "sdk/startup/KorvathSdkLoad.h"
 #include "sdk/stats/QXAnalytics.h"
 #include "sound/QorWise.h"
 
@@ -53,7 +54,7 @@ const char* const kLevelDrops[] = {
 
 AppDelegate::AppDelegate() {
     connectSavedProgress();
-    KorvathSdk::onLibraryLoad();
+    KorvathSdkLoad::onLibraryLoad();
     HostCommands::install();
 }
 

@@ -3,13 +3,13 @@
 #include <jni.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/JniHelper.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
-#include "sdk/core/KorvathFile.h"
 
 std::atomic<bool> KorvathNatives::_glViewReady{false};
 std::atomic<bool> KorvathNatives::_deviceIdKnown{false};
@@ -62,10 +62,6 @@ void KorvathNatives::deliverInterstitialAdCallback(const std::string& text) {
         return;
     }
     receiver(text);
-}
-
-void KorvathNatives::publishStoredDeviceId() {
-    publishDeviceId(KorvathFile::hasStoredDeviceId());
 }
 
 void KorvathNatives::reset() {

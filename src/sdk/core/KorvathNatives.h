@@ -43,9 +43,6 @@ public:
     // without one answers for position "0".
     static void publishInterstitial(const std::string& position, bool ready);
     static bool isInterstitialReady(const std::string& position);
-    // Publishes whether the Java side's store holds a device id: the library's load does it,
-    // so the query answers from the store before the SDK's start-up.
-    static void publishStoredDeviceId();
     // Everything unpublished (tests of a new process); the receivers stay connected.
     static void reset();
 

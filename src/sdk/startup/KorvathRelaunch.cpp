@@ -4,12 +4,14 @@
 #include "engine/Scheduler.h"
 #include "sdk/AdSource/AdSourceUtils.h"
 #include "sdk/AdSource/UnityEventManager.h"
+#include "sdk/ads/AdAdapterFactory.h"
+#include "sdk/ads/AdBidderFactory.h"
 #include "sdk/ads/AdTimeCountUtils.h"
 #include "sdk/ads/KorvathAdController.h"
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/AdUtilsBanner.h"
 #include "sdk/startup/KorvathSdk.h"
-#include "sdk/startup/KorvathSdkHooks.h"
+#include "sdk/startup/KorvathSdkLoad.h"
 #include "sdk/stats/GTUser.h"
 #include "sdk/stats/GameTimeDataMonitor.h"
 #include "sdk/stats/LevelActionStatistics.h"
@@ -19,6 +21,7 @@
 #include "sdk/worth/AdWorthEventDataUtils.h"
 #include "sdk/worth/AdWorthEventUtils.h"
 #include "sdk/worth/AdWorthLogSender.h"
+#include "sdk/worth/AdWorthStatistic.h"
 #include "sdk/worth/AdWorthUtils.h"
 #include "sdk/Tool/KorvathTool.h"
 #include "sdk/ads/AdConditionGameResume.h"
@@ -73,7 +76,11 @@ void KorvathRelaunch::simulateNewProcess() {
     UserBehaviorData::forget();
     ad::AdTimeCountUtils::forget();
     ad::AdUtilsBanner::forget();
+    // Bidders before the adapters they stand on.
+    ad::AdBidderFactory::forget();
+    ad::AdAdapterFactory::forget();
     ad::AdWorthUtils::forget();
+    ad::AdWorthStatistic::forget();
     ad::AdWorthDataUtils::forget();
     ad::AdWorthEventDataUtils::forget();
     ad::AdWorthEventUtils::forget();
@@ -84,5 +91,5 @@ void KorvathRelaunch::simulateNewProcess() {
     KorvathNatives::reset();
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(KorvathSdk::getInstance());
     // The next process's library load connects the lower folders again.
-    KorvathSdkHooks::connect();
+    KorvathSdkLoad::connect();
 }

@@ -42,7 +42,6 @@
 #include "sdk/core/KorvathNet.h"
 #include "sdk/core/KorvathPlatform.h"
 #include "sdk/core/KorvathServerConfig.h"
-#include "sdk/startup/KorvathSdkHooks.h"
 
 namespace {
 
@@ -62,11 +61,6 @@ bool hasMember(const json11::Json& value, const std::string& key) {
 KorvathSdk* KorvathSdk::getInstance() {
     static KorvathSdk* instance = new (std::nothrow) KorvathSdk(); // lives as long as the process
     return instance;
-}
-
-void KorvathSdk::onLibraryLoad() {
-    KorvathSdkHooks::connect();
-    KorvathNatives::publishStoredDeviceId();
 }
 
 void KorvathSdk::setLogMode(bool on) {

@@ -18,11 +18,6 @@ public:
     // Created on the first call, never freed.
     static KorvathSdk* getInstance();
 
-    // When the library loads, before any Java call can reach the SDK: the lower folders'
-    // hooks are connected (KorvathSdkHooks) and the stored device id's presence is published,
-    // so the Java side's device-id query is right before init.
-    static void onLibraryLoad();
-
     // The SDK's log mode, here and on the Java side.
     void setLogMode(bool on);
     bool isLogMode() const;

@@ -17,6 +17,7 @@
 #include "sdk/core/KorvathDelegate.h"
 #include "sdk/core/KorvathFile.h"
 #include "sdk/startup/KorvathSdk.h"
+#include "sdk/startup/KorvathSdkLoad.h"
 #include "sdk/stats/KorvathRetained.h"
 #include "support/GatewayTest.h"
 
@@ -161,10 +162,29 @@ TEST_F(KorvathNativesTest, TheLibrarysLoadPublishesWhetherADeviceIdIsStoredBefor
         KorvathFile::getInstance()->setDeviceId(stored);
         relaunch(); // the next process: nothing published yet
         EXPECT_FALSE(hasDeviceId()) << stored;
-        KorvathSdk::onLibraryLoad();
+        KorvathSdkLoad::onLibraryLoad();
         EXPECT_EQ(hasDeviceId(), known) << stored;
         EXPECT_EQ(KorvathSdk::getInstance()->getInitCount(), 0);
     }
+}
+
+TEST_F(KorvathNativesTest, WorkForTheSdkBeforeItIsConnectedIsLoggedAndDropped) {
+    KorvathNatives::setDeviceIdReceiver(nullptr);
+    KorvathNatives::setInterstitialAdCallbackReceiver(nullptr);
+    start();
+    callWithText("nativeKorvathRequesInterstitialAdMapCallback", "device-42");
+    callWithText("nativeKorvathInterstitialAdCallback", "closed:7");
+    frame();
+    EXPECT_TRUE(log->contains("KorvathNatives: a device id before the SDK is connected is dropped"));
+    EXPECT_TRUE(
+        log->contains("KorvathNatives: an interstitial callback before the SDK is connected is dropped"));
+    EXPECT_TRUE(delegate.texts.empty());
+    EXPECT_TRUE(hasDeviceId()); // the answer to the Java side stands
+
+    KorvathSdkLoad::connect();
+    callWithText("nativeKorvathInterstitialAdCallback", "closed:8");
+    frame();
+    EXPECT_EQ(delegate.texts, std::vector<std::string>{"closed:8"});
 }
 
 TEST_F(KorvathNativesTest, TheJavaSideAnswersARequestedDeviceIdLater) {

@@ -1,4 +1,4 @@
-#include "sdk/startup/KorvathSdkHooks.h"
+#include "sdk/startup/KorvathSdkLoad.h"
 
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "sdk/ads/KorvathIconAdController.h"
 #include "sdk/ads/KorvathTableViewAdController.h"
 #include "sdk/core/KorvathDelegate.h"
+#include "sdk/core/KorvathFile.h"
 #include "sdk/core/KorvathNatives.h"
 #include "sdk/core/KorvathPlatform.h"
 #include "sdk/core/KorvathUserData.h"
@@ -16,7 +17,12 @@
 #include "sdk/startup/KorvathSdk.h"
 #include "sdk/stats/KorvathLevelStatistics.h"
 
-void KorvathSdkHooks::connect() {
+void KorvathSdkLoad::onLibraryLoad() {
+    connect();
+    KorvathNatives::publishDeviceId(KorvathFile::hasStoredDeviceId());
+}
+
+void KorvathSdkLoad::connect() {
     KorvathNatives::setDeviceIdReceiver([](const std::string& id) {
         KorvathAdController::getInstance()->firstRequestAdMap(id);
         KorvathIconAdController::getInstance()->firstRequestAd(id);
