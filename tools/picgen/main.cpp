@@ -62,14 +62,16 @@ public:
                 int hits = 0;
                 for (int sy = 0; sy < kSamples; ++sy)
                     for (int sx = 0; sx < kSamples; ++sx) {
-                        const float u = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) / _w;
-                        const float v = (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) / _h;
+                        const float u =
+                            (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) / _w;
+                        const float v =
+                            (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) / _h;
                         if (inside(u, v)) ++hits;
                     }
                 if (!hits) continue;
                 const float u = (static_cast<float>(x) + 0.5f) / _w, v = (static_cast<float>(y) + 0.5f) / _h;
-                over(_px[static_cast<size_t>(y) * static_cast<size_t>(_w) + static_cast<size_t>(x)], paint(u, v),
-                     static_cast<float>(hits) / (kSamples * kSamples));
+                over(_px[static_cast<size_t>(y) * static_cast<size_t>(_w) + static_cast<size_t>(x)],
+                     paint(u, v), static_cast<float>(hits) / (kSamples * kSamples));
             }
     }
     void fill(const Inside& inside, const Colour& c) {
@@ -239,9 +241,9 @@ void plane(Picture& p) {
            litFromAbove(shade(c, 0.85f))); // wings
     k.fill(mirrored({{0.5f, 0.0f}, {0.55f, 0.1f}, {0.585f, 0.3f}, {0.58f, 0.86f}, {0.54f, 0.94f}}),
            [c](float u, float) { return shade(c, 1.45f - std::abs(u - 0.5f) * 6); }); // fuselage
-    k.fill(ellipse(0.5f, 0.3f, 0.04f, 0.1f), Colour{0.75f, 0.92f, 1.0f, 1}); // canopy
-    k.fill(ellipse(0.5f, 0.95f, 0.05f, 0.05f), Colour{1.0f, 0.75f, 0.3f, 0.9f}); // engine
-    k.fill(rect(0.9f, 0.62f, 0.93f, 0.72f), shade(c, 0.4f)); // wing tips
+    k.fill(ellipse(0.5f, 0.3f, 0.04f, 0.1f), Colour{0.75f, 0.92f, 1.0f, 1});          // canopy
+    k.fill(ellipse(0.5f, 0.95f, 0.05f, 0.05f), Colour{1.0f, 0.75f, 0.3f, 0.9f});      // engine
+    k.fill(rect(0.9f, 0.62f, 0.93f, 0.72f), shade(c, 0.4f));                          // wing tips
     k.fill(rect(0.07f, 0.62f, 0.1f, 0.72f), shade(c, 0.4f));
 }
 
@@ -249,15 +251,22 @@ void plane(Picture& p) {
 void enemy(Picture& p) {
     uint32_t s = p.seed;
     const Colour c = p.colour;
-    const float sweep = 0.15f + 0.2f * unit(s), span = 0.85f + 0.15f * unit(s), body = 0.12f + 0.08f * unit(s);
+    const float sweep = 0.15f + 0.2f * unit(s), span = 0.85f + 0.15f * unit(s),
+                body = 0.12f + 0.08f * unit(s);
     Canvas& k = p.canvas;
-    k.fill(mirrored({{0.5f, 0.12f}, {0.5f + body * 0.6f, 0.08f}, {0.5f + span / 2, 0.18f + sweep},
-                     {0.5f + span / 2 - 0.06f, 0.42f + sweep}, {0.5f + body, 0.5f}}),
+    k.fill(mirrored({{0.5f, 0.12f},
+                     {0.5f + body * 0.6f, 0.08f},
+                     {0.5f + span / 2, 0.18f + sweep},
+                     {0.5f + span / 2 - 0.06f, 0.42f + sweep},
+                     {0.5f + body, 0.5f}}),
            litFromAbove(shade(c, 0.8f), 1.1f, 0.55f)); // wings
-    k.fill(mirrored({{0.5f, 0.02f}, {0.5f + body, 0.12f}, {0.5f + body * 1.1f, 0.6f}, {0.5f + body * 0.5f, 0.92f},
+    k.fill(mirrored({{0.5f, 0.02f},
+                     {0.5f + body, 0.12f},
+                     {0.5f + body * 1.1f, 0.6f},
+                     {0.5f + body * 0.5f, 0.92f},
                      {0.5f, 1.0f}}),
            [c](float u, float) { return shade(c, 1.35f - std::abs(u - 0.5f) * 5); }); // hull
-    k.fill(ellipse(0.5f, 0.68f, body * 0.55f, 0.1f), Colour{1.0f, 0.3f, 0.2f, 1}); // cockpit, to the front
+    k.fill(ellipse(0.5f, 0.68f, body * 0.55f, 0.1f), Colour{1.0f, 0.3f, 0.2f, 1});    // cockpit, to the front
     k.fill(ellipse(0.5f, 0.68f, body * 0.25f, 0.04f), Colour{1.0f, 0.85f, 0.6f, 1});
     k.fill(ellipse(0.5f + span / 2 - 0.1f, 0.3f + sweep, 0.05f, 0.06f), shade(c, 0.4f)); // engines
     k.fill(ellipse(0.5f - span / 2 + 0.1f, 0.3f + sweep, 0.05f, 0.06f), shade(c, 0.4f));
@@ -267,11 +276,17 @@ void enemy(Picture& p) {
 void elite(Picture& p) {
     const Colour c = p.colour;
     Canvas& k = p.canvas;
-    k.fill(mirrored({{0.5f, 0.05f}, {0.74f, 0.05f}, {1.0f, 0.3f}, {0.96f, 0.62f}, {0.78f, 0.7f}, {0.66f, 0.95f},
+    k.fill(mirrored({{0.5f, 0.05f},
+                     {0.74f, 0.05f},
+                     {1.0f, 0.3f},
+                     {0.96f, 0.62f},
+                     {0.78f, 0.7f},
+                     {0.66f, 0.95f},
                      {0.5f, 0.88f}}),
            litFromAbove(shade(c, 0.85f), 1.15f, 0.55f));
     for (float x : {0.3f, 0.7f})
-        k.fill(roundedRect(x - 0.07f, 0.15f, x + 0.07f, 0.95f, 0.06f, k.aspect()), litFromAbove(shade(c, 1.1f)));
+        k.fill(roundedRect(x - 0.07f, 0.15f, x + 0.07f, 0.95f, 0.06f, k.aspect()),
+               litFromAbove(shade(c, 1.1f)));
     k.fill(ellipse(0.5f, 0.45f, 0.16f, 0.16f * k.aspect()), shade(c, 0.45f));
     k.fill(ellipse(0.5f, 0.45f, 0.09f, 0.09f * k.aspect()), Colour{1.0f, 0.35f, 0.25f, 1});
     k.fill(rect(0.47f, 0.5f, 0.53f, 0.8f), shade(c, 0.35f)); // gun
@@ -281,8 +296,14 @@ void elite(Picture& p) {
 void boss(Picture& p) {
     const Colour c = p.colour;
     Canvas& k = p.canvas;
-    k.fill(mirrored({{0.5f, 0.0f}, {0.66f, 0.02f}, {0.84f, 0.16f}, {1.0f, 0.42f}, {0.94f, 0.66f}, {0.74f, 0.72f},
-                     {0.62f, 1.0f}, {0.5f, 0.9f}}),
+    k.fill(mirrored({{0.5f, 0.0f},
+                     {0.66f, 0.02f},
+                     {0.84f, 0.16f},
+                     {1.0f, 0.42f},
+                     {0.94f, 0.66f},
+                     {0.74f, 0.72f},
+                     {0.62f, 1.0f},
+                     {0.5f, 0.9f}}),
            litFromAbove(shade(c, 0.95f), 1.2f, 0.5f));
     k.fill(mirrored({{0.5f, 0.12f}, {0.64f, 0.2f}, {0.7f, 0.55f}, {0.5f, 0.75f}}), shade(c, 1.3f));
     k.fill(ellipse(0.5f, 0.44f, 0.09f, 0.09f * k.aspect()),
@@ -303,7 +324,8 @@ void gun(Picture& p) {
 // A long bullet: a capsule with a white-hot core.
 void bullet(Picture& p) {
     Canvas& k = p.canvas;
-    k.fill(roundedRect(0.05f, 0.02f, 0.95f, 0.98f, 0.45f, k.aspect()), withAlpha(p.colour, 0.85f * p.colour.a));
+    k.fill(roundedRect(0.05f, 0.02f, 0.95f, 0.98f, 0.45f, k.aspect()),
+           withAlpha(p.colour, 0.85f * p.colour.a));
     k.fill(roundedRect(0.3f, 0.1f, 0.7f, 0.9f, 0.2f, k.aspect()), shade(p.colour, 1.7f));
 }
 
@@ -328,7 +350,8 @@ void coin(Picture& p) {
 void coins(Picture& p) {
     Canvas& k = p.canvas;
     const float a = k.aspect();
-    const float places[][2] = {{0.3f, 0.68f}, {0.7f, 0.68f}, {0.5f, 0.72f}, {0.4f, 0.48f}, {0.6f, 0.48f}, {0.5f, 0.3f}};
+    const float places[][2] = {{0.3f, 0.68f}, {0.7f, 0.68f}, {0.5f, 0.72f},
+                               {0.4f, 0.48f}, {0.6f, 0.48f}, {0.5f, 0.3f}};
     for (const auto& at : places) {
         k.fill(ellipse(at[0], at[1], 0.22f, 0.22f * a), shade(p.colour, 0.55f));
         k.fill(ellipse(at[0], at[1] - 0.02f, 0.19f, 0.19f * a), litFromAbove(p.colour, 1.4f, 0.9f));
@@ -340,8 +363,8 @@ void coins(Picture& p) {
 void bubble(Picture& p, const Inside& mark, const Colour& markColour) {
     Canvas& k = p.canvas;
     const float a = k.aspect();
-    k.fill(ellipse(0.5f, 0.5f, 0.5f, 0.5f), radial(withAlpha(p.colour, 0.25f), withAlpha(shade(p.colour, 1.2f), 0.9f),
-                                                   0.5f, 0.5f, 0.5f, a));
+    k.fill(ellipse(0.5f, 0.5f, 0.5f, 0.5f),
+           radial(withAlpha(p.colour, 0.25f), withAlpha(shade(p.colour, 1.2f), 0.9f), 0.5f, 0.5f, 0.5f, a));
     k.fill(ring(0.5f, 0.5f, 0.44f, 0.49f, a), shade(p.colour, 1.3f));
     k.fill(mark, markColour);
     k.fill(ellipse(0.34f, 0.26f, 0.1f, 0.06f), withAlpha(kWhite, 0.7f));
@@ -354,7 +377,8 @@ Inside crossMark(float cx, float cy, float arm, float thick, float aspect) {
 
 Inside boltMark(float x0, float y0, float x1, float y1) {
     auto at = [=](float u, float v) { return std::make_pair(x0 + (x1 - x0) * u, y0 + (y1 - y0) * v); };
-    return polygon({at(0.6f, 0), at(0.1f, 0.58f), at(0.45f, 0.58f), at(0.35f, 1), at(0.9f, 0.4f), at(0.55f, 0.4f)});
+    return polygon(
+        {at(0.6f, 0), at(0.1f, 0.58f), at(0.45f, 0.58f), at(0.35f, 1), at(0.9f, 0.4f), at(0.55f, 0.4f)});
 }
 
 void heal(Picture& p) {
@@ -459,7 +483,8 @@ void ground(Picture& p) {
     k.fill(everywhere(), shade(p.colour, 1.2f));
     for (int i = 0; i < 14; ++i) {
         const float x = unit(s), y = unit(s), w = 0.1f + 0.2f * unit(s), h = 0.04f + 0.08f * unit(s);
-        k.fill(roundedRect(x - w, y - h, x + w, y + h, 0.03f, k.aspect()), shade(p.colour, 0.8f + 0.8f * unit(s)));
+        k.fill(roundedRect(x - w, y - h, x + w, y + h, 0.03f, k.aspect()),
+               shade(p.colour, 0.8f + 0.8f * unit(s)));
     }
     for (int i = 0; i < 40; ++i) {
         const float x = unit(s), y = unit(s), r = 0.015f + 0.03f * unit(s);
@@ -580,7 +605,8 @@ void bolt(Picture& p) {
 void gear(Picture& p) {
     Canvas& k = p.canvas;
     const float a = k.aspect();
-    k.fill(without(star(0.5f, 0.5f, 0.48f, 0.36f, 8, a), ellipse(0.5f, 0.5f, 0.14f, 0.14f * a)), litFromAbove(p.colour));
+    k.fill(without(star(0.5f, 0.5f, 0.48f, 0.36f, 8, a), ellipse(0.5f, 0.5f, 0.14f, 0.14f * a)),
+           litFromAbove(p.colour));
 }
 
 void closeShape(Picture& p) {
@@ -589,10 +615,12 @@ void closeShape(Picture& p) {
     auto diagonal = [](float sign) {
         return [sign](float u, float v) { return std::abs((u - 0.5f) - sign * (v - 0.5f)) < 0.07f; };
     };
-    k.fill([&](float u, float v) {
-        return std::abs(u - 0.5f) < 0.24f && std::abs(v - 0.5f) < 0.24f && (diagonal(1)(u, v) || diagonal(-1)(u, v));
-    },
-           kWhite);
+    k.fill(
+        [&](float u, float v) {
+            return std::abs(u - 0.5f) < 0.24f && std::abs(v - 0.5f) < 0.24f &&
+                   (diagonal(1)(u, v) || diagonal(-1)(u, v));
+        },
+        kWhite);
 }
 
 void check(Picture& p) {
@@ -603,7 +631,8 @@ void check(Picture& p) {
 }
 
 void arrow(Picture& p) {
-    p.canvas.fill(mirrored({{0.5f, 0.02f}, {0.96f, 0.5f}, {0.68f, 0.5f}, {0.68f, 0.98f}}), litFromAbove(p.colour));
+    p.canvas.fill(mirrored({{0.5f, 0.02f}, {0.96f, 0.5f}, {0.68f, 0.5f}, {0.68f, 0.98f}}),
+                  litFromAbove(p.colour));
 }
 
 void flag(Picture& p) {
@@ -634,12 +663,13 @@ void pips(Picture& p) {
 void dots(Picture& p) {
     Canvas& k = p.canvas;
     const float step = static_cast<float>(k.width()) * 1.2f / static_cast<float>(k.height());
-    k.fill([&](float u, float v) {
-        const float local = std::fmod(v, step) / step;
-        const float dx = (u - 0.5f) * 2.0f, dy = (local - 0.5f) * 2.0f;
-        return dx * dx + dy * dy < 0.45f;
-    },
-           p.colour);
+    k.fill(
+        [&](float u, float v) {
+            const float local = std::fmod(v, step) / step;
+            const float dx = (u - 0.5f) * 2.0f, dy = (local - 0.5f) * 2.0f;
+            return dx * dx + dy * dy < 0.45f;
+        },
+        p.colour);
 }
 
 // Warning stripes across a band.
@@ -684,8 +714,14 @@ void iconWith(Picture& p, const std::function<void(Canvas&, const Colour&)>& gly
 }
 
 void glyphPlane(Canvas& k, const Colour& c) {
-    k.fill(mirrored({{0.5f, 0.15f}, {0.56f, 0.3f}, {0.84f, 0.56f}, {0.84f, 0.64f}, {0.56f, 0.58f}, {0.56f, 0.74f},
-                     {0.66f, 0.84f}, {0.5f, 0.8f}}),
+    k.fill(mirrored({{0.5f, 0.15f},
+                     {0.56f, 0.3f},
+                     {0.84f, 0.56f},
+                     {0.84f, 0.64f},
+                     {0.56f, 0.58f},
+                     {0.56f, 0.74f},
+                     {0.66f, 0.84f},
+                     {0.5f, 0.8f}}),
            c);
 }
 
@@ -724,7 +760,8 @@ void glyphCross(Canvas& k, const Colour& c) {
 
 void glyphPin(Canvas& k, const Colour& c) {
     const float a = k.aspect();
-    k.fill(without(both(ellipse(0.5f, 0.4f, 0.2f, 0.2f * a), polygon({{0.33f, 0.5f}, {0.67f, 0.5f}, {0.5f, 0.86f}})),
+    k.fill(without(both(ellipse(0.5f, 0.4f, 0.2f, 0.2f * a),
+                        polygon({{0.33f, 0.5f}, {0.67f, 0.5f}, {0.5f, 0.86f}})),
                    ellipse(0.5f, 0.4f, 0.08f, 0.08f * a)),
            c);
 }
@@ -758,7 +795,7 @@ void glyphDiamond(Canvas& k, const Colour& c) {
 // A skill icon: a tile with a glyph picked by the picture's name.
 void icon(Picture& p) {
     using Glyph = void (*)(Canvas&, const Colour&);
-    const Glyph glyphs[] = {glyphStar,   glyphBolt, glyphWave,  glyphRing,   glyphCross,
+    const Glyph glyphs[] = {glyphStar,    glyphBolt, glyphWave,  glyphRing,    glyphCross,
                             glyphDiamond, glyphGun,  glyphDrone, glyphMissile, glyphShield};
     iconWith(p, glyphs[p.seed % (sizeof glyphs / sizeof glyphs[0])]);
 }
@@ -768,7 +805,8 @@ void drone(Picture& p) {
     const float a = k.aspect();
     for (float x : {0.2f, 0.8f})
         for (float y : {0.22f, 0.78f}) {
-            k.fill(rect(std::min(x, 0.5f), std::min(y, 0.5f) - 0.02f, std::max(x, 0.5f), std::max(y, 0.5f) + 0.02f),
+            k.fill(rect(std::min(x, 0.5f), std::min(y, 0.5f) - 0.02f, std::max(x, 0.5f),
+                        std::max(y, 0.5f) + 0.02f),
                    shade(p.colour, 0.5f));
             k.fill(ring(x, y, 0.08f, 0.17f, a), withAlpha(shade(p.colour, 1.3f), 0.8f));
         }
@@ -778,8 +816,10 @@ void drone(Picture& p) {
 
 using Shape = void (*)(Picture&);
 
-#define GLYPH_ICON(fn, glyph)                                                                                          \
-    void fn(Picture& p) { iconWith(p, glyph); }
+#define GLYPH_ICON(fn, glyph)                                                                                \
+    void fn(Picture& p) {                                                                                    \
+        iconWith(p, glyph);                                                                                  \
+    }
 GLYPH_ICON(iconPlane, glyphPlane)
 GLYPH_ICON(iconGun, glyphGun)
 GLYPH_ICON(iconMissile, glyphMissile)
