@@ -118,6 +118,9 @@ std::string HostBattle::where() {
 }
 
 std::string HostBattle::notPlayed(int mapLevel) const {
+    // A run that started no battle (a returning player goes to the level map at once) had none
+    // to play; a started battle sets the director's map level, which stays.
+    if (_stagesBegun.empty() && LevelManager::getInstance()->getMapLevel() == 0) return "";
     // A map level L is played as the stage levels 4L-3 to 4L.
     for (int stage = 4 * mapLevel - 3; stage <= 4 * mapLevel; ++stage) {
         const char* why = !_stagesBegun.count(stage) ? "its battle never began (the log above says why)"

@@ -46,7 +46,8 @@ public:
     // Where the run is, in one line: the screen, or the battle's stage, wave and state.
     static std::string where();
     // Empty when the account saw map level mapLevel played whole (its four stage levels begun
-    // and won, its result shown); else what was not, naming the stage.
+    // and won, its result shown) or the run started no battle at all; else what was not,
+    // naming the stage.
     std::string notPlayed(int mapLevel) const;
 
 private:
