@@ -75,8 +75,8 @@ private:
     int _state = -1;
     json11::Json _wave;
     json11::Json _plane;
-    size_t _analyticsSeen = 0;
-    uint64_t _soundsSeen = 0; // of the sound engine's post count
+    uint64_t _analyticsSeen = 0; // of the analytics kit's tracked count
+    uint64_t _soundsSeen = 0;    // of the sound engine's post count
     int _mapViews = 0;
     int _kills = 0;
     // Whether each pooled pickup, in the pool's order, was out on the field last frame.

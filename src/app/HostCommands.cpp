@@ -20,6 +20,7 @@
 #include "screens/Equip.h"
 #include "screens/EquipManager.h"
 #include "sdk/ads/AdUtils.h"
+#include "sdk/core/KorvathGateways.h"
 #include "sdk/core/KorvathSystem.h"
 #include "soundengine/Harness.h"
 #include "ui/WqCoreLayer.h"
@@ -106,6 +107,7 @@ void HostCommands::install() {
     engine::HostProbe::setCommandHook("show", show);
     engine::HostProbe::setCommandHook("dump", dump);
     engine::HostProbe::setCommandHook("give", give);
+    engine::HostProbe::setCommandHook("gateways", gateways);
 }
 
 const std::vector<std::string>& HostCommands::playerTables() {
@@ -262,12 +264,45 @@ bool HostCommands::dump(const std::vector<std::string>& words, std::string& out)
         return true;
     }
     if (words.size() == 2 && words[1] == "analytics") {
-        const auto& events = analytics::AnalyticsKit::getInstance()->getEvents();
-        out = std::to_string(events.size()) + " analytics events";
-        for (const analytics::TrackedEvent& event : events)
-            out += "\n" + event.name + " " + event.properties.dump();
+        // Every call the kit keeps: an event by its name, the other calls by the call's name;
+        // then the properties and, when they were set through typed setters, their types.
+        using analytics::TrackedEvent;
+        const analytics::AnalyticsKit* kit = analytics::AnalyticsKit::getInstance();
+        const auto& records = kit->getRecords();
+        out = std::to_string(kit->getEvents().size()) + " analytics events, " +
+              std::to_string(records.size()) + " analytics records";
+        for (const TrackedEvent& record : records) {
+            std::string line;
+            switch (record.call) {
+            case TrackedEvent::Call::Track:
+                line = record.name;
+                break;
+            case TrackedEvent::Call::TrackFirst:
+                line = record.name + " (first)";
+                break;
+            case TrackedEvent::Call::TrackUpdatable:
+                line = record.name + " (update " + record.eventId + ")";
+                break;
+            default:
+                line = TrackedEvent::callName(record.call);
+                break;
+            }
+            line += " " + record.properties.dump();
+            if (!record.types.object_items().empty()) line += " " + record.types.dump();
+            out += "\n" + line;
+        }
         return true;
     }
     out = "expected: dump table NAME, dump sounds or dump analytics";
     return false;
+}
+
+bool HostCommands::gateways(const std::vector<std::string>& words, std::string& out) {
+    if (words.size() != 2 || words[1].empty()) {
+        out = "expected: gateways FILE";
+        return false;
+    }
+    KorvathGateways::getInstance()->setOverrideFile(words[1]);
+    out = "the gateway addresses come from " + words[1];
+    return true;
 }
