@@ -10,6 +10,7 @@
 #include "base/PlaneConfig.h"
 #include "battle/GameStageWinView.h"
 #include "battle/GameWinView.h"
+#include "numbertext/NumberText.h"
 #include "battle/LevelManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -166,13 +167,9 @@ bool HostBattle::command(const std::vector<std::string>& words, std::string& out
 
 bool HostBattle::watch(const std::string& kind, const std::string& argument) {
     if (kind == "state") {
-        try {
-            size_t used = 0;
-            _state = std::stoi(argument, &used);
-            if (used != argument.size()) return false;
-        } catch (...) {
+        size_t used = 0;
+        if (numbertext::leading(argument, _state, &used) != numbertext::Read::ok || used != argument.size())
             return false;
-        }
         _watch = Watch::State;
         return true;
     }
