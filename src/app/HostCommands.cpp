@@ -1,7 +1,10 @@
 #include "app/HostCommands.h"
 
+#include <sys/time.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 #include <json11.hpp>
@@ -18,6 +21,7 @@
 #include "screens/Equip.h"
 #include "screens/EquipManager.h"
 #include "sdk/ads/AdUtils.h"
+#include "sdk/core/KorvathSystem.h"
 #include "soundengine/Harness.h"
 #include "ui/WqCoreLayer.h"
 
@@ -32,10 +36,19 @@ struct HostClock {
 };
 HostClock gClock;
 
+// Seconds with their fraction: the one clock that the game (whole seconds) and the SDK read.
+double hostSeconds() {
+    if (!gClock.fixed) {
+        timeval now{};
+        gettimeofday(&now, nullptr);
+        return static_cast<double>(now.tv_sec + gClock.offset) + static_cast<double>(now.tv_usec) / 1e6;
+    }
+    const int64_t run = engine::HostProbe::logClockMillis() - gClock.startMillis;
+    return static_cast<double>(gClock.epoch + gClock.offset) + static_cast<double>(run) / 1000.0;
+}
+
 time_t hostNow() {
-    if (!gClock.fixed) return std::time(nullptr) + static_cast<time_t>(gClock.offset);
-    const int64_t run = (engine::HostProbe::logClockMillis() - gClock.startMillis) / 1000;
-    return gClock.epoch + static_cast<time_t>(run + gClock.offset);
+    return static_cast<time_t>(std::floor(hostSeconds()));
 }
 
 bool integer(const std::string& text, long long& value) {
@@ -87,6 +100,7 @@ void HostCommands::install() {
     engine::HostProbe::setMemberHook(membersOf);
     engine::HostProbe::setDescribeHook(timelineOf);
     engine::HostProbe::setCommandHook("clock", clock);
+    engine::HostProbe::setSeedHook([](uint32_t seed) { KorvathSystem::setMinStdSeed(seed); });
     engine::HostProbe::setCommandHook("ad", ad);
     engine::HostProbe::setCommandHook("show", show);
     engine::HostProbe::setCommandHook("dump", dump);
@@ -121,6 +135,7 @@ bool HostCommands::clock(const std::vector<std::string>& words, std::string& out
         return false;
     }
     GameClock::setSource(hostNow);
+    KorvathSystem::setWallClock(hostSeconds);
     out = "the clock reads " + std::to_string(static_cast<long long>(GameClock::now()));
     return true;
 }

@@ -10,7 +10,8 @@
 
 class HostCommands {
 public:
-    // Registers the hooks; once per process (again is harmless).
+    // Registers the hooks; once per process (again is harmless). The host's seed also seeds
+    // the SDK's minimal-standard generators, so a run's SDK values follow seed and clock.
     static void install();
 
     // The player tables "dump table" prints.
@@ -19,6 +20,8 @@ public:
     // "clock fixed EPOCH": from now on GameClock reads EPOCH plus the game time the host has
     // run since, plus the jumps; "clock real": the C library's clock plus the jumps;
     // "clock +SECONDS", "clock at EPOCH": jumps; "clock zone ZONE": local time in that zone.
+    // The SDK's wall clock reads the same clock (with its fraction), so its stamps, time-outs
+    // and expiries move with the game's.
     static bool clock(const std::vector<std::string>& words, std::string& out);
     static bool ad(const std::vector<std::string>& words, std::string& out);
     static bool show(const std::vector<std::string>& words, std::string& out);

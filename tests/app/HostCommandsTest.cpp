@@ -10,6 +10,7 @@
 #include "base/QXSQLiteManager.h"
 #include "engine/HostProbe.h"
 #include "sdk/ads/AdUtils.h"
+#include "sdk/core/KorvathSystem.h"
 #include "support/AppTest.h"
 
 namespace {
@@ -26,6 +27,7 @@ protected:
     void TearDown() override {
         run({"clock", "real"});
         GameClock::setSource(nullptr);
+        KorvathSystem::reset();
         engine::HostProbe::setLogClock(0, 0);
         video()->deliverClose();
         video()->setPageReady("buyEnergy", false);
@@ -64,6 +66,24 @@ TEST_F(HostCommandsTest, AFixedClockRunsWithTheHostsGameTimeAndJumps) {
         EXPECT_FALSE(run(bad)) << bad.size();
         EXPECT_EQ(out, "expected: clock +SECONDS or clock at EPOCH");
     }
+}
+
+TEST_F(HostCommandsTest, TheSdkReadsTheSameClockWithItsFractionAndTheHostsSeed) {
+    ASSERT_TRUE(run({"clock", "fixed", "1700000000"})) << out;
+    engine::HostProbe::setLogClock(2999, 180);
+    EXPECT_DOUBLE_EQ(KorvathSystem::wallClock(), 1700000002.999);
+    ASSERT_TRUE(run({"clock", "+60"})) << out;
+    EXPECT_DOUBLE_EQ(KorvathSystem::wallClock(), 1700000062.999);
+    EXPECT_EQ(static_cast<time_t>(KorvathSystem::wallClock()), GameClock::now());
+
+    ASSERT_TRUE(run({"clock", "real"}));
+    ASSERT_TRUE(run({"clock", "+3600"}));
+    const double ahead = KorvathSystem::wallClock() - static_cast<double>(std::time(nullptr));
+    EXPECT_GE(ahead, 3599.0);
+    EXPECT_LE(ahead, 3601.0);
+
+    engine::HostProbe::seedRandom(7);
+    EXPECT_EQ(KorvathSystem::minStdSeed(this), 7u);
 }
 
 TEST_F(HostCommandsTest, AdCommandsScriptTheVideoNetwork) {

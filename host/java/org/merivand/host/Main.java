@@ -146,15 +146,21 @@ public final class Main {
                             + "set KEY VALUE, give equip ID [RARITY], clock +S | at EPOCH,\n"
                             + "ad PAGE ready|none,\n"
                             + "ad next reward|close|reward-close|refuse|defer,\n"
-                            + "ad deliver reward|close, dump settings|tree|package|sounds|\n"
-                            + "analytics|battle|events, dump table NAME, press HANDLER,\n"
+                            + "ad deliver reward|close,\n"
+                            + "adnet load KEY ok|error [FLAG] [MSG]|continue|silent [after S],\n"
+                            + "adnet failed KEY, adnet show KEY STEPS (pause,show,click@2,\n"
+                            + "reward@5,close@6 or none), adnet price KEY VALUE|error|silent\n"
+                            + "[after S] [cpm TEXT], adnet mode queued|sync,\n"
+                            + "adnet throw METHOD...|none, network on|off,\n"
+                            + "dump settings|tree|package|sounds|\n"
+                            + "analytics|battle|events|adnet, dump table NAME, press HANDLER,\n"
                             + "autopilot on|off, until state N S, until log TEXT S (a wait that\n"
                             + "fails the run when S seconds pass first), shot FILE (the current\n"
                             + "frame as a PNG), quit",
                     (o, v) -> o.script = v),
             new Option("--clock", "EPOCH",
-                    "the wall clock the game reads starts at EPOCH (seconds since\n"
-                            + "1970) and runs with the game time of the frames run",
+                    "the wall clock the game and its SDK read starts at EPOCH (seconds\n"
+                            + "since 1970) and runs with the game time of the frames run",
                     (o, v) -> {
                         long epoch = integer(v, "--clock");
                         if (epoch < 0 || epoch > 253402300799L)
