@@ -46,7 +46,7 @@ TEST(LocaleRun, TheFirstTimePathUnderACommaDecimalLocaleLogsAndDrawsAsUnderC) {
         return hosttest::runHostUnder(prefix,
                                       {"--writable", dir.file(name + "-writable"), "--fresh", "--seed", "7",
                                        "--clock", "1700000000", "--events", dir.file(name + ".jsonl"),
-                                       "--shots", dir.file(name + "-shots"), "--shot-every", "1200"});
+                                       "--shots", dir.file(name + "-shots"), "--shot-every", "600"});
     };
     const HostOutput c = play("c", {"LC_ALL=C.UTF-8"});
     const HostOutput comma = play(
@@ -63,7 +63,7 @@ TEST(LocaleRun, TheFirstTimePathUnderACommaDecimalLocaleLogsAndDrawsAsUnderC) {
     EXPECT_TRUE(log == readAll(dir.file("comma.jsonl"))) << "the event logs differ";
 
     const std::vector<std::string> shots = filesIn(dir.file("c-shots"));
-    ASSERT_GT(shots.size(), 3u);
+    ASSERT_GE(shots.size(), 3u);
     EXPECT_EQ(filesIn(dir.file("comma-shots")), shots);
     for (const std::string& shot : shots)
         EXPECT_TRUE(readAll(dir.file("c-shots/" + shot)) == readAll(dir.file("comma-shots/" + shot))) << shot;

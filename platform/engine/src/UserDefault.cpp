@@ -82,10 +82,9 @@ std::string formatFloat(float v) {
 // so a store from a comma-decimal locale holds "0,5": a fraction entry never holds a comma
 // otherwise, so its one comma is the decimal point.
 template <class T> T readFraction(char type, std::string text) {
-    const size_t comma = text.find(',');
-    if ((type == 'f' || type == 'd') && comma != std::string::npos &&
-        text.find_first_of(".,", comma + 1) == std::string::npos && text.find('.') == std::string::npos)
-        text[comma] = '.';
+    const bool fraction = type == 'f' || type == 'd';
+    if (fraction && std::count(text.begin(), text.end(), ',') == 1 && text.find('.') == std::string::npos)
+        text[text.find(',')] = '.';
     return numbertext::leadingFloating<T>(text);
 }
 
