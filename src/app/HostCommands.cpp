@@ -261,10 +261,33 @@ bool HostCommands::dump(const std::vector<std::string>& words, std::string& out)
         return true;
     }
     if (words.size() == 2 && words[1] == "analytics") {
-        const auto& events = analytics::AnalyticsKit::getInstance()->getEvents();
-        out = std::to_string(events.size()) + " analytics events";
-        for (const analytics::TrackedEvent& event : events)
-            out += "\n" + event.name + " " + event.properties.dump();
+        // Every call the kit keeps: an event by its name, the other calls by the call's name;
+        // then the properties and, when they were set through typed setters, their types.
+        using analytics::TrackedEvent;
+        const analytics::AnalyticsKit* kit = analytics::AnalyticsKit::getInstance();
+        const auto& records = kit->getRecords();
+        out = std::to_string(kit->getEvents().size()) + " analytics events, " +
+              std::to_string(records.size()) + " analytics records";
+        for (const TrackedEvent& record : records) {
+            std::string line;
+            switch (record.call) {
+            case TrackedEvent::Call::Track:
+                line = record.name;
+                break;
+            case TrackedEvent::Call::TrackFirst:
+                line = record.name + " (first)";
+                break;
+            case TrackedEvent::Call::TrackUpdatable:
+                line = record.name + " (update " + record.eventId + ")";
+                break;
+            default:
+                line = TrackedEvent::callName(record.call);
+                break;
+            }
+            line += " " + record.properties.dump();
+            if (!record.types.object_items().empty()) line += " " + record.types.dump();
+            out += "\n" + line;
+        }
         return true;
     }
     out = "expected: dump table NAME, dump sounds or dump analytics";

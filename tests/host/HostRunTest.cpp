@@ -89,6 +89,20 @@ TEST_F(HostRunTest, DumpSettingsPrintsTheEnginesStore) {
     EXPECT_TRUE(run.has("host: quit at line 2")) << run.output;
 }
 
+TEST_F(HostRunTest, DumpsTheEventLogAsTheRelayGotItAndTheKitsTypedCalls) {
+    HostOutput run =
+        runHost(withDirs({"--script", script("wait 0.5\ndump eventlog\ndump analytics\nquit\n")}));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // A first launch registers the install as the log's first record.
+    EXPECT_TRUE(run.has("event log records\nANA_kRegistUser {\"first_ver\": 1, ")) << run.output;
+    EXPECT_TRUE(run.has("\"id\": 1, \"idx\": 1, ")) << run.output;
+    EXPECT_TRUE(run.has("\nTA_RegistUsr (first) {}\n")) << run.output;
+    EXPECT_TRUE(run.has("\nuser_setOnce {\"ta_firstGameTime\": ")) << run.output;
+    EXPECT_TRUE(run.has(
+        "{\"ta_firstGameTime\": \"date-time\", \"ta_firstUsrGroup\": \"int\", \"ta_firstVer\": \"int\"}"))
+        << run.output;
+}
+
 TEST_F(HostRunTest, GatewayAddressesGoIntoTheWritableFolderForTheSdk) {
     hosttest::TempDir settings;
     const std::string addresses = "{\"statistics\": \"http://127.0.0.1:9\"}";

@@ -17,6 +17,8 @@
 #include "sdk/ads/AdVideoShowListener.h"
 #include "sdk/ads/KorvathAdController.h"
 #include "sdk/core/KorvathFile.h"
+#include "sdk/stats/KorvathAdStatistics.h"
+#include "sdk/stats/QorGoogleAnalytics.h"
 #include "sdk/worth/AdWorthLogSender.h"
 #include "sdk/worth/AdWorthUtils.h"
 
@@ -50,13 +52,18 @@ bool needsCountryAndEcpm(AdType type) {
            type == AdType_Video_Pangle || type == AdType_Banner_Pangle;
 }
 
-// The analytics name of an ad type ("" for a type without one).
-std::string adTypeAnalyticsName(AdType) {
-    return "";
+// The analytics name of an ad type, from the event log's table ("" for a type without one).
+std::string adTypeAnalyticsName(AdType type) {
+    qorAnalytics::QorGoogleAnalytics* log = qorAnalytics::QorGoogleAnalytics::getInstance();
+    return log ? log->getAdTypeName(type) : std::string();
 }
 
-// The click's statistics notices.
-void reportClickToStatistics(const std::string&) {}
+// The click's statistics notices: the event log's record, then the VIP report's count.
+void reportClickToStatistics(const std::string& adKey) {
+    if (qorAnalytics::QorGoogleAnalytics* log = qorAnalytics::QorGoogleAnalytics::getInstance())
+        log->onAdClicked(adKey);
+    if (KorvathAdStatistics* statistics = KorvathAdStatistics::getInstance()) statistics->sendAdVipUser();
+}
 
 } // namespace
 

@@ -34,6 +34,7 @@
 #include "sdk/core/KorvathServerConfig.h"
 #include "sdk/core/KorvathUserData.h"
 #include "sdk/core/ServerSendController.h"
+#include "sdk/stats/KorvathAdStatistics.h"
 #include "sdk/stats/KorvathLevelStatistics.h"
 #include "sdk/stats/KorvathRetained.h"
 
@@ -73,6 +74,7 @@ void KorvathRelaunch::simulateNewProcess() {
     gtuser2::GTUser::forget();
     LevelActionStatistics::forget();
     qorAnalytics::QorGoogleAnalytics::forget();
+    KorvathAdStatistics::forget();
     UserBehaviorData::forget();
     ad::AdTimeCountUtils::forget();
     ad::AdUtilsBanner::forget();

@@ -16,6 +16,7 @@
 #include "sdk/core/ServerSendController.h"
 #include "sdk/startup/KorvathSdk.h"
 #include "sdk/stats/KorvathLevelStatistics.h"
+#include "sdk/stats/QorGoogleAnalytics.h"
 
 void KorvathSdkLoad::onLibraryLoad() {
     connect();
@@ -40,4 +41,6 @@ void KorvathSdkLoad::connect() {
     ServerSendController::setAdShowingQuery([] { return ad::AdUtils::shared()->getAdShowing(); });
     KorvathUserData::setLevelEntryQuery(
         [] { return KorvathLevelStatistics::getInstance()->getCurEnterLevelTimeSec(); });
+    qorAnalytics::QorGoogleAnalytics::setUsrGroupSource(
+        [] { return KorvathSdk::getInstance()->getUsrGroup(); });
 }

@@ -10,6 +10,8 @@
 //   KorvathPlatform::setResumeBySdkMark                 the ads' resume condition is marked
 //   ServerSendController::setAdShowingQuery             whether an interstitial is showing
 //   KorvathUserData::setLevelEntryQuery                 the level statistics' entry second
+// and, across the peers, QorGoogleAnalytics::setUsrGroupSource: the event log's records carry
+// the user group the SDK was started with.
 
 class KorvathSdkLoad {
 public:

@@ -13,6 +13,7 @@
 #include "sdk/ads/AdBidderFactory.h"
 #include "sdk/ads/AdType.h"
 #include "sdk/ads/AdUtils.h"
+#include "sdk/stats/QorGoogleAnalytics.h"
 #include "sdk/worth/AdWorthDataUtils.h"
 #include "sdk/worth/AdWorthStatistic.h"
 
@@ -20,8 +21,15 @@ namespace ad {
 
 namespace {
 
-// The display's record for the SDK's event log.
-void reportShow(const std::string&, float, int, const std::string&, const std::string&, const std::string&) {}
+// The display's record for the SDK's event log, then the price it was worth. The cheaper pool
+// key is the ad's own until the pools' prices are read.
+void reportShow(const std::string& key, float ecpm, int adType, const std::string& adTypeName,
+                const std::string& page, const std::string& encryptCPM) {
+    qorAnalytics::QorGoogleAnalytics* log = qorAnalytics::QorGoogleAnalytics::getInstance();
+    if (!log) return;
+    log->onAdShow(key, ecpm, adType, adTypeName, key, page, encryptCPM);
+    log->setPrice(ecpm);
+}
 
 } // namespace
 

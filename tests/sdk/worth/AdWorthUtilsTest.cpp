@@ -11,13 +11,13 @@
 #include "sdk/ads/AdBidderFactory.h"
 #include "sdk/ads/AdUtils.h"
 #include "sdk/worth/AdWorthUtils.h"
-#include "support/SdkTest.h"
+#include "sdk/stats/support/EventLogTest.h"
 
 namespace {
 
 using ad::AdWorthUtils;
 
-class AdWorthUtilsTest : public sdktest::SdkTest {
+class AdWorthUtilsTest : public eventlogtest::EventLogTest {
 protected:
     AdWorthUtils* worth() { return AdWorthUtils::getInstance(); }
     static ad::AdBidder* bidder(ad::AdShowType show, const char* platform, const char* key) {

@@ -14,7 +14,7 @@ void RecordingListener::note(const char* what, ad::AdAdapter* adapter) {
 }
 
 void AdTest::SetUp() {
-    sdktest::SdkTest::SetUp();
+    eventlogtest::EventLogTest::SetUp();
     JavaSide::get().takeTimedJavaCalls();
 }
 

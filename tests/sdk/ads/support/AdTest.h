@@ -1,7 +1,8 @@
 #pragma once
 // Ad tests on a fresh install with the stand-in ad networks of the Java side: scripts set with
 // the host's adnet commands, time run as frames of the director and the networks together
-// (SdkTest::advance), and the networks' journal of every outward call with its time.
+// (SdkTest::advance), and the networks' journal of every outward call with its time. The
+// settings store and the analytics kit live in the test's own folder, as the event log's tests.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 #include "sdk/ads/AdIntersitialShowListener.h"
 #include "sdk/ads/AdPreloadListener.h"
 #include "sdk/ads/AdVideoShowListener.h"
-#include "support/SdkTest.h"
+#include "sdk/stats/support/EventLogTest.h"
 
 namespace adtest {
 
@@ -56,7 +57,7 @@ private:
     void note(const char* what, ad::AdAdapter* adapter);
 };
 
-class AdTest : public sdktest::SdkTest {
+class AdTest : public eventlogtest::EventLogTest {
 protected:
     void SetUp() override;
 

@@ -507,6 +507,14 @@ public final class Host {
             case "package":
                 Out.line(EngineProbe.nativePackageName());
                 break;
+            case "eventlog": {
+                // What the SDK's event log handed the analytics relay, as it received it.
+                java.util.List<String> records = common.platform.eventLogRecords();
+                StringBuilder text = new StringBuilder(records.size() + " event log records");
+                for (String record : records) text.append('\n').append(record);
+                Out.line(text.toString());
+                break;
+            }
             case "adnet":
                 Out.line(AdNetwork.dump());
                 break;

@@ -152,7 +152,7 @@ public final class Main {
                             + "reward@5,close@6 or none), adnet price KEY VALUE|error|silent\n"
                             + "[after S] [cpm TEXT], adnet mode queued|sync,\n"
                             + "adnet throw METHOD...|none, network on|off,\n"
-                            + "dump settings|tree|package|sounds|\n"
+                            + "dump settings|tree|package|eventlog|sounds|\n"
                             + "analytics|battle|events|adnet, dump table NAME, press HANDLER,\n"
                             + "autopilot on|off, until state N S, until log TEXT S (a wait that\n"
                             + "fails the run when S seconds pass first), shot FILE (the current\n"

@@ -30,9 +30,10 @@ import java.util.List;
  *                              show, price, mode, throw
  *   network on|off             whether the device has a network
  *   dump settings|tree|package the settings store, the running scene's tree, the package name
+ *   dump eventlog              the SDK event-log records the analytics relay was handed
  *   dump adnet                 the stand-in ad networks: each ad and the reports waiting
  *   dump table NAME|sounds|analytics   a player table, the sound events posted, the analytics
- *                              events sent
+ *                              kit's calls (events and user properties, with their types)
  *   dump battle|events         the battle as JSON (counters, plane, enemies, bullets,
  *                              pickups), the event log so far
  *   press HANDLER              touch down and up inside the front-most visible enabled control
@@ -177,13 +178,15 @@ public final class Script {
                 return new Command(n, kind, null, 0, x, y);
             }
             case "dump": {
-                String usage = "dump settings|tree|package|sounds|analytics|battle|events|adnet or dump table NAME";
+                String usage =
+                        "dump settings|tree|package|eventlog|sounds|analytics|battle|events|adnet or dump table NAME";
                 if (words.length == 3 && words[1].equals("table")) return Command.game(n, words);
                 expectWords(source, n, words, 2, usage);
                 switch (words[1]) {
                     case "settings":
                     case "tree":
                     case "package":
+                    case "eventlog":
                     case "adnet":
                         return new Command(n, Kind.DUMP, words[1], 0, 0, 0);
                     case "sounds":
