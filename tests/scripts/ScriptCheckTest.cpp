@@ -235,7 +235,8 @@ void numberTextTree(const Scratch& tree) {
                "float half() { return numbertext::leadingFloating<float>(\"0.5\"); }\n"
                "int mystrtod(int v) { return v; }\n"
                "const char* kLine = \"%d of %s, 100%% done\";\n"
-               "const char kApostrophe = '\\'';\n");
+               "const char kApostrophe = '\\'';\n"
+               "void classic(std::ostream& out) { out.imbue(std::locale::classic()); }\n");
     tree.write("platform/engine/src/Log.cpp", "std::string text = numbertext::fixed(2.5, 2);\n");
     tree.write("tools/sheetpack/main.cpp", "double v = std::strtod(argv[1], nullptr);\n");
     tree.write("platform/json11/rapidjson/reader.h", "double d = strtod(p, &end);\n");
