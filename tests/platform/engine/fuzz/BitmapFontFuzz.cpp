@@ -3,11 +3,11 @@
 // Seeds: the fonts kept beside this harness (the sample content holds none).
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "draw/BitmapFonts.h"
-#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "support/FuzzStage.h"
 
@@ -18,12 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::draw::BitmapFontSheet sheet;
     engine::draw::BitmapFonts::parse(std::vector<uint8_t>(data, data + size), "fonts/", sheet);
 
-    std::vector<unsigned char> bytes(data, data + size);
-    if (engine::FileUtils::getInstance()->writeDataToFile(bytes, path)) {
-        engine::Label* label = engine::Label::create();
-        label->setBMFontFilePath(path);
-        label->setString("AB");
-    }
+    // A plain write: the file layer's own writes wait for the disk, which a fuzzer need not.
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    engine::Label* label = engine::Label::create();
+    label->setBMFontFilePath(path);
+    label->setString("AB");
     stage.director->step(0); // drains the autorelease pool
     return 0;
 }
