@@ -21,6 +21,7 @@
 #include "screens/Equip.h"
 #include "screens/EquipManager.h"
 #include "sdk/ads/AdUtils.h"
+#include "sdk/core/KorvathGateways.h"
 #include "sdk/core/KorvathSystem.h"
 #include "soundengine/Harness.h"
 #include "ui/WqCoreLayer.h"
@@ -105,6 +106,7 @@ void HostCommands::install() {
     engine::HostProbe::setCommandHook("show", show);
     engine::HostProbe::setCommandHook("dump", dump);
     engine::HostProbe::setCommandHook("give", give);
+    engine::HostProbe::setCommandHook("gateways", gateways);
 }
 
 const std::vector<std::string>& HostCommands::playerTables() {
@@ -292,4 +294,14 @@ bool HostCommands::dump(const std::vector<std::string>& words, std::string& out)
     }
     out = "expected: dump table NAME, dump sounds or dump analytics";
     return false;
+}
+
+bool HostCommands::gateways(const std::vector<std::string>& words, std::string& out) {
+    if (words.size() != 2 || words[1].empty()) {
+        out = "expected: gateways FILE";
+        return false;
+    }
+    KorvathGateways::getInstance()->setOverrideFile(words[1]);
+    out = "the gateway addresses come from " + words[1];
+    return true;
 }

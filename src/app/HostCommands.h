@@ -1,8 +1,8 @@
 #pragma once
 // The game's side of the desktop host's probe: the names screens bind their members under
 // (for `tap` paths and `dump tree`), the timeline each screen runs, and the host commands that
-// need the game: "show FILE", "clock ...", "ad ...", "dump table|sounds|analytics", "give equip ...". On the
-// phone nothing calls the probe, so installing them changes nothing there.
+// need the game: "show FILE", "clock ...", "ad ...", "dump table|sounds|analytics", "give equip ...",
+// "gateways FILE". On the phone nothing calls the probe, so installing them changes nothing there.
 
 #include <ctime>
 #include <string>
@@ -29,4 +29,6 @@ public:
     // "give equip EQUIPID [RARITY]": one owned item at level 1 (rarity 1 unless given), as a
     // crate would add it.
     static bool give(const std::vector<std::string>& words, std::string& out);
+    // "gateways FILE": the SDK reads its gateway addresses from FILE before the packaged ones.
+    static bool gateways(const std::vector<std::string>& words, std::string& out);
 };

@@ -2,14 +2,17 @@
 // of what it holds.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/HostCommands.h"
 #include "base/GameClock.h"
 #include "base/QXSQLiteManager.h"
+#include "engine/FileUtils.h"
 #include "engine/HostProbe.h"
 #include "sdk/ads/AdUtils.h"
+#include "sdk/core/KorvathGateways.h"
 #include "sdk/core/KorvathSystem.h"
 #include "support/AppTest.h"
 
@@ -135,6 +138,16 @@ TEST_F(HostCommandsTest, ShowRefusesAFileThatCannotBeRead) {
     EXPECT_FALSE(run({"show", "no_such_screen"}));
     EXPECT_EQ(out, "the scene file \"no_such_screen\" cannot be read");
     EXPECT_FALSE(run({"show"}));
+}
+
+TEST_F(HostCommandsTest, GatewaysNamesTheFileTheSdkReadsItsAddressesFrom) {
+    const std::string file = engine::FileUtils::getInstance()->getWritablePath() + "named-gateways.json";
+    std::ofstream(file) << "{\"statistics\": \"http://127.0.0.1:9\"}";
+    ASSERT_TRUE(run({"gateways", file})) << out;
+    EXPECT_EQ(KorvathGateways::getInstance()->baseAddress("statistics"), "http://127.0.0.1:9");
+    EXPECT_FALSE(run({"gateways"}));
+    EXPECT_EQ(out, "expected: gateways FILE");
+    KorvathGateways::getInstance()->reset();
 }
 
 } // namespace

@@ -31,7 +31,11 @@ public final class Main {
     /** How the engine's log is printed (HostProbe::kLogProperty). */
     static final String LOG_PROPERTY = "merivand.log";
 
-    /** The SDK reads its gateway addresses from this file of the writable folder first. */
+    /**
+     * The host's copy of the gateway addresses, in the writable folder under a name the SDK keeps
+     * for itself (no download or archive may replace it); the SDK reads it only because the host
+     * names it.
+     */
     static final String GATEWAYS_FILE = "KorvathGateways.json";
 
     /** How much game time a run without a script has to get to the level map. */
@@ -319,6 +323,11 @@ public final class Main {
         if (noClock == null && options.clock != null)
             noClock = Host.game(false, "clock", "fixed", Long.toString(options.clock));
         if (noClock != null) return failed("the game could not start: its clock cannot be set: " + noClock);
+        Path gateways = writable.resolve(GATEWAYS_FILE);
+        if (Files.isRegularFile(gateways)) {
+            String noGateways = Host.game(false, "gateways", gateways.toString());
+            if (noGateways != null) return failed("the run could not be set up: " + noGateways);
+        }
         // Without a script or a window the run plays the first-time path to the level map.
         boolean toMap = script == null && !options.window;
         String noHarness = null;
