@@ -131,7 +131,7 @@ bool HostBattle::command(const std::vector<std::string>& words, std::string& out
     if (verb == "hit" && words.size() == 3 && words[1] == "plane") {
         // The damage an enemy's bullet would deal, for scripts that need a death.
         BasePlane* plane = LevelManager::getInstance()->getPlayerPlane();
-        const float damage = std::strtof(words[2].c_str(), nullptr);
+        const float damage = numbertext::leadingFloating<float>(words[2]);
         if (!plane || !(damage > 0)) {
             out = plane ? "expected a damage above 0" : "no plane to hit";
             return false;
