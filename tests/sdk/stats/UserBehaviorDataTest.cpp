@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,10 +77,12 @@ protected:
         }
         return out;
     }
+    // The acts in ascending order: requests sent together may reach the peer in any order.
     std::vector<int> acts() {
         std::vector<int> out;
         for (const Upload& upload : uploads())
             out.push_back(upload.act);
+        std::sort(out.begin(), out.end());
         return out;
     }
 
@@ -144,7 +147,7 @@ TEST_F(UserBehaviorDataTest, TheSdkSendsTheRecordsAtStartLevelStartLevelEndAndBa
     KorvathSdk* sdk = KorvathSdk::getInstance();
     sdk->init(&delegate, 1, 1);
     // The first launch's level-0 start goes out as an in-level record too.
-    EXPECT_EQ(acts(), (std::vector<int>{503, 501, 502}));
+    EXPECT_EQ(acts(), (std::vector<int>{501, 502, 503}));
     KorvathLevelStatistics::getInstance()->levelStart_statistics(1, 3);
     EXPECT_EQ(acts(), std::vector<int>{503});
     setNow(now() + 30);
@@ -152,13 +155,14 @@ TEST_F(UserBehaviorDataTest, TheSdkSendsTheRecordsAtStartLevelStartLevelEndAndBa
     EXPECT_EQ(acts(), (std::vector<int>{501, 502, 503}));
     sdk->applicationWillEnterForeground();
     KorvathLevelStatistics::getInstance()->levelFinish_statistics(1, 3, 0, 0, 0, 0, 0, "");
-    const std::vector<Upload> sent = uploads();
+    std::vector<Upload> sent = uploads();
+    std::sort(sent.begin(), sent.end(), [](const Upload& a, const Upload& b) { return a.act < b.act; });
     ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[0].act, 503);
-    EXPECT_EQ(sent[0].record["lvId"].int_value(), 3);
-    EXPECT_EQ(sent[0].record["lvInfo"].string_value(), "@1,30,0,0,0");
-    EXPECT_EQ(sent[1].act, 501);
-    EXPECT_EQ(sent[2].act, 502);
+    EXPECT_EQ(sent[0].act, 501);
+    EXPECT_EQ(sent[1].act, 502);
+    EXPECT_EQ(sent[2].act, 503);
+    EXPECT_EQ(sent[2].record["lvId"].int_value(), 3);
+    EXPECT_EQ(sent[2].record["lvInfo"].string_value(), "@1,30,0,0,0");
     // No level runs now: the background sends no in-level record.
     sdk->applicationDidEnterBackground();
     EXPECT_EQ(acts(), (std::vector<int>{501, 502}));
