@@ -34,6 +34,11 @@ public:
     bool getAdShowing() const { return interstitial && interstitial->isShowing(); }
     bool getAdShowingVideo() const { return video && video->isShowing(); }
 
+    // The default minimum gap between interstitials, in seconds ("global"."showGap").
+    int showGap = 5;
+    // While false, interstitial pages are built without the in-house pool "korvath".
+    bool interstitialAdActivate = true;
+
     AdUtilsInterstitial* interstitial = nullptr; // one reference, held for the process
     AdUtilsVideo* video = nullptr;               // likewise
 

@@ -15,6 +15,10 @@ public:
     void setFacebookRefreshWith120Second(bool on);
     bool isFacebookRefreshWith120Second() const { return _facebookRefreshWith120Second; }
 
+    // The banner auction has ended: a banner may be shown. Until the banner controller is
+    // built, only logged.
+    void onBannerAdReadyToShow();
+
     // The SDK's own switch back on (a full-screen ad closed).
     void _setShow();
     void _setHide();
