@@ -18,6 +18,8 @@ public:
     // The banner auction has ended: a banner may be shown. Until the banner controller is
     // built, only logged.
     void onBannerAdReadyToShow();
+    // A level starts: a banner meant only for levels shows when one is ready (none is yet).
+    void onLevelStartCheckIsShowOnlyInLevelReady() {}
 
     // The SDK's own switch back on (a full-screen ad closed).
     void _setShow();
