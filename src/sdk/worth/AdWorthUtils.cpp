@@ -11,6 +11,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
+#include "numbertext/NumberText.h"
 #include "sdk/AdSource/AdSourceUtils.h"
 #include "sdk/Tool/KorvathTool.h"
 #include "sdk/Tool/UrlEncodeHelper.h"
@@ -302,6 +303,8 @@ std::string AdWorthUtils::getAdShowTimingString(const std::string& key) const {
 
 void AdWorthUtils::hasDisplayPlacement(const std::string& key, int adType, const std::string& adTypeName) {
     const float ecpm = getEcpmForAdKey(key);
+    KorvathTool::AdLog("AdWorthUtils::hasDisplayPlacement %s %d %s %s", key.c_str(), adType, adTypeName.c_str(),
+                       numbertext::general(static_cast<double>(ecpm)).c_str());
     AdWorthDataUtils::getInstance()->addUserTotalAdWorthForAdType(key, ecpm);
     const std::string cheaperKey = getAdKeyPriceLessThanBidder(key);
     const std::string page = getAdShowTimingString(key);

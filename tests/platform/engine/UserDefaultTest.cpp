@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 
 #include <zlib.h>
 
+#include "support/CommaLocale.h"
 #include "support/ResourceFixture.h"
 
 using namespace engine;
@@ -274,6 +276,56 @@ TEST_F(UserDefaultTest, StoreFileHasTheDocumentedTextForm) {
     EXPECT_EQ(path, writable + "UserDefault.txt");
 }
 
+// The Java VM puts a German user's process under a comma-decimal locale; a store written under
+// one locale reads back whole under the other, both ways.
+TEST_F(UserDefaultTest, FractionsWrittenUnderOneLocaleReadBackWholeUnderTheOther) {
+    struct Row {
+        const char* name;
+        bool writeUnderComma, readUnderComma;
+    } rows[] = {{"written under C, read under de_DE", false, true},
+                {"written under de_DE, read under C", true, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        {
+            std::unique_ptr<localetest::CommaLocale> comma;
+            if (row.writeUnderComma) comma = std::make_unique<localetest::CommaLocale>();
+            ASSERT_TRUE(!comma || comma->ok()) << localetest::kCommaLocale;
+            store->setFloatForKey("half", 0.5f);
+            store->setDoubleForKey("quarter", 2.25);
+            store->setFloatForKey("tenth", 0.1f);
+            store->setIntegerForKey("count", 7);
+        }
+        EXPECT_EQ(fileText(path).find(','), std::string::npos) << fileText(path);
+        std::unique_ptr<localetest::CommaLocale> comma;
+        if (row.readUnderComma) comma = std::make_unique<localetest::CommaLocale>();
+        restart();
+        EXPECT_EQ(store->getFloatForKey("half", -1), 0.5f);
+        EXPECT_EQ(store->getDoubleForKey("quarter", -1), 2.25);
+        EXPECT_EQ(store->getFloatForKey("tenth", -1), 0.1f);
+        EXPECT_EQ(store->getIntegerForKey("count", -1), 7);
+    }
+}
+
+// Earlier builds wrote fractions with the C library under the user's locale: a German player's
+// store holds "0,5". Its fractions read back whole, and are written anew with a point.
+TEST_F(UserDefaultTest, AStoreWithCommaFractionsFromAnEarlierBuildReadsBackWhole) {
+    const std::string body = "MerivandSettings 1\n"
+                             "f\thalf\t0,5\n"
+                             "d\tquarter\t2,25\n"
+                             "s\tlist\t1,5\n";
+    char crc[16];
+    std::snprintf(crc, sizeof crc, "%08lx",
+                  crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+    ASSERT_TRUE(files->writeStringToFile(body + "end 3 " + crc + "\n", path));
+    restart();
+    EXPECT_EQ(store->getFloatForKey("half", -1), 0.5f);
+    EXPECT_EQ(store->getDoubleForKey("quarter", -1), 2.25);
+    EXPECT_EQ(store->getStringForKey("list", ""), "1,5");
+    EXPECT_EQ(store->getFloatForKey("list", -1), 1.0f); // a text keeps its comma; its number leads
+    store->setFloatForKey("half", store->getFloatForKey("half", -1));
+    EXPECT_NE(fileText(path).find("f\thalf\t0.5\n"), std::string::npos) << fileText(path);
+}
+
 TEST_F(UserDefaultTest, KillBetweenWriteAndRenameLeavesTheOldStore) {
     store->setIntegerForKey("qx_a1", 100);
     ASSERT_TRUE(store->flush());
@@ -356,6 +408,31 @@ TEST_F(UserDefaultTest, FlushAfterADamagedLoadKeepsTheGoodPreviousCopy) {
     EXPECT_EQ(previous.at("gen").text, "A");
     restart();
     EXPECT_EQ(store->getStringForKey("gen", ""), "C");
+}
+
+TEST_F(UserDefaultTest, ADamagedStoreIsKeptAsideAndNoLaterWriteCoversIt) {
+    flushTwoGenerations();
+    const std::string good = fileText(path);
+    const std::string damaged = good.substr(0, good.size() / 2);
+    ASSERT_TRUE(files->writeStringToFile(damaged, path));
+    restart();
+    LogCapture log;
+    EXPECT_EQ(store->getStringForKey("gen", ""), "A");
+    EXPECT_TRUE(log.contains("the damaged store is kept as " + path + ".damaged"));
+    // Writes and flushes that follow leave the damaged bytes where they were put aside.
+    store->setStringForKey("gen", "C");
+    ASSERT_TRUE(store->flush());
+    store->setStringForKey("gen", "D");
+    EXPECT_EQ(fileText(path + ".damaged"), damaged);
+    restart();
+    EXPECT_EQ(store->getStringForKey("gen", ""), "D");
+    EXPECT_EQ(fileText(path + ".damaged"), damaged);
+
+    // A store damaged again later takes the older one's place.
+    ASSERT_TRUE(files->writeStringToFile("garbage", path));
+    restart();
+    EXPECT_EQ(store->getStringForKey("gen", ""), "C"); // the previous copy
+    EXPECT_EQ(fileText(path + ".damaged"), "garbage");
 }
 
 TEST_F(UserDefaultTest, ParseTextRejectsEveryCutOfAStore) {

@@ -164,7 +164,10 @@ TEST_F(KorvathLevelStatisticsTest, EachEndClearsTheEntryTimeAndOnlyFinishFailAnd
         runClock(1);
         const std::vector<json11::Json> sent = reports();
         ASSERT_EQ(sent.size(), 2u);
-        EXPECT_EQ(sent[1]["f"][5].int_value(), 40);
+        // Sent together, the two may reach the peer in either order.
+        const json11::Json& end = sent[0]["f"][3].int_value() == 1 ? sent[1] : sent[0];
+        EXPECT_NE(end["f"][3].int_value(), 1);
+        EXPECT_EQ(end["f"][5].int_value(), 40);
     }
     EXPECT_EQ(file()->gLFN(), 1);
     EXPECT_EQ(file()->gLSN(), 4);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <json11.hpp>
 
 #include "sdk/Tool/KorvathTool.h"
+#include "sdk/core/KorvathDelegate.h"
 #include "sdk/core/KorvathFile.h"
 #include "sdk/core/KorvathPlatform.h"
 #include "sdk/core/KorvathUserData.h"
@@ -56,8 +58,8 @@ protected:
         const std::vector<PeerRequest> requests = peer->requests();
         for (; seen < requests.size(); ++seen) {
             const PeerRequest& request = requests[seen];
+            if (request.path != "/other/www/wwwroot/gateway.php") continue; // the SDK's other requests
             EXPECT_EQ(request.method, "GET");
-            EXPECT_EQ(request.path, "/other/www/wwwroot/gateway.php");
             const std::string& target = request.target;
             const size_t act = target.find("act=");
             const size_t data = target.find("&data=");
@@ -75,10 +77,12 @@ protected:
         }
         return out;
     }
+    // The acts in ascending order: requests sent together may reach the peer in any order.
     std::vector<int> acts() {
         std::vector<int> out;
         for (const Upload& upload : uploads())
             out.push_back(upload.act);
+        std::sort(out.begin(), out.end());
         return out;
     }
 
@@ -134,6 +138,34 @@ TEST_F(UserBehaviorDataTest, TheOutOfGameRecordGoesOutOnlyInARunThatStartedAtLev
     behavior()->sendGameOutInfo(true);
     behavior()->sendGameOutInfo(false);
     EXPECT_TRUE(uploads().empty());
+}
+
+TEST_F(UserBehaviorDataTest, TheSdkSendsTheRecordsAtStartLevelStartLevelEndAndBackground) {
+    switchOn();
+    file()->setMaxLevel(2);
+    KorvathDelegate delegate;
+    KorvathSdk* sdk = KorvathSdk::getInstance();
+    sdk->init(&delegate, 1, 1);
+    // The first launch's level-0 start goes out as an in-level record too.
+    EXPECT_EQ(acts(), (std::vector<int>{501, 502, 503}));
+    KorvathLevelStatistics::getInstance()->levelStart_statistics(1, 3);
+    EXPECT_EQ(acts(), std::vector<int>{503});
+    setNow(now() + 30);
+    sdk->applicationDidEnterBackground();
+    EXPECT_EQ(acts(), (std::vector<int>{501, 502, 503}));
+    sdk->applicationWillEnterForeground();
+    KorvathLevelStatistics::getInstance()->levelFinish_statistics(1, 3, 0, 0, 0, 0, 0, "");
+    std::vector<Upload> sent = uploads();
+    std::sort(sent.begin(), sent.end(), [](const Upload& a, const Upload& b) { return a.act < b.act; });
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].act, 501);
+    EXPECT_EQ(sent[1].act, 502);
+    EXPECT_EQ(sent[2].act, 503);
+    EXPECT_EQ(sent[2].record["lvId"].int_value(), 3);
+    EXPECT_EQ(sent[2].record["lvInfo"].string_value(), "@1,30,0,0,0");
+    // No level runs now: the background sends no in-level record.
+    sdk->applicationDidEnterBackground();
+    EXPECT_EQ(acts(), (std::vector<int>{501, 502}));
 }
 
 TEST_F(UserBehaviorDataTest, TheInLevelRecordNeedsARunningLevelOfTenOrBelow) {
