@@ -303,8 +303,8 @@ std::string AdWorthUtils::getAdShowTimingString(const std::string& key) const {
 
 void AdWorthUtils::hasDisplayPlacement(const std::string& key, int adType, const std::string& adTypeName) {
     const float ecpm = getEcpmForAdKey(key);
-    KorvathTool::AdLog("AdWorthUtils::hasDisplayPlacement %s %d %s %s", key.c_str(), adType, adTypeName.c_str(),
-                       numbertext::general(static_cast<double>(ecpm)).c_str());
+    KorvathTool::AdLog("AdWorthUtils::hasDisplayPlacement %s %d %s %s", key.c_str(), adType,
+                       adTypeName.c_str(), numbertext::general(static_cast<double>(ecpm)).c_str());
     AdWorthDataUtils::getInstance()->addUserTotalAdWorthForAdType(key, ecpm);
     const std::string cheaperKey = getAdKeyPriceLessThanBidder(key);
     const std::string page = getAdShowTimingString(key);

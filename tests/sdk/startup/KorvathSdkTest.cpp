@@ -128,8 +128,8 @@ TEST_F(KorvathSdkTest, InitStartsTheNeighboursInItsOrder) {
     for (const peertest::PeerRequest& request : peer->requests())
         paths.push_back(request.path);
     std::sort(paths.begin(), paths.end());
-    EXPECT_EQ(paths, (std::vector<std::string>{"/adsaccount/www/gateway.php", "/adsaccount/www/getCountry.php",
-                                               "/telvinor/getecpm.php"}));
+    EXPECT_EQ(paths, (std::vector<std::string>{"/adsaccount/www/gateway.php",
+                                               "/adsaccount/www/getCountry.php", "/telvinor/getecpm.php"}));
     EXPECT_EQ(KorvathFile::getInstance()->getLoginGameNum(), 1);
 
     // A second start is refused.

@@ -12,7 +12,7 @@ namespace adtest {
 
 void MediationTest::SetUp() {
     AdTest::SetUp();
-    ad::AdWorthUtils::getInstance()->setCountry("US");
+    ad::AdWorthUtils::getInstance()->country = "US";
 }
 
 ad::AdAdapter* MediationTest::adapter(const std::string& key, const std::string& platform,
