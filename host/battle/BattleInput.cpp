@@ -17,14 +17,19 @@ namespace {
 
 engine::Vec2 gPoint;
 
-// Children in drawing order: local z-order, then order of arrival.
-std::vector<engine::Node*> drawingOrder(const engine::Node* node) {
-    std::vector<engine::Node*> children(node->getChildren().begin(), node->getChildren().end());
-    std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
-        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-        return a->getOrderOfArrival() < b->getOrderOfArrival();
-    });
-    return children;
+bool drawnBefore(const engine::Node* a, const engine::Node* b) {
+    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+    return a->getOrderOfArrival() < b->getOrderOfArrival();
+}
+
+// Children in drawing order: local z-order, then order of arrival. The engine keeps them in that
+// order once it has drawn them, so the list is copied and sorted only when it is not.
+const std::vector<engine::Node*>& drawingOrder(const engine::Node* node, std::vector<engine::Node*>& sorted) {
+    const std::vector<engine::Node*>& children = node->getChildren().data();
+    if (std::is_sorted(children.begin(), children.end(), drawnBefore)) return children;
+    sorted.assign(children.begin(), children.end());
+    std::stable_sort(sorted.begin(), sorted.end(), drawnBefore);
+    return sorted;
 }
 
 bool isUsable(engine::Node* node) {
@@ -36,7 +41,8 @@ bool isUsable(engine::Node* node) {
 // The last match drawn wins: visible nodes only, children below zero before their parent.
 void findLastDrawn(engine::Node* node, const std::string& handler, bool usable, engine::Node*& found) {
     if (!node->isVisible()) return;
-    const std::vector<engine::Node*> children = drawingOrder(node);
+    std::vector<engine::Node*> sorted;
+    const std::vector<engine::Node*>& children = drawingOrder(node, sorted);
     auto firstAbove = std::find_if(children.begin(), children.end(),
                                    [](const engine::Node* c) { return c->getLocalZOrder() >= 0; });
     for (auto it = children.begin(); it != firstAbove; ++it)
