@@ -169,11 +169,15 @@ void BattleEventLog::pollItems(int64_t frame) {
 }
 
 void BattleEventLog::pollAnalytics(int64_t frame) {
-    const auto& events = analytics::AnalyticsKit::getInstance()->getEvents();
-    if (events.size() < _analyticsSeen) _analyticsSeen = 0; // the kit was emptied
-    for (; _analyticsSeen < events.size(); ++_analyticsSeen)
-        add(frame, "analytics",
-            {{"name", events[_analyticsSeen].name}, {"properties", events[_analyticsSeen].properties}});
+    // The kit keeps only its latest events, so the new ones are found by its running count.
+    const analytics::AnalyticsKit* kit = analytics::AnalyticsKit::getInstance();
+    const auto& events = kit->getEvents();
+    const uint64_t tracked = kit->getTrackedCount();
+    if (tracked < _analyticsSeen) _analyticsSeen = 0; // the kit was emptied
+    const size_t fresh = static_cast<size_t>(std::min<uint64_t>(tracked - _analyticsSeen, events.size()));
+    for (size_t i = events.size() - fresh; i < events.size(); ++i)
+        add(frame, "analytics", {{"name", events[i].name}, {"properties", events[i].properties}});
+    _analyticsSeen = tracked;
 }
 
 void BattleEventLog::pollSounds(int64_t frame) {

@@ -63,7 +63,7 @@ private:
     int _state = -1;
     json11::Json _wave;
     json11::Json _plane;
-    size_t _analyticsSeen = 0;
+    uint64_t _analyticsSeen = 0;
     size_t _soundsSeen = 0;
     int _mapViews = 0;
     int _kills = 0;

@@ -9,6 +9,7 @@
 #include "engine/AndroidBridge.h"
 #include "engine/HostProbe.h"
 #include "engine/JniHelper.h"
+#include "sdk/ads/AdJniHelper.h"
 #include "sdk/core/KorvathNatives.h"
 
 namespace hostsupport {
@@ -21,6 +22,19 @@ constexpr const char* kPlatform = "common/platform";
 constexpr const char* kEngineHelper = "org/merivand/engine/EngineHelper";
 constexpr const char* kActivity = "org/merivand/game/AppActivity";
 constexpr const char* kJavaCalls = "org/merivand/host/JavaCalls";
+constexpr const char* kAdNetwork = "org/merivand/host/AdNetwork";
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
 
 std::string& classPathFirst() {
     static std::string* directory = new std::string(); // read once, when the JVM starts
@@ -80,6 +94,7 @@ bool JavaSide::start() {
         fail("could not register the engine's native methods");
     // A Java side that stands in without them (lacking methods) keeps them unbound.
     KorvathNatives::registerNatives();
+    AdJniHelper::registerNatives();
     if (!JniHelper::callStaticVoidMethod("org/merivand/host/NativeLibrary", "markRegisteredByProcess", "()V"))
         fail("no loader class in " MERIVAND_HOST_CLASSPATH);
     reset();
@@ -95,6 +110,7 @@ void JavaSide::reset() {
     JniHelper::callStaticVoidMethod(kPlatform, "reset", "()V");
     JniHelper::callStaticVoidMethod(kEngineHelper, "reset", "()V");
     JniHelper::callStaticVoidMethod(kActivity, "reset", "()V");
+    JniHelper::callStaticVoidMethod(kAdNetwork, "reset", "()V");
 }
 
 void JavaSide::setPackageName(const std::string& name) {
@@ -121,17 +137,32 @@ void JavaSide::addInstalledApp(const std::string& packageName) {
 }
 
 std::vector<std::string> JavaSide::takeJavaCalls() {
-    const std::string text =
-        JniHelper::callStaticStringMethod(kJavaCalls, "take", "()Ljava/lang/String;").value_or("");
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
+    return lines(JniHelper::callStaticStringMethod(kJavaCalls, "take", "()Ljava/lang/String;").value_or(""));
+}
+
+std::vector<std::string> JavaSide::takeTimedJavaCalls() {
+    return lines(
+        JniHelper::callStaticStringMethod(kJavaCalls, "takeTimed", "()Ljava/lang/String;").value_or(""));
+}
+
+void JavaSide::beginAdNetworkFrame(double dt) {
+    JniHelper::callStaticVoidMethod(kAdNetwork, "beginFrame", "(D)V", dt);
+}
+
+void JavaSide::endAdNetworkFrame() {
+    JniHelper::callStaticVoidMethod(kAdNetwork, "endFrame", "()V");
+}
+
+std::string JavaSide::adNetworkCommand(const std::vector<std::string>& words) {
+    JNIEnv* e = env();
+    JniLocalRef<jobjectArray> array(e, JniHelper::toJStringArray(e, words));
+    return JniHelper::callStaticStringMethod("org/merivand/host/Host", "java",
+                                             "([Ljava/lang/String;)Ljava/lang/String;", array.get())
+        .value_or("the host did not answer");
+}
+
+std::string JavaSide::dumpAdNetwork() {
+    return JniHelper::callStaticStringMethod(kAdNetwork, "dump", "()Ljava/lang/String;").value_or("");
 }
 
 void JavaSide::throwFrom(const std::string& ownerAndMethod) {

@@ -18,7 +18,8 @@
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/KorvathIconAdController.h"
 #include "sdk/ads/KorvathTableViewAdController.h"
-#include "sdk/core/KorvathSdk.h"
+#include "sdk/startup/KorvathSdk.h"
+#include "sdk/startup/KorvathSdkLoad.h"
 #include "sdk/stats/QXAnalytics.h"
 #include "sound/QorWise.h"
 
@@ -53,6 +54,7 @@ const char* const kLevelDrops[] = {
 
 AppDelegate::AppDelegate() {
     connectSavedProgress();
+    KorvathSdkLoad::onLibraryLoad();
     HostCommands::install();
 }
 

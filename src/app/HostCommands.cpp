@@ -1,7 +1,10 @@
 #include "app/HostCommands.h"
 
+#include <sys/time.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 #include <json11.hpp>
@@ -17,6 +20,8 @@
 #include "screens/Equip.h"
 #include "screens/EquipManager.h"
 #include "sdk/ads/AdUtils.h"
+#include "sdk/core/KorvathGateways.h"
+#include "sdk/core/KorvathSystem.h"
 #include "soundengine/Harness.h"
 #include "ui/WqCoreLayer.h"
 
@@ -31,10 +36,19 @@ struct HostClock {
 };
 HostClock gClock;
 
+// Seconds with their fraction: the one clock that the game (whole seconds) and the SDK read.
+double hostSeconds() {
+    if (!gClock.fixed) {
+        timeval now{};
+        gettimeofday(&now, nullptr);
+        return static_cast<double>(now.tv_sec + gClock.offset) + static_cast<double>(now.tv_usec) / 1e6;
+    }
+    const int64_t run = engine::HostProbe::logClockMillis() - gClock.startMillis;
+    return static_cast<double>(gClock.epoch + gClock.offset) + static_cast<double>(run) / 1000.0;
+}
+
 time_t hostNow() {
-    if (!gClock.fixed) return std::time(nullptr) + static_cast<time_t>(gClock.offset);
-    const int64_t run = (engine::HostProbe::logClockMillis() - gClock.startMillis) / 1000;
-    return gClock.epoch + static_cast<time_t>(run + gClock.offset);
+    return static_cast<time_t>(std::floor(hostSeconds()));
 }
 
 bool integer(const std::string& text, long long& value) {
@@ -88,10 +102,12 @@ void HostCommands::install() {
     engine::HostProbe::setMemberHook(membersOf);
     engine::HostProbe::setDescribeHook(timelineOf);
     engine::HostProbe::setCommandHook("clock", clock);
+    engine::HostProbe::setSeedHook([](uint32_t seed) { KorvathSystem::setMinStdSeed(seed); });
     engine::HostProbe::setCommandHook("ad", ad);
     engine::HostProbe::setCommandHook("show", show);
     engine::HostProbe::setCommandHook("dump", dump);
     engine::HostProbe::setCommandHook("give", give);
+    engine::HostProbe::setCommandHook("gateways", gateways);
 }
 
 const std::vector<std::string>& HostCommands::playerTables() {
@@ -122,6 +138,7 @@ bool HostCommands::clock(const std::vector<std::string>& words, std::string& out
         return false;
     }
     GameClock::setSource(hostNow);
+    KorvathSystem::setWallClock(hostSeconds);
     out = "the clock reads " + std::to_string(static_cast<long long>(GameClock::now()));
     return true;
 }
@@ -247,12 +264,45 @@ bool HostCommands::dump(const std::vector<std::string>& words, std::string& out)
         return true;
     }
     if (words.size() == 2 && words[1] == "analytics") {
-        const auto& events = analytics::AnalyticsKit::getInstance()->getEvents();
-        out = std::to_string(events.size()) + " analytics events";
-        for (const analytics::TrackedEvent& event : events)
-            out += "\n" + event.name + " " + event.properties.dump();
+        // Every call the kit keeps: an event by its name, the other calls by the call's name;
+        // then the properties and, when they were set through typed setters, their types.
+        using analytics::TrackedEvent;
+        const analytics::AnalyticsKit* kit = analytics::AnalyticsKit::getInstance();
+        const auto& records = kit->getRecords();
+        out = std::to_string(kit->getEvents().size()) + " analytics events, " +
+              std::to_string(records.size()) + " analytics records";
+        for (const TrackedEvent& record : records) {
+            std::string line;
+            switch (record.call) {
+            case TrackedEvent::Call::Track:
+                line = record.name;
+                break;
+            case TrackedEvent::Call::TrackFirst:
+                line = record.name + " (first)";
+                break;
+            case TrackedEvent::Call::TrackUpdatable:
+                line = record.name + " (update " + record.eventId + ")";
+                break;
+            default:
+                line = TrackedEvent::callName(record.call);
+                break;
+            }
+            line += " " + record.properties.dump();
+            if (!record.types.object_items().empty()) line += " " + record.types.dump();
+            out += "\n" + line;
+        }
         return true;
     }
     out = "expected: dump table NAME, dump sounds or dump analytics";
     return false;
+}
+
+bool HostCommands::gateways(const std::vector<std::string>& words, std::string& out) {
+    if (words.size() != 2 || words[1].empty()) {
+        out = "expected: gateways FILE";
+        return false;
+    }
+    KorvathGateways::getInstance()->setOverrideFile(words[1]);
+    out = "the gateway addresses come from " + words[1];
+    return true;
 }

@@ -20,7 +20,7 @@
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "host_support/JavaSide.h"
-#include "sdk/core/KorvathRelaunch.h"
+#include "sdk/startup/KorvathRelaunch.h"
 #include "support/ResourceRootTest.h"
 
 namespace {

@@ -2,14 +2,18 @@
 // of what it holds.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/HostCommands.h"
 #include "base/GameClock.h"
 #include "base/QXSQLiteManager.h"
+#include "engine/FileUtils.h"
 #include "engine/HostProbe.h"
 #include "sdk/ads/AdUtils.h"
+#include "sdk/core/KorvathGateways.h"
+#include "sdk/core/KorvathSystem.h"
 #include "support/AppTest.h"
 
 namespace {
@@ -26,6 +30,7 @@ protected:
     void TearDown() override {
         run({"clock", "real"});
         GameClock::setSource(nullptr);
+        KorvathSystem::reset();
         engine::HostProbe::setLogClock(0, 0);
         video()->deliverClose();
         video()->setPageReady("buyEnergy", false);
@@ -64,6 +69,24 @@ TEST_F(HostCommandsTest, AFixedClockRunsWithTheHostsGameTimeAndJumps) {
         EXPECT_FALSE(run(bad)) << bad.size();
         EXPECT_EQ(out, "expected: clock +SECONDS or clock at EPOCH");
     }
+}
+
+TEST_F(HostCommandsTest, TheSdkReadsTheSameClockWithItsFractionAndTheHostsSeed) {
+    ASSERT_TRUE(run({"clock", "fixed", "1700000000"})) << out;
+    engine::HostProbe::setLogClock(2999, 180);
+    EXPECT_DOUBLE_EQ(KorvathSystem::wallClock(), 1700000002.999);
+    ASSERT_TRUE(run({"clock", "+60"})) << out;
+    EXPECT_DOUBLE_EQ(KorvathSystem::wallClock(), 1700000062.999);
+    EXPECT_EQ(static_cast<time_t>(KorvathSystem::wallClock()), GameClock::now());
+
+    ASSERT_TRUE(run({"clock", "real"}));
+    ASSERT_TRUE(run({"clock", "+3600"}));
+    const double ahead = KorvathSystem::wallClock() - static_cast<double>(std::time(nullptr));
+    EXPECT_GE(ahead, 3599.0);
+    EXPECT_LE(ahead, 3601.0);
+
+    engine::HostProbe::seedRandom(7);
+    EXPECT_EQ(KorvathSystem::minStdSeed(this), 7u);
 }
 
 TEST_F(HostCommandsTest, AdCommandsScriptTheVideoNetwork) {
@@ -115,6 +138,16 @@ TEST_F(HostCommandsTest, ShowRefusesAFileThatCannotBeRead) {
     EXPECT_FALSE(run({"show", "no_such_screen"}));
     EXPECT_EQ(out, "the scene file \"no_such_screen\" cannot be read");
     EXPECT_FALSE(run({"show"}));
+}
+
+TEST_F(HostCommandsTest, GatewaysNamesTheFileTheSdkReadsItsAddressesFrom) {
+    const std::string file = engine::FileUtils::getInstance()->getWritablePath() + "named-gateways.json";
+    std::ofstream(file) << "{\"statistics\": \"http://127.0.0.1:9\"}";
+    ASSERT_TRUE(run({"gateways", file})) << out;
+    EXPECT_EQ(KorvathGateways::getInstance()->baseAddress("statistics"), "http://127.0.0.1:9");
+    EXPECT_FALSE(run({"gateways"}));
+    EXPECT_EQ(out, "expected: gateways FILE");
+    KorvathGateways::getInstance()->reset();
 }
 
 } // namespace

@@ -21,8 +21,10 @@
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/KorvathIconAdController.h"
 #include "sdk/ads/KorvathTableViewAdController.h"
-#include "sdk/core/KorvathRelaunch.h"
-#include "sdk/core/KorvathSdk.h"
+#include "sdk/core/KorvathNatives.h"
+#include "sdk/core/KorvathPlatform.h"
+#include "sdk/startup/KorvathRelaunch.h"
+#include "sdk/startup/KorvathSdk.h"
 #include "sdk/stats/QXAnalytics.h"
 #include "soundengine/Harness.h"
 #include "support/BuiltContentTest.h"
@@ -143,6 +145,15 @@ TEST_F(LaunchTest, AViewThePlatformMadeIsKeptWithItsName) {
     EXPECT_EQ(engine::Director::getInstance()->getOpenGLView(), view);
     EXPECT_EQ(view->getViewName(), "Android surface");
     EXPECT_EQ(view->getDesignResolutionSize().width, 640);
+}
+
+TEST_F(LaunchTest, TheApplicationMadeAtTheLibrarysLoadAnswersTheDeviceIdQueryFromTheStore) {
+    KorvathPlatform::setStringForKey("UserDeviceId", "device-42");
+    KorvathRelaunch::simulateNewProcess(); // the next process, before its library loads
+    ASSERT_FALSE(KorvathNatives::isDeviceIdKnown());
+    AppDelegate loaded; // what the library's load entry makes
+    EXPECT_TRUE(KorvathNatives::isDeviceIdKnown());
+    EXPECT_EQ(KorvathSdk::getInstance()->getInitCount(), 0);
 }
 
 TEST_F(LaunchTest, TheGlContextAsksForRgba8Depth24Stencil8) {

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "analytics/AnalyticsKit.h"
 #include "BattleInput.h"
 #include "battle/BasePlane.h"
 #include "support/AppTest.h"
@@ -94,3 +96,25 @@ TEST_F(BattleRunnerTest, EveryStepKeepsTheBattlesInvariants) {
 }
 
 } // namespace
+
+TEST_F(BattleRunnerTest, TheLogTakesEveryAnalyticsEventOnceWhileTheKitKeepsOnlyItsLatest) {
+    startBattle(0, 1);
+    analytics::AnalyticsKit* kit = analytics::AnalyticsKit::getInstance();
+    kit->setLimits(1 << 20, 16);
+    const size_t from = events().lines().size();
+    for (int i = 0; i < 60; ++i) {
+        kit->track("probe", json11::Json::object{{"i", i}});
+        if (i % 5 == 4) step();
+    }
+    std::vector<int> logged;
+    for (size_t i = from; i < events().lines().size(); ++i) {
+        const std::string& line = events().lines()[i];
+        const size_t at = line.find("\"name\": \"probe\", \"properties\": {\"i\": ");
+        if (at != std::string::npos) logged.push_back(std::atoi(line.c_str() + line.find("\"i\": ", at) + 5));
+    }
+    std::vector<int> expected(60);
+    for (int i = 0; i < 60; ++i)
+        expected[static_cast<size_t>(i)] = i;
+    EXPECT_EQ(logged, expected);
+    EXPECT_LE(kit->getEvents().size(), 16u);
+}

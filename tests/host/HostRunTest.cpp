@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -86,6 +87,20 @@ TEST_F(HostRunTest, DumpSettingsPrintsTheEnginesStore) {
     EXPECT_TRUE(run.has("\n  \"pilot\": \"Ren\xC3\xA9\",\n")) << run.output;
     EXPECT_TRUE(run.has("\n  \"qx_oldPhone\": \"true\"")) << run.output;
     EXPECT_TRUE(run.has("host: quit at line 2")) << run.output;
+}
+
+TEST_F(HostRunTest, DumpsTheEventLogAsTheRelayGotItAndTheKitsTypedCalls) {
+    HostOutput run =
+        runHost(withDirs({"--script", script("wait 0.5\ndump eventlog\ndump analytics\nquit\n")}));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // A first launch registers the install as the log's first record.
+    EXPECT_TRUE(run.has("event log records\nANA_kRegistUser {\"first_ver\": 1, ")) << run.output;
+    EXPECT_TRUE(run.has("\"id\": 1, \"idx\": 1, ")) << run.output;
+    EXPECT_TRUE(run.has("\nTA_RegistUsr (first) {}\n")) << run.output;
+    EXPECT_TRUE(run.has("\nuser_setOnce {\"ta_firstGameTime\": ")) << run.output;
+    EXPECT_TRUE(run.has(
+        "{\"ta_firstGameTime\": \"date-time\", \"ta_firstUsrGroup\": \"int\", \"ta_firstVer\": \"int\"}"))
+        << run.output;
 }
 
 TEST_F(HostRunTest, GatewayAddressesGoIntoTheWritableFolderForTheSdk) {
@@ -279,6 +294,15 @@ TEST_F(HostRunTest, TheHelpNamesTheDefaultWritableFolderAndWhatFreshDoes) {
     EXPECT_TRUE(run.has("--quiet")) << run.output;
 }
 
+TEST_F(HostRunTest, TheHelpListsTheStandInAdNetworksCommands) {
+    HostOutput run = runHost({"--help"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* command : {"adnet load KEY ok|error [FLAG] [MSG]|continue|silent [after S]",
+                                "adnet failed KEY", "adnet mode queued|sync", "adnet throw METHOD...|none",
+                                "network on|off", "analytics|battle|events|adnet"})
+        EXPECT_TRUE(run.has(command)) << command << "\n" << run.output;
+}
+
 TEST_F(HostRunTest, AStoreThatIsNotAPropertiesFileIsKeptAsideAndTheRunGoesOn) {
     const std::string store = writable.file("platform-store.properties");
     const std::string garbage("\xff\xfe\x00 not properties \x80", 19);
@@ -349,6 +373,41 @@ TEST_F(HostRunTest, ShowsASceneFileAndDumpsAPlayerTableUnderAFixedClock) {
         run.lastLine().find("line 1 could not be carried out: \"sqlite_master\" is not a player table") !=
         std::string::npos)
         << run.output;
+}
+
+// Every file of a folder by name, with its bytes.
+std::map<std::string, std::string> filesOf(const std::string& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[std::filesystem::relative(entry.path(), dir).string()] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+TEST_F(HostRunTest, TheSdkReadsTheGamesClockSoOneSeedAndClockWriteTheSameFiles) {
+    const std::string steps = script("wait 2\nclock +86400\nbackground\nwait 1\nforeground\nwait 1\n");
+    hosttest::TempDir other;
+    std::vector<std::map<std::string, std::string>> runs;
+    for (const std::string& dir : {writable.path(), other.path()}) {
+        HostOutput run = runHost(
+            {"--writable", dir, "--fresh", "--seed", "7", "--clock", "1700000000", "--script", steps});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        runs.push_back(filesOf(dir));
+    }
+    ASSERT_EQ(runs[0].count("platform-store.properties"), 1u);
+    const std::string& store = runs[0]["platform-store.properties"];
+    // The first launch is stamped with the given clock, and the jump before the background
+    // reaches the SDK's play time, which banks at most ten hours at a time.
+    EXPECT_NE(store.find("KorvathFirstLaunchSec=1700000000\n"), std::string::npos) << store;
+    EXPECT_NE(store.find("KorvathGameTotalTimeSec=36000\n"), std::string::npos) << store;
+    for (const auto& [name, bytes] : runs[0]) {
+        ASSERT_EQ(runs[1].count(name), 1u) << name;
+        EXPECT_EQ(runs[1].at(name), bytes) << name;
+    }
+    EXPECT_EQ(runs[1].size(), runs[0].size());
 }
 
 TEST_F(HostRunTest, ClockAndZoneOptionsAreChecked) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,33 @@ void layeredTree(const Scratch& tree) {
     tree.write("platform/engine/include/engine/Node.h", "#pragma once\n#include \"engine/Ref.h\"\n");
 }
 
+// The SDK's folders as their table lets them include: the start-up on every part, the peers
+// on the peers they name, the bottom floor (core and Tool) on itself.
+void sdkTree(const Scratch& tree) {
+    const std::pair<const char*, const char*> files[] = {
+        {"src/sdk/startup/KorvathSdk.cpp",
+         "#include \"sdk/ads/AdUtils.h\"\n#include \"sdk/stats/GTUser.h\"\n#include "
+         "\"sdk/worth/AdWorthUtils.h\"\n"
+         "#include \"sdk/AdSource/AdSourceUtils.h\"\n#include \"sdk/core/KorvathNet.h\"\n"},
+        {"src/sdk/ads/AdUtils.cpp",
+         "#include \"sdk/ads/layer/AdLayer.h\"\n#include \"sdk/stats/GTUser.h\"\n"
+         "#include \"sdk/worth/AdWorthUtils.h\"\n#include \"sdk/core/KorvathNet.h\"\n"},
+        {"src/sdk/ads/layer/AdLayer.cpp", "#include \"sdk/ads/AdUtils.h\"\n#include \"scene/Reader.h\"\n"},
+        {"src/sdk/stats/GTUser.cpp",
+         "#include \"sdk/ads/AdUtils.h\"\n#include \"sdk/worth/AdWorthUtils.h\"\n"
+         "#include \"sdk/AdSource/AdSourceUtils.h\"\n#include \"../Tool/KorvathTool.h\"\n"},
+        {"src/sdk/worth/AdWorthUtils.cpp",
+         "#include \"sdk/ads/AdType.h\"\n#include \"sdk/stats/GTUser.h\"\n#include "
+         "\"sdk/AdSource/AdSourceUtils.h\"\n"},
+        {"src/sdk/AdSource/AdSourceUtils.cpp",
+         "#include \"sdk/worth/AdWorthUtils.h\"\n#include \"sdk/stats/GTUser.h\"\n"},
+        {"src/sdk/core/KorvathNet.cpp", "#include \"sdk/Tool/KorvathTool.h\"\n#include \"base/Clock.h\"\n"},
+        {"src/sdk/Tool/KorvathTool.cpp", "#include \"sdk/core/KorvathFile.h\"\n"},
+    };
+    for (const auto& [file, text] : files)
+        tree.write(file, text);
+}
+
 std::string checkFormat(const Scratch& tree) {
     return kSource + "/scripts/check-format '" + tree.dir() + "'";
 }
@@ -147,6 +175,7 @@ TEST(CheckLayers, ATreeThatIncludesOnlyDownwardsPasses) {
     Scratch tree;
     ASSERT_FALSE(tree.dir().empty());
     layeredTree(tree);
+    sdkTree(tree);
     const Result result = run(checkLayers(tree));
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_NE(result.output.find("layers: ok"), std::string::npos) << result.output;
@@ -166,11 +195,26 @@ TEST(CheckLayers, AnUpwardIncludeFailsTheCheckAndIsNamed) {
         {"src/particles/Emitter.cpp", "../app/Launch.h", "src/particles includes a folder above it"},
         {"src/scene/Reader.cpp", "../../tests/support/Fixture.h", "src/ includes tests/ or tools/"},
         {"platform/engine/src/Node.cpp", "base/Clock.h", "platform/ includes the system"},
+        {"src/sdk/core/KorvathPlatform.cpp", "sdk/stats/KorvathRetained.h",
+         "src/sdk/core includes an SDK folder that it may not"},
+        {"src/sdk/Tool/KorvathTool.h", "../ads/AdUtils.h",
+         "src/sdk/Tool includes an SDK folder that it may not"},
+        {"src/sdk/stats/GTUser.h", "sdk/startup/KorvathSdk.h",
+         "src/sdk/stats includes an SDK folder that it may not"},
+        {"src/sdk/AdSource/UnityEventManager.cpp", "sdk/ads/AdUtils.h",
+         "src/sdk/AdSource includes an SDK folder that it may not"},
+        {"src/sdk/worth/AdWorthLogSender.cpp", "sdk/ads/layer/AdLayer.h",
+         "src/sdk/worth includes an SDK folder that it may not"},
+        {"src/sdk/ads/layer/IconLayer.cpp", "../../startup/KorvathSdk.h",
+         "src/sdk/ads/layer includes an SDK folder that it may not"},
+        {"src/sdk/extra/Helper.cpp", "sdk/core/KorvathFile.h",
+         "src/sdk/extra includes an SDK folder that it may not"},
     };
     for (const Case& c : cases) {
         Scratch tree;
         ASSERT_FALSE(tree.dir().empty());
         layeredTree(tree);
+        sdkTree(tree);
         tree.write(c.file, std::string("#include \"") + c.include + "\"\n");
         const Result result = run(checkLayers(tree));
         EXPECT_EQ(result.status, 1) << c.file << "\n" << result.output;

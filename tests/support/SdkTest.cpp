@@ -1,9 +1,11 @@
 #include "support/SdkTest.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "host_support/JavaSide.h"
-#include "sdk/core/KorvathRelaunch.h"
+#include "engine/Director.h"
+#include "sdk/startup/KorvathRelaunch.h"
 #include "sdk/core/KorvathSystem.h"
 #include "support/AppTest.h"
 
@@ -37,6 +39,24 @@ void SdkTest::TearDown() {
 
 void SdkTest::setNow(double seconds) {
     _now = seconds;
+}
+
+void SdkTest::advance(double seconds) {
+    if (!(seconds > 0)) return;
+    long frames = static_cast<long>(std::ceil(seconds / kFrameSeconds - 1e-9));
+    if (frames > kMaxFrames) frames = kMaxFrames;
+    const double start = _now;
+    JavaSide& java = JavaSide::get();
+    engine::Director* director = engine::Director::getInstance();
+    for (long i = 1; i <= frames; ++i) {
+        // Each frame's end from the start, so the frames add up to the time asked for exactly.
+        const double end = start + seconds * static_cast<double>(i) / static_cast<double>(frames);
+        const double dt = end - _now;
+        setNow(end);
+        java.beginAdNetworkFrame(dt);
+        director->step(static_cast<float>(dt));
+        java.endAdNetworkFrame();
+    }
 }
 
 void SdkTest::relaunch() {

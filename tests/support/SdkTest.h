@@ -22,7 +22,13 @@ protected:
 
     // The wall clock, in seconds since 1970 (a fraction allowed).
     void setNow(double seconds);
-    void advance(double seconds) { setNow(_now + seconds); }
+    // Runs that much time as frames of the director and the stand-in ad networks, the wall clock
+    // moving with them: each frame moves the clock, steps the director (its timers fire) and then
+    // delivers the ad networks' reports that are due. Frames are kFrameSeconds long, or longer
+    // for a long stretch (at most kMaxFrames frames an advance), as a sleeping phone wakes.
+    void advance(double seconds);
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+    static constexpr long kMaxFrames = 36000;
     double now() const { return _now; }
     // The processor clock, in clock() ticks.
     void setProcessorTicks(std::clock_t ticks) { _ticks = ticks; }

@@ -1,6 +1,9 @@
 package common;
 
 import java.nio.file.Path;
+import java.util.ArrayDeque;
+import java.util.ArrayList;
+import java.util.List;
 import java.util.Set;
 import java.util.concurrent.ConcurrentSkipListSet;
 
@@ -52,6 +55,10 @@ public final class platform {
 
     private static volatile KeyValueStore store;
 
+    /** The latest SDK event-log records the relay was handed, "NAME RECORD" each, oldest first. */
+    public static final int EVENT_LOG_CAPACITY = 1000;
+    private static final ArrayDeque<String> eventLog = new ArrayDeque<>();
+
     static {
         reset();
     }
@@ -83,6 +90,9 @@ public final class platform {
         gameLaunchFinished = false;
         loadingFinished = false;
         deviceIdAnswer = "";
+        synchronized (eventLog) {
+            eventLog.clear();
+        }
         store = KeyValueStore.inMemory();
         JavaCalls.reset();
     }
@@ -352,6 +362,17 @@ public final class platform {
 
     public static void SendGoogleAnalyticsEventLog(String name, String record) {
         record("SendGoogleAnalyticsEventLog", name, record);
+        synchronized (eventLog) {
+            if (eventLog.size() == EVENT_LOG_CAPACITY) eventLog.removeFirst();
+            eventLog.addLast(name + " " + record);
+        }
+    }
+
+    /** The event-log records kept, one a line, oldest first. */
+    public static List<String> eventLogRecords() {
+        synchronized (eventLog) {
+            return new ArrayList<>(eventLog);
+        }
     }
 
     public static void EventUserAdWorthLogCustomerEvent(String first, String second) {

@@ -40,6 +40,8 @@ public:
     // The calls the stand-ins recorded since the last take, one a line
     // ("platform.getIntForKey(\"k\", 5)"), forgotten by the take and by reset.
     std::vector<std::string> takeJavaCalls();
+    // The same, each after the time of the host's frame clock it was made at ("[1.500] ...").
+    std::vector<std::string> takeTimedJavaCalls();
     // From now on that stand-in method ("platform.getCountryCode") throws (until reset).
     void throwFrom(const std::string& ownerAndMethod);
 
@@ -49,6 +51,14 @@ public:
     void setStaticBool(const char* className, const char* field, bool value);
     std::string getStaticString(const char* className, const char* field);
     int getStaticInt(const char* className, const char* field);
+
+    // The stand-in ad networks' frame clock: a frame of dt begins (the clock moves on), and a
+    // frame ends (the reports due are delivered on this thread).
+    void beginAdNetworkFrame(double dt);
+    void endAdNetworkFrame();
+    // An adnet (or network) command of the host's scripts; empty when done, else why not.
+    std::string adNetworkCommand(const std::vector<std::string>& words);
+    std::string dumpAdNetwork();
 
     // Runs a host script against the engine of this program; the host's exit code.
     int runScript(const std::string& text, float dt = 1.0f / 60.0f);

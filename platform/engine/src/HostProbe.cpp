@@ -59,6 +59,11 @@ HostProbe::DescribeHook& describeHook() {
     static HostProbe::DescribeHook hook;
     return hook;
 }
+HostProbe::SeedHook& seedHook() {
+    static HostProbe::SeedHook hook;
+    return hook;
+}
+
 std::map<std::string, HostProbe::CommandHook>& commandHooks() {
     static std::map<std::string, HostProbe::CommandHook> hooks;
     return hooks;
@@ -272,6 +277,11 @@ int64_t HostProbe::libraryEntryNanos() {
 void HostProbe::seedRandom(uint32_t seed) {
     engine::seedRandom(seed);
     std::srand(seed);
+    if (seedHook()) seedHook()(seed);
+}
+
+void HostProbe::setSeedHook(SeedHook hook) {
+    seedHook() = std::move(hook);
 }
 
 void HostProbe::logToHost(bool quiet) {

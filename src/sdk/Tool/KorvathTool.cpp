@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unzip.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -18,6 +17,8 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "sdk/Tool/KorvathScramble.h"
+#include "sdk/Tool/KorvathUnzip.h"
+#include "sdk/Tool/KorvathWritableFolder.h"
 #include "sdk/core/KorvathFile.h"
 #include "sdk/core/KorvathPlatform.h"
 #include "sdk/core/KorvathSystem.h"
@@ -44,21 +45,6 @@ __attribute__((format(printf, 1, 0))) std::string vformat(const char* format, va
     std::vsnprintf(&out[0], out.size(), format, args);
     out.resize(static_cast<size_t>(needed));
     return out;
-}
-
-// An archive entry that would land outside the extraction folder: an absolute name, or one with
-// a ".." part. Both separators count, whatever the archive was made on.
-bool leavesFolder(const std::string& name) {
-    if (name.empty()) return false;
-    if (name[0] == '/' || name[0] == '\\') return true;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find_first_of("/\\", start);
-        if (end == std::string::npos) end = name.size();
-        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return true;
-        start = end + 1;
-    }
-    return false;
 }
 
 struct FileCloser {
@@ -297,8 +283,12 @@ void KorvathTool::openKorvathCpiUrl() {
 // --- in-house ad archives -------------------------------------------------------------------------
 
 bool KorvathTool::loadZIP(const std::string& name, const std::string& password) {
-    if (leavesFolder(name)) {
+    if (KorvathUnzip::leavesByName(name)) {
         AdLog("loadZIP: refused %s, it leaves the writable folder", name.c_str());
+        return false;
+    }
+    if (KorvathWritableFolder::isOwnName(name)) {
+        AdLog("loadZIP: refused %s, a file the system keeps for itself", name.c_str());
         return false;
     }
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -326,93 +316,14 @@ bool KorvathTool::unCompress(const std::string& path, const std::string& passwor
     engine::FileUtils* files = engine::FileUtils::getInstance();
     std::string archivePath = files->fullPathForFilename(path);
     if (archivePath.empty()) archivePath = path;
-    unzFile zip = unzOpen(archivePath.c_str());
-    if (!zip) {
-        AdLog("can not open downloaded zip file %s", archivePath.c_str());
+    // Deleted once unpacked: never one of the system's own files.
+    if (KorvathWritableFolder::isOwnFile(archivePath)) {
+        AdLog("can not unpack %s, it is a file the system keeps for itself", archivePath.c_str());
         return false;
     }
-    unz_global_info global;
-    if (unzGetGlobalInfo(zip, &global) != UNZ_OK) {
-        AdLog("can not read file global info of %s", archivePath.c_str());
-        unzClose(zip);
-        return false;
-    }
-    AdLog("start uncompressing");
     const size_t lastSlash = path.rfind('/');
     const std::string folder = lastSlash == std::string::npos ? path : path.substr(0, lastSlash);
-    uint64_t extracted = 0;
-    for (uLong i = 0; i < global.number_entry; ++i) {
-        unz_file_info info;
-        char entryName[1024];
-        if (unzGetCurrentFileInfo(zip, &info, entryName, sizeof entryName, nullptr, 0, nullptr, 0) !=
-            UNZ_OK) {
-            AdLog("can not read file info");
-            unzClose(zip);
-            return false;
-        }
-        const std::string name = entryName;
-        if (leavesFolder(name)) {
-            AdLog("can not extract %s, it leaves %s", name.c_str(), folder.c_str());
-            unzClose(zip);
-            return false;
-        }
-        const std::string fullPath = folder + "/" + name;
-        if (!name.empty() && name.back() == '/') {
-            if (!files->createDirectory(fullPath)) {
-                AdLog("can not create directory %s", fullPath.c_str());
-                unzClose(zip);
-                return false;
-            }
-        } else {
-            const int opened = password.empty() ? unzOpenCurrentFile(zip)
-                                                : unzOpenCurrentFilePassword(zip, password.c_str());
-            if (opened != UNZ_OK) {
-                AdLog("can not open file %s", name.c_str());
-                unzClose(zip);
-                return false;
-            }
-            FilePtr out(std::fopen(fullPath.c_str(), "wb"));
-            if (!out) {
-                AdLog("can not open destination file %s", fullPath.c_str());
-                unzCloseCurrentFile(zip);
-                unzClose(zip);
-                return false;
-            }
-            char buffer[1024];
-            for (;;) {
-                const int read = unzReadCurrentFile(zip, buffer, sizeof buffer);
-                if (read == 0) break;
-                bool failed = false;
-                if (read < 0) {
-                    AdLog("can not read zip file %s, error code is %d", name.c_str(), read);
-                    failed = true;
-                } else if ((extracted += static_cast<uint64_t>(read)) > kMaxExtractedBytes) {
-                    AdLog("can not extract %s, the archive holds more than %llu bytes", name.c_str(),
-                          static_cast<unsigned long long>(kMaxExtractedBytes));
-                    failed = true;
-                } else if (std::fwrite(buffer, 1, static_cast<size_t>(read), out.get()) !=
-                           static_cast<size_t>(read)) {
-                    AdLog("can not write destination file %s", fullPath.c_str());
-                    failed = true;
-                }
-                if (failed) {
-                    out.reset();
-                    if (extracted > kMaxExtractedBytes) files->removeFile(fullPath); // never a whole file
-                    unzCloseCurrentFile(zip);
-                    unzClose(zip);
-                    return false;
-                }
-            }
-        }
-        unzCloseCurrentFile(zip);
-        if (i + 1 < global.number_entry && unzGoToNextFile(zip) != UNZ_OK) {
-            AdLog("can not read next file");
-            unzClose(zip);
-            return false;
-        }
-    }
-    AdLog("end uncompressing");
-    unzClose(zip);
+    if (!KorvathUnzip(archivePath, folder, password).extract()) return false;
     if (!files->removeFile(archivePath)) AdLog("can not remove downloaded zip file %s", archivePath.c_str());
     return true;
 }

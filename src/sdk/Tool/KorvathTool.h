@@ -13,6 +13,7 @@
 // minimal-standard one (multiplier 48271, modulus 2^31 - 1) of this object for randomIntEx and
 // randomString. KorvathSystem can fix both seeds and every clock read here.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -100,12 +101,15 @@ public:
     static const char* const kKorvathCpiUrl; // the maker's web page (a build setting)
 
     // --- in-house ad archives -----------------------------------------------------------------
-    // Extraction stops with false once the entries written exceed this many bytes in total.
+    // Extraction fails once the entries written exceed this many bytes in total.
     static constexpr uint64_t kMaxExtractedBytes = 64ull << 20;
+    // An entry name may hold at most this many bytes.
+    static constexpr size_t kMaxEntryNameBytes = 1023;
     // Copies the named file to the writable folder when it is not there yet, then unCompress.
     bool loadZIP(const std::string& name, const std::string& password);
-    // Extracts the archive next to itself, then deletes it. An entry whose name is absolute or
-    // has a ".." part fails the extraction (what is already out stays).
+    // Extracts the archive next to itself, whole or not at all (KorvathUnzip), then deletes it.
+    // An entry that would leave the folder, a name above kMaxEntryNameBytes, or one of the
+    // system's own files in the writable folder fails the extraction and nothing comes out.
     bool unCompress(const std::string& path, const std::string& password);
 
 protected:

@@ -26,6 +26,10 @@ public:
     void setOnResumePage(const std::string& page);
     const std::string& getOnResumePage() const { return _onResumePage; }
 
+    // Whether an app-open ad is on screen.
+    void setAppOpenAdsShowing(bool showing) { _appOpenAdsShowing = showing; }
+    bool isAppOpenAdsShowing() const { return _appOpenAdsShowing; }
+
     // Whether an interstitial, or a rewarded video, is showing now.
     bool getAdShowing() const { return interstitial && interstitial->isShowing(); }
     bool getAdShowingVideo() const { return video && video->isShowing(); }
@@ -36,6 +40,7 @@ public:
 private:
     AdUtils();
     std::string _onResumePage;
+    bool _appOpenAdsShowing = false;
 };
 
 } // namespace ad

@@ -27,4 +27,12 @@ void AdUtilsBanner::setFacebookRefreshWith120Second(bool on) {
     engine::log("ad::AdUtilsBanner::setFacebookRefreshWith120Second %d", on ? 1 : 0);
 }
 
+void AdUtilsBanner::_setShow() {
+    _innerVisible = true;
+}
+
+void AdUtilsBanner::_setHide() {
+    _innerVisible = false;
+}
+
 } // namespace ad

@@ -1,5 +1,6 @@
 #pragma once
-// The banner part of the ad facade. Until it is built, it keeps and logs its switch.
+// The banner part of the ad facade. Until it is built, it keeps and logs its switch and its two
+// visibility switches (the game's and the SDK's own); with no banner page nothing is shown.
 
 class KorvathRelaunch;
 
@@ -14,6 +15,13 @@ public:
     void setFacebookRefreshWith120Second(bool on);
     bool isFacebookRefreshWith120Second() const { return _facebookRefreshWith120Second; }
 
+    // The SDK's own switch back on (a full-screen ad closed).
+    void _setShow();
+    void _setHide();
+    // A banner is visible only while both switches are on.
+    bool isOuterVisible() const { return _outerVisible; }
+    bool isInnerVisible() const { return _innerVisible; }
+
 private:
     friend class ::KorvathRelaunch;
     AdUtilsBanner();
@@ -21,6 +29,8 @@ private:
     static void forget();
     static AdUtilsBanner* _instance;
     bool _facebookRefreshWith120Second = false;
+    bool _outerVisible = true;
+    bool _innerVisible = true;
 };
 
 } // namespace ad

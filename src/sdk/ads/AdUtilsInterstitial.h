@@ -21,12 +21,16 @@ public:
     bool isShowing() const { return _showing; }
     void setShowing(bool showing) { _showing = showing; }
 
+    // The page of the last show, "Unknown" before the first.
+    const std::string& getCurrentShowingPageName() const { return _currentShowingPage; }
+
     // Pages asked for, in order.
     const std::vector<std::string>& getShownPages() const { return _shownPages; }
 
 private:
     AdUtilsInterstitial() = default;
     std::vector<std::string> _shownPages;
+    std::string _currentShowingPage = "Unknown";
     bool _showing = false;
 };
 

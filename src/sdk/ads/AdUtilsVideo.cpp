@@ -57,6 +57,7 @@ void AdUtilsVideo::showVideo(const std::string& page, const std::function<void()
     }
     _showing = true;
     _page = page;
+    _currentShowingPage = page;
     _deferred = outcome == Outcome::Defer;
     const unsigned number = ++_showingNumber;
     engine::log("AdUtils[video]::showing %s", page.c_str());

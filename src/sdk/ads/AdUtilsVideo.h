@@ -44,6 +44,8 @@ public:
                    const std::function<void()>& close);
     bool isShowing() const { return _showing; }
     const std::string& getShowingPage() const { return _page; }
+    // The page of the last video shown, "Unknown" before the first.
+    const std::string& getCurrentShowingPageName() const { return _currentShowingPage; }
 
     // The network's reports for the running showing (engine thread).
     void onRewarded();
@@ -68,6 +70,7 @@ private:
     bool _showing = false;
     bool _deferred = false;
     std::string _page;
+    std::string _currentShowingPage = "Unknown";
     std::function<void()> _reward;
     std::function<void()> _close;
     unsigned _showingNumber = 0;

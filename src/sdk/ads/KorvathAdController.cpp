@@ -36,6 +36,12 @@ bool KorvathAdController::isHasAd(const std::string& position) const {
     return found != _ads.end() && found->second;
 }
 
+void KorvathAdController::addAdInit(const std::string& position, const std::string& placementId) {
+    KorvathTool::AdLog("KorvathAdController::addAdInit %s %s", position.c_str(), placementId.c_str());
+    if (_ads.count(position)) return;
+    setAd(position, false);
+}
+
 void KorvathAdController::setAd(const std::string& position, bool valid) {
     _ads[position] = valid;
     KorvathNatives::publishInterstitial(position, valid);

@@ -18,6 +18,11 @@ public:
     // Whether the position's interstitial, or position "0"'s when it has none, has valid data.
     bool isHasAd(const std::string& position) const;
 
+    // The mediation's in-house adapter of the position: its placement is entered unless the
+    // position is taken (the earlier one stays), without creative data until the in-house ads
+    // are built.
+    void addAdInit(const std::string& position, const std::string& placementId);
+
     // Enters the position's interstitial with whether its creative data is valid.
     void setAd(const std::string& position, bool valid);
 

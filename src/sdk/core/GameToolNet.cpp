@@ -67,7 +67,8 @@ std::string GameToolNet::gzip(const std::string& text) {
 }
 
 std::string GameToolNet::UnGzip(const std::string& text) {
-    return KorvathScramble::inflate(reinterpret_cast<const uint8_t*>(text.data()), std::strlen(text.c_str()));
+    // The whole text: a gzip header always holds NUL bytes.
+    return KorvathScramble::inflate(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
 int gzDecompress(const char* source, size_t sourceLength, char* destination, size_t destinationLength) {

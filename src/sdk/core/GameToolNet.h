@@ -59,7 +59,7 @@ public:
     // The gzip stream of the text (up to its first NUL), as bytes and as a text.
     std::vector<uint8_t> zip(const std::string& text);
     std::string gzip(const std::string& text);
-    // The text (up to its first NUL) inflated, zlib or gzip header detected; empty on failure.
+    // The whole text inflated, zlib or gzip header detected; empty on failure.
     std::string UnGzip(const std::string& text);
 
 private:

@@ -97,6 +97,10 @@ std::string KorvathAppConfig::getGoogleS2SLinkId() {
     return _googleS2SLinkId;
 }
 
+std::string KorvathAppConfig::getSectionString(const std::string& section, const std::string& key) {
+    return _ini->GetValue(section.c_str(), key.c_str(), "");
+}
+
 std::string KorvathAppConfig::getADIDx8x16() {
     return _ini->GetValue("adidx8x16", "adIDStr", "");
 }

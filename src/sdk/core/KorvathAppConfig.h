@@ -43,6 +43,8 @@ public:
     float getBannerRefreshTime(const std::string& name);
     // Any section's switch, default false.
     bool isSectionOpenBool(const std::string& section, const std::string& key);
+    // Any section's text, default empty.
+    std::string getSectionString(const std::string& section, const std::string& key);
 
     // The first app version code from which install-source reports and worth events run: the
     // frozen value, else the global "adSourceStartAppVersion", else the running version code.

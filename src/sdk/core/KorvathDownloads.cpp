@@ -1,35 +1,18 @@
 #include "sdk/core/KorvathDownloads.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
 #include "sdk/Tool/KorvathStringHelper.h"
 #include "sdk/Tool/KorvathTool.h"
+#include "sdk/Tool/KorvathWritableFolder.h"
 
 KorvathDownloads::KorvathDownloads(bool forwardProgress, std::function<std::string()> newIdentifier)
     : _forwardProgress(forwardProgress), _newIdentifier(std::move(newIdentifier)) {}
 
 bool KorvathDownloads::isInsideWritableFolder(const std::string& path) {
-    namespace fs = std::filesystem;
-    const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
-    if (writable.empty() || path.empty()) return false;
-    if (!fs::path(path).is_absolute() || !fs::path(writable).is_absolute()) return false;
-    // Links already on disk are followed, so none inside the folder can lead out of it.
-    std::error_code error;
-    auto resolved = [&error](const std::string& name) {
-        fs::path plain = fs::weakly_canonical(name, error).lexically_normal();
-        if (!plain.has_filename() && plain != plain.root_path()) plain = plain.parent_path();
-        return plain;
-    };
-    const fs::path folder = resolved(writable);
-    if (error) return false;
-    const fs::path target = resolved(path);
-    if (error) return false;
-    const fs::path inside = target.lexically_relative(folder);
-    return !inside.empty() && *inside.begin() != ".." && inside != ".";
+    return KorvathWritableFolder::isInside(path);
 }
 
 void KorvathDownloads::downloadFile(const std::string& url, const std::string& storagePath,
@@ -41,11 +24,13 @@ void KorvathDownloads::downloadFile(const std::string& url, const std::string& s
     if (!isInsideWritableFolder(storagePath)) {
         KorvathTool::AdLog("Download refused : %s, its storage path %s is outside the writable folder",
                            url.c_str(), storagePath.c_str());
-        if (callback) {
-            // Answered like a downloader's error: on the engine thread, after this call.
-            engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread(
-                [callback] { callback("DOWNLOAD_FAIL"); });
-        }
+        refuse(callback);
+        return;
+    }
+    if (KorvathWritableFolder::isOwnFile(storagePath)) {
+        KorvathTool::AdLog("Download refused : %s, %s is a file the system keeps for itself", url.c_str(),
+                           storagePath.c_str());
+        refuse(callback);
         return;
     }
     _active[url] = 1;
@@ -55,6 +40,13 @@ void KorvathDownloads::downloadFile(const std::string& url, const std::string& s
     _callbacks.emplace(identifier, callback);
     _downloader.createDownloadFileTask(url, storagePath, identifier);
     setHandlers();
+}
+
+void KorvathDownloads::refuse(const Callback& callback) {
+    if (!callback) return;
+    // Answered like a downloader's error: on the engine thread, after the call.
+    engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread(
+        [callback] { callback("DOWNLOAD_FAIL"); });
 }
 
 void KorvathDownloads::setHandlers() {

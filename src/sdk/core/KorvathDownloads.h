@@ -3,7 +3,8 @@
 // download by identifier and the source URLs in progress. A URL downloads once at a time; a
 // second request for it while it runs is only logged. Identifiers are drawn again while the
 // drawn one is still pending, so a result never reaches another caller. A storage path outside
-// the writable folder fails the download ("DOWNLOAD_FAIL") without fetching anything.
+// the writable folder, or one of the files the system keeps there for itself
+// (KorvathWritableFolder), fails the download ("DOWNLOAD_FAIL") without fetching anything.
 
 #include <functional>
 #include <map>
@@ -26,6 +27,7 @@ public:
     static bool isInsideWritableFolder(const std::string& path);
 
 private:
+    void refuse(const Callback& callback);
     void setHandlers();
     void finish(const engine::DownloadTask& task, const char* text);
 

@@ -444,6 +444,10 @@ std::string KorvathFile::getDeviceId() {
     return _deviceId;
 }
 
+bool KorvathFile::hasStoredDeviceId() {
+    return !KorvathPlatform::getStringForKey(kDeviceIdKey).empty();
+}
+
 void KorvathFile::setDeviceId(const std::string& id) {
     _deviceId = id;
     KorvathNatives::publishDeviceId(!id.empty());

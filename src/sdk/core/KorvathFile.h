@@ -128,6 +128,9 @@ public:
     // The device id the Java side delivered; empty until then.
     std::string getDeviceId();
     void setDeviceId(const std::string& id);
+    // Whether the Java side's store holds a device id, read there without making the instance
+    // (the library's load asks before the SDK starts).
+    static bool hasStoredDeviceId();
     // 50 characters of a-z and 0-9, made once per install.
     std::string getRandomUUID();
     // The JSON array of in-house ad packages already handled, kept scrambled.

@@ -58,8 +58,15 @@ bool KorvathGateways::loadText(const std::string& text) {
     return true;
 }
 
+void KorvathGateways::setOverrideFile(const std::string& path) {
+    _overrideFile = path;
+    _addresses.clear();
+    _loaded = false;
+}
+
 void KorvathGateways::reset() {
     _addresses.clear();
+    _overrideFile.clear();
     _loaded = false;
 }
 
@@ -67,8 +74,11 @@ void KorvathGateways::loadOnce() {
     if (_loaded) return;
     _loaded = true;
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    std::string path = files->getWritablePath() + kSettingsFile;
-    if (!files->isFileExist(path)) path = files->fullPathForFilename(kSettingsFile);
+    std::string path = _overrideFile;
+    if (path.empty() || !files->isFileExist(path)) {
+        if (!path.empty()) engine::log("KorvathGateways: no %s, the packaged addresses count", path.c_str());
+        path = files->fullPathForFilename(kSettingsFile);
+    }
     if (path.empty() || !files->isFileExist(path)) {
         engine::log("KorvathGateways: no %s, the gateways have no addresses", kSettingsFile);
         return;

@@ -3,17 +3,13 @@
 #include <jni.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/JniHelper.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
-#include "sdk/ads/KorvathAdController.h"
-#include "sdk/ads/KorvathIconAdController.h"
-#include "sdk/ads/KorvathTableViewAdController.h"
-#include "sdk/core/KorvathDelegate.h"
-#include "sdk/core/KorvathSdk.h"
 
 std::atomic<bool> KorvathNatives::_glViewReady{false};
 std::atomic<bool> KorvathNatives::_deviceIdKnown{false};
@@ -30,6 +26,42 @@ bool KorvathNatives::isInterstitialReady(const std::string& position) {
     auto found = _interstitials.find(position);
     if (found == _interstitials.end()) found = _interstitials.find("0");
     return found != _interstitials.end() && found->second;
+}
+
+KorvathNatives::DeviceIdReceiver& KorvathNatives::deviceIdReceiver() {
+    static DeviceIdReceiver receiver;
+    return receiver;
+}
+
+KorvathNatives::InterstitialAdCallbackReceiver& KorvathNatives::interstitialAdCallbackReceiver() {
+    static InterstitialAdCallbackReceiver receiver;
+    return receiver;
+}
+
+void KorvathNatives::setDeviceIdReceiver(DeviceIdReceiver receiver) {
+    deviceIdReceiver() = std::move(receiver);
+}
+
+void KorvathNatives::setInterstitialAdCallbackReceiver(InterstitialAdCallbackReceiver receiver) {
+    interstitialAdCallbackReceiver() = std::move(receiver);
+}
+
+void KorvathNatives::deliverDeviceId(const std::string& deviceId) {
+    const DeviceIdReceiver& receiver = deviceIdReceiver();
+    if (!receiver) {
+        engine::log("KorvathNatives: a device id before the SDK is connected is dropped");
+        return;
+    }
+    receiver(deviceId);
+}
+
+void KorvathNatives::deliverInterstitialAdCallback(const std::string& text) {
+    const InterstitialAdCallbackReceiver& receiver = interstitialAdCallbackReceiver();
+    if (!receiver) {
+        engine::log("KorvathNatives: an interstitial callback before the SDK is connected is dropped");
+        return;
+    }
+    receiver(text);
 }
 
 void KorvathNatives::reset() {
@@ -76,11 +108,7 @@ JNIEXPORT void JNICALL Java_common_platform_nativeKorvathRequesInterstitialAdMap
     JniHelper::guardEntry("nativeKorvathRequesInterstitialAdMapCallback", [&] {
         const std::string id = JniHelper::toString(env, deviceId);
         if (!id.empty()) KorvathNatives::publishDeviceId(true);
-        onEngineThread([id] {
-            KorvathAdController::getInstance()->firstRequestAdMap(id);
-            KorvathIconAdController::getInstance()->firstRequestAd(id);
-            KorvathTableViewAdController::getInstance()->firstRequestAd(id);
-        });
+        onEngineThread([id] { KorvathNatives::deliverDeviceId(id); });
     });
 }
 
@@ -88,14 +116,7 @@ JNIEXPORT void JNICALL Java_common_platform_nativeKorvathInterstitialAdCallback(
                                                                                 jstring text) {
     JniHelper::guardEntry("nativeKorvathInterstitialAdCallback", [&] {
         const std::string message = JniHelper::toString(env, text);
-        onEngineThread([message] {
-            KorvathDelegate* delegate = KorvathSdk::getInstance()->getKorvathDelegate();
-            if (!delegate) {
-                engine::log("KorvathSdk: an interstitial callback before the start is ignored");
-                return;
-            }
-            delegate->korvathInterstitialAdCallback(message);
-        });
+        onEngineThread([message] { KorvathNatives::deliverInterstitialAdCallback(message); });
     });
 }
 

@@ -4,10 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/JniHelper.h"
-#include "sdk/ads/AdConditionGameResume.h"
-#include "sdk/stats/KorvathRetained.h"
 
 namespace {
 
@@ -142,11 +141,21 @@ void relay(const char* method) {
     assembled<Void>(method);
 }
 
-void markResumeBySdk() {
-    ad::AdConditionGameResume::shared()->resumeBySdk();
+} // namespace
+
+KorvathPlatform::ResumeBySdkMark& KorvathPlatform::resumeBySdkMark() {
+    static ResumeBySdkMark mark;
+    return mark;
 }
 
-} // namespace
+void KorvathPlatform::setResumeBySdkMark(ResumeBySdkMark mark) {
+    resumeBySdkMark() = std::move(mark);
+}
+
+void KorvathPlatform::markResumeBySdk() {
+    const ResumeBySdkMark& mark = resumeBySdkMark();
+    if (mark) mark();
+}
 
 KorvathPlatform* KorvathPlatform::getInstance() {
     static KorvathPlatform* instance = new KorvathPlatform(); // lives as long as the process
@@ -433,23 +442,3 @@ void KorvathPlatform::logAchieveLevelEvent(const std::string&) {}
 void KorvathPlatform::logRewardAdClickEvent() {}
 void KorvathPlatform::logRewardAdImpressionEvent() {}
 void KorvathPlatform::logCustomuzeEvent(const std::string&) {}
-
-// --- retention settings --------------------------------------------------------------------------
-
-void KorvathPlatform::setReturnLevelType(int type) {
-    KorvathRetained::getInstance()->setLevelType(type);
-}
-
-void KorvathPlatform::setReturnIntSpareListForIndex(int index, int value) {
-    KorvathRetained::getInstance()->setIntSpare(index, value);
-}
-
-void KorvathPlatform::handSendReturnRequest() {
-    KorvathRetained* retained = KorvathRetained::getInstance();
-    retained->resetSendDay();
-    retained->handSendRequest();
-}
-
-void KorvathPlatform::resetReturnSendDay() {
-    KorvathRetained::getInstance()->resetSendDay();
-}

@@ -14,6 +14,7 @@
 // The operations keep no state, so they are static; getInstance exists for callers that hold
 // the bridge as an object.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -67,6 +68,10 @@ public:
     static void showMarketForKorvath(const std::string& target);
     static void showMarket(const std::string& target);
     static void showSelfMarket();
+    // What marks the trip: the resume condition of the ads, which sit above this folder, so
+    // the SDK's start-up hands it in; without it nothing is marked.
+    using ResumeBySdkMark = std::function<void()>;
+    static void setResumeBySdkMark(ResumeBySdkMark mark);
     static void sendMail(const std::string& first, const std::string& second, const std::string& third);
     static void setCanShowAdXall();
     static void setLoadingFinished();
@@ -113,12 +118,8 @@ public:
     static void logRewardAdImpressionEvent();
     static void logCustomuzeEvent(const std::string& name);
 
-    // --- retention settings, forwarded to KorvathRetained (no Java call) -----------------------
-    static void setReturnLevelType(int type);
-    static void setReturnIntSpareListForIndex(int index, int value);
-    static void handSendReturnRequest(); // makes the report due, then sends it
-    static void resetReturnSendDay();
-
 private:
     KorvathPlatform() = default;
+    static ResumeBySdkMark& resumeBySdkMark();
+    static void markResumeBySdk();
 };

@@ -1,9 +1,10 @@
 #include "sdk/core/KorvathUserData.h"
 
+#include <utility>
+
 #include "sdk/Tool/KorvathTool.h"
 #include "sdk/core/KorvathFile.h"
 #include "sdk/core/KorvathPlatform.h"
-#include "sdk/stats/KorvathLevelStatistics.h"
 
 KorvathUserData* KorvathUserData::getInstance() {
     static KorvathUserData* instance = new KorvathUserData(); // lives as long as the process
@@ -54,8 +55,18 @@ int KorvathUserData::getFirstAppVersion() const {
     return KorvathFile::getInstance()->getFirstVersionCode();
 }
 
+KorvathUserData::LevelEntryQuery& KorvathUserData::levelEntryQuery() {
+    static LevelEntryQuery query;
+    return query;
+}
+
+void KorvathUserData::setLevelEntryQuery(LevelEntryQuery query) {
+    levelEntryQuery() = std::move(query);
+}
+
 int KorvathUserData::getCurEnterLevelTimeSec() const {
-    return KorvathLevelStatistics::getInstance()->getCurEnterLevelTimeSec();
+    const LevelEntryQuery& query = levelEntryQuery();
+    return query ? query() : -1;
 }
 
 std::string KorvathUserData::getDeviceName() const {

@@ -4,6 +4,7 @@
 // this run); everything else is asked of KorvathFile, the Java side (KorvathPlatform), the tool
 // object and the level statistics.
 
+#include <functional>
 #include <string>
 
 class KorvathRelaunch;
@@ -30,6 +31,10 @@ public:
 
     // The second the running level was entered; -1 while none runs.
     int getCurEnterLevelTimeSec() const;
+    // Where that second comes from: the level statistics sit above this folder, so the SDK's
+    // start-up hands the question in; without it no level runs.
+    using LevelEntryQuery = std::function<int()>;
+    static void setLevelEntryQuery(LevelEntryQuery query);
 
     // The second of this launch (-1 until the SDK's start-up sets it).
     int getCurLoginGameTimeSec() const { return _curLoginGameTimeSec; }
@@ -50,6 +55,7 @@ public:
 private:
     friend class KorvathRelaunch;
     KorvathUserData() = default;
+    static LevelEntryQuery& levelEntryQuery();
 
     int _curLoginGameTimeSec = -1;
     int _curPlayGameTimeSec = 0;

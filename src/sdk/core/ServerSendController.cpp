@@ -1,9 +1,9 @@
 #include "sdk/core/ServerSendController.h"
 
 #include <new>
+#include <utility>
 
 #include "sdk/Tool/KorvathTool.h"
-#include "sdk/ads/AdUtils.h"
 #include "sdk/core/KorvathFile.h"
 
 namespace {
@@ -47,8 +47,18 @@ void ServerSendController::onSendSuccess(int type) {
     _lastSend[type] = KorvathTool::getCurTimeSec();
 }
 
+ServerSendController::AdShowingQuery& ServerSendController::adShowingQuery() {
+    static AdShowingQuery query;
+    return query;
+}
+
+void ServerSendController::setAdShowingQuery(AdShowingQuery query) {
+    adShowingQuery() = std::move(query);
+}
+
 void ServerSendController::resetAllOnPause() {
-    if (ad::AdUtils::shared()->getAdShowing()) return; // the ad sent the app away
+    const AdShowingQuery& adShowing = adShowingQuery();
+    if (adShowing && adShowing()) return; // the ad sent the app away
     _lastSend[SERVER_TYPE_RETAINED] = 0;
     _lastSend[SERVER_TYPE_GTUSER] = 0;
 }

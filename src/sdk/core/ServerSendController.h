@@ -4,6 +4,7 @@
 // on at most every 10 minutes. Going to the background clears the throttle, unless an ad sent
 // the app there. Kept in memory only: every launch starts unthrottled.
 
+#include <functional>
 #include <map>
 
 class KorvathRelaunch;
@@ -26,6 +27,10 @@ public:
     void onSendSuccess(int type);
     // Both types unthrottled, unless an interstitial is showing.
     void resetAllOnPause();
+    // Whether an interstitial is showing: the ads sit above this folder, so the SDK's start-up
+    // hands the question in; without it none is showing.
+    using AdShowingQuery = std::function<bool()>;
+    static void setAdShowingQuery(AdShowingQuery query);
 
     long getLastSend(int type) const;
 
@@ -34,6 +39,7 @@ private:
     ServerSendController();
     // No instance, as in a new process (tests).
     static void forget();
+    static AdShowingQuery& adShowingQuery();
     static ServerSendController* _instance;
 
     std::map<int, long> _lastSend;

@@ -14,6 +14,8 @@ public:
     void setup(int group);
     void onPause();
     void onResume();
+    // The user's total play in seconds; 0 while there is no user record (none is kept yet).
+    int getTotalGameTime() const { return 0; }
 
 private:
     friend class ::KorvathRelaunch;

@@ -10,6 +10,9 @@ public:
 
     // Saves the running level's record.
     void onPause();
+    // The average play time of the last five levels, in seconds. Until the level records are
+    // kept, every level counts as the 50 s an unplayed one does.
+    float getLastFiveLevelAverageTime() const { return 50.0f; }
 
 private:
     friend class ::KorvathRelaunch;

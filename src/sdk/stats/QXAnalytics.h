@@ -14,9 +14,29 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsProperties.h"
 #include "base/GameDefine.h"
 
 namespace qx {
+
+// The only roads of the events to the kit. Every call names the kit's one (default) instance.
+// An ordinary event.
+void LogCenter(const std::string& name, const analytics::AnalyticsProperties& properties);
+// A first-only event, with a copy of the properties.
+void LogCenter_first(const std::string& name, const analytics::AnalyticsProperties& properties);
+// An updatable event (no caller yet).
+void LogCenter_update(const std::string& name, const analytics::AnalyticsProperties& properties,
+                      const std::string& eventId);
+// "TA_RegistUsr", first-only, without properties.
+void registerUsr();
+// "TA_UpdateUsr" with the running version code.
+void updateUsr(int version);
+// The super properties: first-install version, user group, player level.
+void addSuperProperty(int group);
+// The user's set-once properties: first play time, first user group, first-install version.
+void addUsrFirstProperty();
+// The C library's ctime text of the current local time (24 characters and a line feed).
+std::string localTimeText();
 
 // One item as the events report it.
 struct AnalyticsEquip {
@@ -24,6 +44,11 @@ struct AnalyticsEquip {
     int level = 1;
     int rarity = 1;
 };
+
+// An item as the events' property object {ta_equipId, ta_equipLevel, ta_equipRarity}, and a
+// sequence of them in the given order.
+analytics::AnalyticsProperties equipProperties(const AnalyticsEquip& item);
+std::vector<analytics::AnalyticsProperties> equipProperties(const std::vector<AnalyticsEquip>& items);
 
 // How the three-choice view was left.
 enum class QUIT_3s1 : int {
@@ -36,10 +61,30 @@ enum class QUIT_3s1 : int {
 class QXAnalytics {
 public:
     static QXAnalytics* getInstance();
+    // The stage's data back to nothing (the plane level stays); from init and every stage start.
+    void ResetData();
 
-    // Starts the analytics for the user group (1 or 2), once at launch.
+    // Starts the analytics for the user group (1 or 2), once at launch: the kit's
+    // configuration and start, the group and random user id, the install's register or update
+    // event, the super and first user properties, automatic tracking, and a clean stage.
     void init(int usrGroup);
     int getUsrGroup() const { return _usrGroup; }
+
+    // User properties of the SDK's reports: one more ad shown, revive, level start; the first
+    // revive's time; the install source.
+    void addAdNum();
+    void addReviveNum();
+    void addLevelStartNum();
+    void firstRevive();
+    void onAdSourceGot(const std::string& country, const std::string& subChannelCreative,
+                       const std::string& subChannelFrom, const std::string& channel);
+
+    // The SDK's ad reports (through its event log): a placement asked for an ad, an ad shown
+    // (eCPM × 1000 as the log computed it), an ad clicked.
+    void onAdShouldShow(int adType, const std::string& adName);
+    void onAdShow(const std::string& adId, float ecpm, int adType, const std::string& platform,
+                  const std::string& adKey, const std::string& adName);
+    void onAdClicked(const std::string& adId);
 
     // The application's transitions; the background seconds are counted from them.
     void applicationDidEnterBackground();
@@ -64,8 +109,12 @@ public:
     // A wave starts (nothing is sent) or is cleared (the wave number then goes up by one).
     void onWaveStart();
     void onWaveEnd();
-    // The plane picked up an item; three-choice triggers and bonus coins are not counted.
+    // The plane picked up an item, or an item was dropped; three-choice triggers and bonus
+    // coins are not counted.
     void onItemGet(ItemType type);
+    void onItemDrop(ItemType type);
+    // The furthest wave reached: a greater code (level × 1000 + wave) is saved and reported.
+    void calWaveStopId(int level, int wave);
     void onLevelWin(int levelId, int coinGet, int coinPick);
     void onLevelFail(int levelId, int coinGet);
     void onLevelQuit();
@@ -75,6 +124,8 @@ public:
     void onPlayerHit(const std::string& source, float hp, float x, float y);
     void onPlayerDie();
     void onPlayerRevive();
+    // No caller yet.
+    void onMultiplyCoin(int levelId, int multiplier, int coinGet);
 
     // The three-choice view.
     void enter3S1View();
@@ -98,6 +149,8 @@ public:
     void enterMapView();
     void chooseLockedView();
     void enterEnergyGiftView();
+    // No caller yet.
+    void enterUpgradeView();
     void getEnergy(const std::string& source, int amount);
     void onUpgradeShip(int planeId, int planeLevel);
     void purchaseEquip(int price, int equipId, int rarity);
@@ -126,7 +179,8 @@ public:
 
 private:
     QXAnalytics() = default;
-    void ResetData();
+    QXAnalytics(const QXAnalytics&) = delete;
+    QXAnalytics& operator=(const QXAnalytics&) = delete;
     std::string waveCode() const;
     std::string waveCode(int levelId) const;
     double levelTime() const;

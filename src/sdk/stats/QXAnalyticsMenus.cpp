@@ -1,36 +1,20 @@
 // The analytics events of the menus: resources, views, equipment, crates, talents and the
 // tutorial steps.
-#include <json11.hpp>
-
-#include "analytics/AnalyticsKit.h"
 #include "base/DataManager.h"
+#include "engine/Log.h"
 #include "sdk/stats/QXAnalytics.h"
 
 namespace qx {
 
+using analytics::AnalyticsProperties;
+
 namespace {
 
-void send(const std::string& name, const json11::Json::object& properties) {
-    analytics::AnalyticsKit::getInstance()->track(name, properties);
-}
-
-json11::Json equipJson(const AnalyticsEquip& item) {
-    return json11::Json::object{
-        {"ta_equipId", item.equipId}, {"ta_equipLevel", item.level}, {"ta_equipRarity", item.rarity}};
-}
-
-json11::Json equipList(const std::vector<AnalyticsEquip>& items) {
-    json11::Json::array list;
-    for (const AnalyticsEquip& item : items)
-        list.push_back(equipJson(item));
-    return list;
-}
-
-json11::Json designList(const std::map<int, int>& designs) {
-    json11::Json::array list;
+AnalyticsProperties designList(const std::map<int, int>& designs) {
+    std::vector<AnalyticsProperties> list;
     for (const auto& [type, count] : designs)
-        list.push_back(json11::Json::object{{"ta_designId", type}, {"ta_designNum", count}});
-    return list;
+        list.push_back(AnalyticsProperties().setNumber("ta_designId", type).setNumber("ta_designNum", count));
+    return AnalyticsProperties().setList("ta_designList", list);
 }
 
 int levelPassId() {
@@ -39,30 +23,46 @@ int levelPassId() {
 
 void sendEnergyAndCoins(const char* name) {
     DataManager* data = DataManager::getInstance();
-    send(name, {{"ta_energy", data->getEnergyNum()}, {"ta_coin", data->getCoinNum()}});
+    LogCenter(name, AnalyticsProperties()
+                        .setNumber("ta_energy", data->getEnergyNum())
+                        .setNumber("ta_coin", data->getCoinNum()));
 }
 
 void sendResource(const char* name, int num, const std::string& source) {
-    send(name, {{"ta_res_source", source}, {"ta_res_num", num}});
+    LogCenter(name, AnalyticsProperties().setString("ta_res_source", source).setNumber("ta_res_num", num));
 }
 
 void sendItem(const char* name, const AnalyticsEquip& item) {
-    send(name, {{"ta_equip", equipJson(item)}, {"ta_levelPassId", levelPassId()}});
+    LogCenter(name, AnalyticsProperties()
+                        .setJsonObject("ta_equip", equipProperties(item))
+                        .setNumber("ta_levelPassId", levelPassId()));
 }
 
 void sendItems(const char* name, const std::vector<AnalyticsEquip>& items) {
-    send(name, {{"ta_equipList", equipList(items)}, {"ta_levelPassId", levelPassId()}});
+    LogCenter(name, AnalyticsProperties()
+                        .setList("ta_equipList", equipProperties(items))
+                        .setNumber("ta_levelPassId", levelPassId()));
 }
 
 void sendItemAndEquipped(const char* name, const AnalyticsEquip& item,
                          const std::vector<AnalyticsEquip>& equipped) {
-    send(name, {{"ta_equip", equipJson(item)},
-                {"ta_equipList", equipList(equipped)},
-                {"ta_levelPassId", levelPassId()}});
+    LogCenter(name, AnalyticsProperties()
+                        .setJsonObject("ta_equip", equipProperties(item))
+                        .setList("ta_equipList", equipProperties(equipped))
+                        .setNumber("ta_levelPassId", levelPassId()));
+}
+
+// A tutorial step: its event without properties, then its log line.
+void sendTutorialStep(const char* name, const char* logLine) {
+    LogCenter(name, AnalyticsProperties());
+    engine::log("%s", logLine);
 }
 
 } // namespace
 
+void QXAnalytics::onGetRes_Coin(int num, const std::string& source) {
+    sendResource("TA_RES_GET_COIN", num, source);
+}
 void QXAnalytics::onGetRes_Gem(int num, const std::string& source) {
     sendResource("TA_RES_GET_GEM", num, source);
 }
@@ -74,7 +74,7 @@ void QXAnalytics::onConsumeRes_Gem(int num, const std::string& source) {
 }
 
 void QXAnalytics::onGetDesign(const std::map<int, int>& designs) {
-    send("TA_onGetDesign", {{"ta_designList", designList(designs)}});
+    LogCenter("TA_onGetDesign", designList(designs));
 }
 void QXAnalytics::onConsumeDesign(const std::map<int, int>& designs) {
     designList(designs); // built, and on purpose not sent
@@ -89,33 +89,46 @@ void QXAnalytics::chooseLockedView() {
 void QXAnalytics::enterEnergyGiftView() {
     sendEnergyAndCoins("TA_View_EnergyGift");
 }
+void QXAnalytics::enterUpgradeView() {
+    LogCenter("TA_View_Upgrade",
+              AnalyticsProperties().setNumber("ta_coin", DataManager::getInstance()->getCoinNum()));
+}
 void QXAnalytics::getEnergy(const std::string& source, int amount) {
-    send("TA_EnergyGain", {{"ta_energy_source", source}, {"ta_energy", amount}});
+    LogCenter("TA_EnergyGain",
+              AnalyticsProperties().setString("ta_energy_source", source).setNumber("ta_energy", amount));
 }
 
 void QXAnalytics::onUpgradeShip(int planeId, int planeLevel) {
-    send("TA_UpgradePlane", {{"ta_planeId", planeId}, {"ta_planeLv", planeLevel}});
+    LogCenter("TA_UpgradePlane",
+              AnalyticsProperties().setNumber("ta_planeId", planeId).setNumber("ta_planeLv", planeLevel));
 }
 
 void QXAnalytics::purchaseEquip(int price, int equipId, int rarity) {
-    send("TA_OnPurchaseEquip", {{"ta_equip", equipJson({equipId, 1, rarity})},
-                                {"ta_levelPassId", levelPassId()},
-                                {"ta_purchaseEquipPrice", price}});
+    LogCenter("TA_OnPurchaseEquip",
+              AnalyticsProperties()
+                  .setJsonObject("ta_equip", equipProperties(AnalyticsEquip{equipId, 1, rarity}))
+                  .setNumber("ta_levelPassId", levelPassId())
+                  .setNumber("ta_purchaseEquipPrice", price));
 }
 void QXAnalytics::purchaseDesign(int price, int designType, int count) {
-    send("TA_OnPurchaseDesign", {{"ta_levelPassId", levelPassId()},
-                                 {"ta_purchasePrice", price},
-                                 {"ta_purchaseDesignId", designType},
-                                 {"ta_purchaseDesignNum", count}});
+    LogCenter("TA_OnPurchaseDesign", AnalyticsProperties()
+                                         .setNumber("ta_levelPassId", levelPassId())
+                                         .setNumber("ta_purchasePrice", price)
+                                         .setNumber("ta_purchaseDesignId", designType)
+                                         .setNumber("ta_purchaseDesignNum", count));
 }
 
 void QXAnalytics::openLoot(const std::string& source, const std::string& lootType) {
-    send("TA_OnLootOpen",
-         {{"ta_levelPassId", levelPassId()}, {"ta_lootOpenSource", source}, {"ta_lootType", lootType}});
+    LogCenter("TA_OnLootOpen", AnalyticsProperties()
+                                   .setNumber("ta_levelPassId", levelPassId())
+                                   .setString("ta_lootOpenSource", source)
+                                   .setString("ta_lootType", lootType));
 }
 void QXAnalytics::onLootOpenEquips(const std::string& lootType, const std::vector<AnalyticsEquip>& items) {
-    send("TA_OnLootGetEquips",
-         {{"ta_equipList", equipList(items)}, {"ta_levelPassId", levelPassId()}, {"ta_lootType", lootType}});
+    LogCenter("TA_OnLootGetEquips", AnalyticsProperties()
+                                        .setList("ta_equipList", equipProperties(items))
+                                        .setNumber("ta_levelPassId", levelPassId())
+                                        .setString("ta_lootType", lootType));
 }
 
 void QXAnalytics::onLevelUpEquip(const AnalyticsEquip& item) {
@@ -147,32 +160,41 @@ void QXAnalytics::onConsumeEquip(const std::vector<AnalyticsEquip>& items) {
 }
 
 void QXAnalytics::onTalentUnlock(int talentIdx) {
-    send("TA_OnTalentUnlock", {{"ta_talentIdx", talentIdx}});
+    LogCenter("TA_OnTalentUnlock", AnalyticsProperties().setNumber("ta_talentIdx", talentIdx));
 }
 
+void QXAnalytics::onTech_ShopUnLock() {
+    sendTutorialStep("TA_Tech_ShopUnLock", "qx_新手—商店解锁");
+}
 void QXAnalytics::onTech_ShopClick() {
-    send("TA_Tech_ShopClick", {});
+    sendTutorialStep("TA_Tech_ShopClick", "qx_新手—商店点击");
 }
 void QXAnalytics::onTech_ShopLootClick() {
-    send("TA_Tech_ShopLootClick", {});
+    sendTutorialStep("TA_Tech_ShopLootClick", "qx_新手—商店宝箱点击");
+}
+void QXAnalytics::onTech_EquipUnLock() {
+    sendTutorialStep("TA_Tech_EquipUnLock", "qx_新手—装备解锁");
 }
 void QXAnalytics::onTech_EquipClick() {
-    send("TA_Tech_EquipClick", {});
+    sendTutorialStep("TA_Tech_EquipClick", "qx_新手—装备系统点击");
 }
 void QXAnalytics::onTech_EquipEquipClick() {
-    send("TA_Tech_EquipEquipClick", {});
+    sendTutorialStep("TA_Tech_EquipEquipClick", "qx_新手—装备点击");
 }
 void QXAnalytics::onTech_EquipEquipped() {
-    send("TA_Tech_EquipEquipped", {});
+    sendTutorialStep("TA_Tech_EquipEquipped", "qx_新手—装备安装");
+}
+void QXAnalytics::onTech_TalentSystemUnLock() {
+    sendTutorialStep("TA_Tech_TalentSystemUnLock", "qx_新手—天赋系统解锁");
 }
 void QXAnalytics::onTech_TalentSystemClick() {
-    send("TA_Tech_TalentSystemClick", {});
+    sendTutorialStep("TA_Tech_TalentSystemClick", "qx_新手—天赋系统点击");
 }
 void QXAnalytics::onTech_TalentClick() {
-    send("TA_Tech_TalentClick", {});
+    sendTutorialStep("TA_Tech_TalentClick", "qx_新手—天赋点击");
 }
 void QXAnalytics::onTech_TalentUnlock() {
-    send("TA_Tech_TalentUnlock", {});
+    sendTutorialStep("TA_Tech_TalentUnlock", "qx_新手—天赋解锁");
 }
 
 } // namespace qx

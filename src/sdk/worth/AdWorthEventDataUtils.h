@@ -1,6 +1,6 @@
 #pragma once
 // The worth events' counters and time stamps. Until they are built, only the creation is
-// logged.
+// logged and the notices change nothing.
 
 class KorvathRelaunch;
 
@@ -10,6 +10,11 @@ class AdWorthEventDataUtils {
 public:
     // Created on the first call, never freed.
     static AdWorthEventDataUtils* getInstance();
+
+    // A purchase of that amount.
+    void updatePurchaseIncreaseValue(float) {}
+    // A level started now.
+    void updatetLastStartLevelTimeStampSeconds() {}
 
 private:
     friend class ::KorvathRelaunch;

@@ -1,5 +1,8 @@
 #pragma once
-// The ad log's records. Until they are built, the calls are logged.
+// The ad log's records. Until they are built, the pause and resume calls are logged and the
+// records of loads, shows, clicks and level starts are dropped.
+
+#include <string>
 
 class KorvathRelaunch;
 
@@ -12,6 +15,13 @@ public:
 
     void onAppPause();
     void onAppResume();
+    void onAdLoadSuccessed(const std::string&) {}
+    void onAdLoadFailed(const std::string&, bool, const std::string&) {}
+    void onAdShow(const std::string&) {}
+    void onAdClicked(const std::string&) {}
+    void onAdShouldShow_Interstitial() {}
+    void onAdShouldShow_Banner() {}
+    void onLevelStart(int) {}
 
 private:
     friend class ::KorvathRelaunch;

@@ -111,6 +111,36 @@ TEST_F(DownloaderTest, AFailedDownloadLeavesNoFile) {
     EXPECT_FALSE(fs::exists(path + ".download"));
 }
 
+TEST_F(DownloaderTest, OnlyA2xxReplyIsAFile) {
+    LocalPeer peer;
+    peer.setHandler([](const PeerRequest& request) {
+        if (request.path == "/moved.zip") {
+            PeerReply moved(302, "see elsewhere");
+            moved.headers = {{"Location", "/elsewhere.zip"}};
+            return moved;
+        }
+        if (request.path == "/cached.zip") return PeerReply{304};
+        return PeerReply{204};
+    });
+    for (const std::string name : {"moved.zip", "cached.zip"}) {
+        reports.clear();
+        const std::string path = directory + "/" + name;
+        downloader->createDownloadFileTask(peer.base() + "/" + name, path, name);
+        ASSERT_TRUE(finished()) << name;
+        ASSERT_FALSE(reports.empty()) << name;
+        EXPECT_EQ(reports.back().kind, "error") << name;
+        EXPECT_EQ(reports.back().code, engine::Downloader::kErrorNetwork) << name;
+        EXPECT_FALSE(fs::exists(path)) << name;
+        EXPECT_FALSE(fs::exists(path + ".download")) << name;
+    }
+    // An empty file is still a file when the reply says so.
+    reports.clear();
+    downloader->createDownloadFileTask(peer.base() + "/empty.zip", directory + "/empty.zip", "empty");
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(reports.back().kind, "success");
+    EXPECT_TRUE(fs::exists(directory + "/empty.zip"));
+}
+
 TEST_F(DownloaderTest, AFileAboveTheCapFails) {
     engine::NetworkSettings settings = engine::NetworkSettings::get();
     settings.maxDownloadBytes = 1024;

@@ -134,6 +134,51 @@ TEST_F(HttpClientTest, BytesAUrlCannotCarryAreEncodedOnceAndEverythingElsePasses
     EXPECT_EQ(engine::escapeUrlBytes("a%20b c\t\x7F"), "a%20b%20c%09%7F");
 }
 
+TEST_F(HttpClientTest, AHashAndABarePercentAreTextWhileTheCallersEscapesStay) {
+    struct Case {
+        const char* url;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"/g?data=#1 pilot", "/g?data=%231%20pilot"},
+        {"/g?data=50%", "/g?data=50%25"},
+        {"/g?data=%4", "/g?data=%254"},
+        {"/g?data=%zz%2f%2F", "/g?data=%25zz%2f%2F"},
+        {"/g?a=1&b=[2]+3", "/g?a=1&b=[2]+3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::escapeUrlBytes(c.url), c.sent) << c.url;
+
+    LocalPeer peer;
+    peer.setHandler([](const PeerRequest&) { return PeerReply{200, "ok"}; });
+    const Reply reply = fetch(peer.base() + "/g.php?act=105&data=#1 pilot");
+    EXPECT_TRUE(reply.succeed);
+    EXPECT_EQ(peer.requests().at(0).target, "/g.php?act=105&data=%231%20pilot");
+}
+
+TEST_F(HttpClientTest, AHeldRequestDelaysNoOtherAndRepliesArriveAsTheyEnd) {
+    LocalPeer peer;
+    peer.setHandler([](const PeerRequest& request) {
+        return request.path == "/held" ? PeerReply{200, "held", "text/plain", 3000} : PeerReply{200, "quick"};
+    });
+    auto order = std::make_shared<std::vector<std::string>>();
+    auto send = [&order](const std::string& url) {
+        auto* request = new engine::HttpRequest();
+        request->setUrl(url);
+        request->setResponseCallback([order](engine::HttpClient*, engine::HttpResponse* response) {
+            order->emplace_back(response->getResponseData().begin(), response->getResponseData().end());
+        });
+        engine::HttpClient::getInstance()->send(request);
+        request->release();
+    };
+    send(peer.base() + "/held");
+    ASSERT_TRUE(peertest::pumpUntil([&peer] { return peer.requestCount() == 1; }, 10));
+    send(peer.base() + "/quick");
+    EXPECT_TRUE(peertest::pumpUntil([&order] { return !order->empty(); }, 0.5));
+    ASSERT_TRUE(peertest::pumpUntil([&order] { return order->size() == 2; }, 20));
+    EXPECT_EQ(*order, (std::vector<std::string>{"quick", "held"}));
+}
+
 TEST_F(HttpClientTest, AnErrorCodeIsAnsweredWithItsCodeAndBody) {
     LocalPeer peer;
     peer.setHandler([](const PeerRequest&) { return PeerReply{503, "busy"}; });

@@ -158,8 +158,8 @@ TEST_F(KorvathScrambleTest, TheGzipRoutinesWriteOneStream) {
     const std::vector<uint8_t> zipped = net()->zip("abc");
     EXPECT_EQ(zipped, KorvathScramble::gzip("abc"));
     EXPECT_EQ(net()->gzip("abc"), std::string(zipped.begin(), zipped.end()));
-    // UnGzip reads its text up to the first NUL, which every gzip header holds.
-    EXPECT_EQ(net()->UnGzip(net()->gzip("abc")), "");
+    // The whole text inflates, the NUL bytes of the gzip header with it.
+    EXPECT_EQ(net()->UnGzip(net()->gzip("abc")), "abc");
     EXPECT_EQ(net()->UnGzip("plain"), "");
 }
 

@@ -49,10 +49,21 @@ TEST_F(KorvathGatewaysTest, ThePackagedAddressesAreReadOnFirstUse) {
     EXPECT_EQ(gateways()->baseAddress("newPush"), "");
 }
 
-TEST_F(KorvathGatewaysTest, TheWritableFoldersCopyComesBeforeThePackagedOne) {
+TEST_F(KorvathGatewaysTest, OnlyTheFileAHostNamesComesBeforeThePackagedOne) {
     write(resources + KorvathGateways::kSettingsFile, "{\"statistics\": \"https://packaged.invalid\"}");
-    write(writable + KorvathGateways::kSettingsFile, "{\"statistics\": \"http://127.0.0.1:9\"}");
+    // What a download might have left in the writable folder is never read on its own.
+    write(writable + KorvathGateways::kSettingsFile, "{\"statistics\": \"http://attacker.invalid\"}");
+    EXPECT_EQ(gateways()->baseAddress("statistics"), "https://packaged.invalid");
+
+    const std::string named = directory + "/host-gateways.json";
+    write(named, "{\"statistics\": \"http://127.0.0.1:9\"}");
+    gateways()->setOverrideFile(named);
     EXPECT_EQ(gateways()->baseAddress("statistics"), "http://127.0.0.1:9");
+
+    engine::LogCapture log;
+    gateways()->setOverrideFile(directory + "/gone.json");
+    EXPECT_EQ(gateways()->baseAddress("statistics"), "https://packaged.invalid");
+    EXPECT_TRUE(log.contains("KorvathGateways: no " + directory + "/gone.json"));
 }
 
 TEST_F(KorvathGatewaysTest, OnlyHttpAndHttpsAddressesAreTaken) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/EventCustom.h"
@@ -15,7 +16,8 @@
 #include "sdk/ads/KorvathAdController.h"
 #include "sdk/core/KorvathDelegate.h"
 #include "sdk/core/KorvathFile.h"
-#include "sdk/core/KorvathSdk.h"
+#include "sdk/startup/KorvathSdk.h"
+#include "sdk/startup/KorvathSdkLoad.h"
 #include "sdk/stats/KorvathRetained.h"
 #include "support/GatewayTest.h"
 
@@ -152,6 +154,37 @@ TEST_F(KorvathNativesTest, ADeviceIdIsKnownAsSoonAsItsDeliveryReturns) {
     frame();
     EXPECT_TRUE(hasDeviceId());
     EXPECT_EQ(KorvathFile::getInstance()->getDeviceId(), "device-42");
+}
+
+TEST_F(KorvathNativesTest, TheLibrarysLoadPublishesWhetherADeviceIdIsStoredBeforeTheStart) {
+    const std::pair<const char*, bool> stores[] = {{"device-42", true}, {"", false}};
+    for (const auto& [stored, known] : stores) {
+        KorvathFile::getInstance()->setDeviceId(stored);
+        relaunch(); // the next process: nothing published yet
+        EXPECT_FALSE(hasDeviceId()) << stored;
+        KorvathSdkLoad::onLibraryLoad();
+        EXPECT_EQ(hasDeviceId(), known) << stored;
+        EXPECT_EQ(KorvathSdk::getInstance()->getInitCount(), 0);
+    }
+}
+
+TEST_F(KorvathNativesTest, WorkForTheSdkBeforeItIsConnectedIsLoggedAndDropped) {
+    KorvathNatives::setDeviceIdReceiver(nullptr);
+    KorvathNatives::setInterstitialAdCallbackReceiver(nullptr);
+    start();
+    callWithText("nativeKorvathRequesInterstitialAdMapCallback", "device-42");
+    callWithText("nativeKorvathInterstitialAdCallback", "closed:7");
+    frame();
+    EXPECT_TRUE(log->contains("KorvathNatives: a device id before the SDK is connected is dropped"));
+    EXPECT_TRUE(
+        log->contains("KorvathNatives: an interstitial callback before the SDK is connected is dropped"));
+    EXPECT_TRUE(delegate.texts.empty());
+    EXPECT_TRUE(hasDeviceId()); // the answer to the Java side stands
+
+    KorvathSdkLoad::connect();
+    callWithText("nativeKorvathInterstitialAdCallback", "closed:8");
+    frame();
+    EXPECT_EQ(delegate.texts, std::vector<std::string>{"closed:8"});
 }
 
 TEST_F(KorvathNativesTest, TheJavaSideAnswersARequestedDeviceIdLater) {

@@ -209,6 +209,40 @@ TEST_F(KorvathNetTest, AQueryWithSpacesAndBracketsArrivesIntact) {
     EXPECT_EQ(texts, (std::vector<std::string>{"ok", "ok"}));
 }
 
+TEST_F(KorvathNetTest, AHashInTheDataReachesThePeerWholeAndEscapesStayAsTheCallerMadeThem) {
+    peer->setHandler([](const PeerRequest& request) {
+        const std::string target = request.target;
+        return PeerReply{200, target.substr(target.find("data=") + 5)};
+    });
+    net()->sendHttp(7, "#1 pilot", keep(), 0, 5);
+    runClock(1);
+    net()->sendHttp(22, "{\"pilot\":\"#1\",\"share\":\"50%\",\"sign\":\"a%2Bb\"}]&test=1", keep(), 0, 5);
+    runClock(1);
+    // The gateway reads the query decoded: nothing after the "#" is lost, a bare "%" is text,
+    // the caller's own escape stays one.
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "%231%20pilot");
+    EXPECT_EQ(UrlEncodeHelper::url_decode(texts[0]), "#1 pilot");
+    EXPECT_EQ(UrlEncodeHelper::url_decode(texts[1]),
+              "[{\"pilot\":\"#1\",\"share\":\"50%\",\"sign\":\"a+b\"}]&test=1");
+}
+
+TEST_F(KorvathNetTest, AStatisticsRequestThePeerHoldsDelaysNotTheAdConfiguration) {
+    peer->setHandler([](const PeerRequest& request) {
+        return request.target.find("act=111") != std::string::npos ? PeerReply{200, "", "text/plain", 3000}
+                                                                   : PeerReply{200, "{\"status\":1}"};
+    });
+    std::vector<std::string> statistics;
+    GameToolNet::getInstance()->sendHttp(
+        19, "counts", [&statistics](const std::string& t) { statistics.push_back(t); }, 0, 5);
+    ASSERT_TRUE(peertest::pumpUntil([this] { return peer->requestCount() == 1; }, 10));
+    net()->sendHttp(7, "config", keep(), 0, 5);
+    EXPECT_TRUE(peertest::pumpUntil([this] { return !texts.empty(); }, 0.5));
+    EXPECT_TRUE(statistics.empty());
+    ASSERT_TRUE(peertest::pumpUntil([&statistics] { return !statistics.empty(); }, 20));
+    EXPECT_EQ(texts, std::vector<std::string>{"{\"status\":1}"});
+}
+
 TEST_F(KorvathNetTest, APeerThatRefusesOrNeverAnswersEndsInOneFailureAndStoresNothing) {
     engine::NetworkSettings settings = engine::NetworkSettings::get();
     settings.totalTimeoutSeconds = 1;
@@ -329,6 +363,54 @@ TEST_F(KorvathNetTest, AStoragePathOutsideTheWritableFolderFailsTheDownload) {
     EXPECT_EQ(peer->requestCount(), 0u);
     EXPECT_FALSE(fs::exists(directory + "/ad.zip"));
     EXPECT_TRUE(KorvathDownloads::isInsideWritableFolder(writable + "ads/./ad.zip"));
+}
+
+TEST_F(KorvathNetTest, ADownloadNeverReplacesAFileTheSystemKeepsForItself) {
+    const std::vector<std::string> own = {
+        "UserDefault.txt",           "UserDefault.txt.tmp",   "UserDefault.txt.bak", "PlaneDB.db",
+        "PlaneDB.db-journal",        "database.db",           "database.db-journal", "KorvathGateways.json",
+        "platform-store.properties", "analytics_events.jsonl"};
+    for (const std::string& name : own)
+        std::ofstream(writable + name) << "kept " << name;
+    // A link to one of them is refused as the file itself.
+    fs::create_symlink(writable + "PlaneDB.db", writable + "alias.zip");
+    answer(200, "{\"statistics\": \"http://attacker.invalid\"}");
+    std::vector<std::string> paths;
+    for (const std::string& name : own)
+        paths.push_back(writable + name);
+    paths.push_back(writable + "alias.zip");
+    paths.push_back(writable + "ads/../PlaneDB.db");
+    for (const std::string& path : paths) {
+        texts.clear();
+        net()->downloadFile(peer->base() + "/creatives/x.zip", path, keep());
+        ASSERT_TRUE(peertest::pumpUntil([this] { return !texts.empty(); })) << path;
+        EXPECT_EQ(texts, std::vector<std::string>{"DOWNLOAD_FAIL"}) << path;
+    }
+    EXPECT_EQ(peer->requestCount(), 0u);
+    EXPECT_EQ(log->count("is a file the system keeps for itself"), paths.size());
+    for (const std::string& name : own) {
+        std::ifstream in(writable + name);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept " + name) << name;
+    }
+    // The same names in a folder of their own are ordinary downloads.
+    texts.clear();
+    fs::create_directories(writable + "ads");
+    net()->downloadFile(peer->base() + "/creatives/x.zip", writable + "ads/PlaneDB.db", keep());
+    ASSERT_TRUE(peertest::pumpUntil([this] { return !texts.empty(); }));
+    EXPECT_EQ(texts.back(), "DOWNLOAD_SCUESS");
+}
+
+TEST_F(KorvathNetTest, ARedirectIsAFailedDownloadThatLeavesNoFile) {
+    peer->setHandler([](const PeerRequest&) {
+        PeerReply moved(302);
+        moved.headers = {{"Location", "/elsewhere.zip"}};
+        return moved;
+    });
+    net()->downloadFile(peer->base() + "/creatives/moved.zip", writable + "moved.zip", keep());
+    ASSERT_TRUE(peertest::pumpUntil([this] { return !texts.empty() && texts.back() == "DOWNLOAD_FAIL"; }));
+    EXPECT_FALSE(fs::exists(writable + "moved.zip"));
+    EXPECT_FALSE(fs::exists(writable + "moved.zip.download"));
+    EXPECT_TRUE(log->contains("the server answered 302"));
 }
 
 } // namespace

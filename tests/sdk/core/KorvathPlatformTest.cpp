@@ -8,7 +8,6 @@
 #include "host_support/JavaSide.h"
 #include "sdk/ads/AdConditionGameResume.h"
 #include "sdk/core/KorvathPlatform.h"
-#include "sdk/stats/KorvathRetained.h"
 #include "support/SdkTest.h"
 
 using hostsupport::JavaSide;
@@ -350,26 +349,6 @@ TEST_F(KorvathPlatformTest, AThrowingJavaMethodAnswersTheFailureAndLeavesTheJvmU
     P::setIntForKey("k", 4);
     JavaSide::get().reset();
     EXPECT_EQ(P::getCountryCode(), "US");
-}
-
-TEST_F(KorvathPlatformTest, TheRetentionForwardersReachTheRetentionTrackerAndCallNoJavaOfTheirOwn) {
-    KorvathRetained* retained = KorvathRetained::getInstance();
-    P::setReturnLevelType(3);
-    EXPECT_EQ(retained->getLevelType(), 3);
-    EXPECT_EQ(P::getIntForKey("return_levelType", -1), 3);
-
-    P::setReturnIntSpareListForIndex(1, 9);
-    EXPECT_EQ(retained->getIntSpare(1), 9);
-    EXPECT_EQ(P::getStringForKey("QORIntSpare"), "0,9,0,0,0");
-
-    P::setLongForKey("ReturnIntervalSendDay2", 99999);
-    relaunch();
-    retained = KorvathRetained::getInstance();
-    P::resetReturnSendDay();
-    EXPECT_EQ(P::getLongForKey("ReturnIntervalSendDay2", -1), 0);
-    EXPECT_EQ(retained->getSendRequestCount(), 0);
-    P::handSendReturnRequest();
-    EXPECT_EQ(retained->getSendRequestCount(), 1);
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "sdk/Tool/UrlEncodeHelper.h"
 #include "sdk/core/KorvathFile.h"
 #include "sdk/core/KorvathPlatform.h"
-#include "sdk/core/KorvathSdk.h"
+#include "sdk/startup/KorvathSdk.h"
 #include "support/GatewayTest.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/SdkTest.h"
 
 namespace {
@@ -59,6 +61,20 @@ TEST_F(ServerSendControllerTest, ASuccessThrottlesItsTypeUntilTheAppGoesToTheBac
     EXPECT_TRUE(controller->isSendCheckOk(ServerSendController::SERVER_TYPE_RETAINED));
     EXPECT_TRUE(controller->isSendCheckOk(ServerSendController::SERVER_TYPE_GTUSER));
     EXPECT_FALSE(controller->isSendCheckOk(7)); // only the two reports are cleared
+}
+
+TEST_F(ServerSendControllerTest, TheBackgroundKeepsTheThrottleOnlyWhileTheAdsSayAnInterstitialShows) {
+    const std::pair<ServerSendController::AdShowingQuery, bool> answers[] = {
+        {[] { return true; }, true}, {[] { return false; }, false}, {nullptr, false}};
+    ServerSendController* controller = ServerSendController::getInstance();
+    advance(10 * kDay);
+    for (const auto& [query, kept] : answers) {
+        ServerSendController::setAdShowingQuery(query);
+        controller->onSendSuccess(ServerSendController::SERVER_TYPE_GTUSER);
+        advance(10);
+        controller->resetAllOnPause();
+        EXPECT_EQ(controller->isSendCheckOk(ServerSendController::SERVER_TYPE_GTUSER), !kept) << kept;
+    }
 }
 
 TEST_F(ServerSendControllerTest, EveryLaunchStartsUnthrottled) {

@@ -32,9 +32,9 @@ TEST_F(QXAnalyticsTest, ACoinGainIsReportedWithItsSourceAndAmount) {
     std::ifstream in(kit()->getEventLogPath());
     std::string line;
     ASSERT_TRUE(std::getline(in, line));
-    EXPECT_EQ(
-        line,
-        R"({"event": "TA_RES_GET_COIN", "properties": {"ta_res_num": 1000, "ta_res_source": "首次进入游戏"}})");
+    EXPECT_EQ(line, R"({"call": "track", "event": "TA_RES_GET_COIN", )"
+                    R"("properties": {"ta_res_num": 1000, "ta_res_source": "首次进入游戏"}, )"
+                    R"("types": {"ta_res_num": "int", "ta_res_source": "text"}})");
 }
 
 namespace {
@@ -89,11 +89,11 @@ TEST_F(BattleEventsTest, EachBattleEventCarriesExactlyItsProperties) {
           "ta_waveTime"}},
         {"TA_LevelWin",
          [] { qxa()->onLevelWin(5, 0, 12); },
-         {"ta_usrLevel", "ta_levelId", "ta_levelPassNum", "ta_planeId", "ta_planeLv", "ta_coinGet",
-          "ta_coinPick", "ta_itemHpDrop", "ta_itemHpGet", "ta_levelTime", "ta_getSkillList"}},
+         {"ta_levelId", "ta_levelPassNum", "ta_planeId", "ta_planeLv", "ta_coinGet", "ta_coinPick",
+          "ta_itemHpDrop", "ta_itemHpGet", "ta_levelTime", "ta_getSkillList"}},
         {"TA_LevelFail",
          [] { qxa()->onLevelFail(5, 12); },
-         {"ta_usrLevel", "ta_levelId", "ta_waveId", "ta_planeId", "ta_planeLv", "ta_coinGet", "ta_reviveNum",
+         {"ta_levelId", "ta_waveId", "ta_planeId", "ta_planeLv", "ta_coinGet", "ta_reviveNum",
           "ta_itemHpDrop", "ta_itemHpGet", "ta_levelTime", "ta_waveTime", "ta_getSkillList"}},
         {"TA_LevelQuit",
          [] { qxa()->onLevelQuit(); },
@@ -240,6 +240,136 @@ TEST_F(BattleEventsTest, DesignsAreListedInAscendingType) {
               R"([{"ta_designId": 1, "ta_designNum": 6}, {"ta_designId": 3, "ta_designNum": 4}])");
     qxa()->onGetDesign({});
     EXPECT_EQ(last("TA_onGetDesign")["ta_designList"].dump(), "[]");
+}
+
+// The catalogue by type: each event's properties with the setter that typed them, as the kit
+// keeps them.
+TEST_F(BattleEventsTest, EachEventTypesItsProperties) {
+    struct Case {
+        const char* event;
+        std::function<void()> send;
+        const char* types;
+    };
+    const std::vector<Case> cases = {
+        {"TA_LevelStart",
+         [] {
+             qxa()->onLevelStart(5, 1, 2, {{101, 4, 2}});
+         },
+         R"({"ta_coin": "int", "ta_energy": "int", "ta_equipList": {"object list": [)"
+         R"({"ta_equipId": "int", "ta_equipLevel": "int", "ta_equipRarity": "int"}]}, "ta_levelId": "int", )"
+         R"("ta_planeId": "int", "ta_planeLv": "int"})"},
+        {"TA_WaveEnd", [] { qxa()->onWaveEnd(); },
+         R"({"ta_getSkillList": "text list", "ta_levelId": "int", "ta_levelTime": "double", "ta_planeId": "int", )"
+         R"("ta_planeLv": "int", "ta_waveId": "text", "ta_waveTime": "double"})"},
+        {"TA_LevelFail", [] { qxa()->onLevelFail(5, 3); },
+         R"({"ta_coinGet": "int", "ta_getSkillList": "text list", "ta_itemHpDrop": "int", "ta_itemHpGet": "int", )"
+         R"("ta_levelId": "int", "ta_levelTime": "double", "ta_planeId": "int", "ta_planeLv": "int", )"
+         R"("ta_reviveNum": "int", "ta_waveId": "text", "ta_waveTime": "double"})"},
+        {"TA_PlayerHit", [] { qxa()->onPlayerHit("enemy", 10, 1, 2); },
+         R"({"ta_hitPosX": "double", "ta_hitPosY": "double", "ta_hitTime": "double", "ta_levelId": "int", )"
+         R"("ta_planeId": "int", "ta_planeLv": "int", "ta_playerHitSource": "text", "ta_playerHp": "double", )"
+         R"("ta_waveId": "text"})"},
+        {"TA_3s1SkillGet", [] { qxa()->skillGet_3s1(7, true); },
+         R"({"ta_3s1Double": "bool", "ta_getSkillList": "text list", "ta_levelId": "int", "ta_skillId": "int", )"
+         R"("ta_waveId": "text"})"},
+        {"TA_3s1Quit", [] { qxa()->quit3s1(qx::QUIT_3s1::Close); },
+         R"({"ta_3s1DuraTime": "double", "ta_3s1QuitSource": "int", "ta_levelId": "int", "ta_waveId": "text"})"},
+        {"TA_MultiplyCoin", [] { qxa()->onMultiplyCoin(5, 2, 30); },
+         R"({"coin_multiply": "int", "ta_coinGet": "int", "ta_levelId": "int"})"},
+        {"TA_AdShouldShow", [] { qxa()->onAdShouldShow(2, "inter_win"); },
+         R"({"ta_adName": "text", "ta_adType": "int", "ta_levelId": "int", "ta_waveId": "text"})"},
+        {"TA_AdShow", [] { qxa()->onAdShow("id", 12.0f, 2, "admob", "key", "inter_win"); },
+         R"({"ta_adId": "text", "ta_adName": "text", "ta_adPlatform": "text", "ta_adType": "int", )"
+         R"("ta_ecpm": "double", "ta_less_adKey": "text", "ta_levelId": "int", "ta_waveId": "text"})"},
+        {"TA_AdClick", [] { qxa()->onAdClicked("id"); },
+         R"({"ta_adId": "text", "ta_levelId": "int", "ta_waveId": "text"})"},
+        {"TA_View_Upgrade", [] { qxa()->enterUpgradeView(); }, R"({"ta_coin": "int"})"},
+        {"TA_OnEquip",
+         [] {
+             qxa()->onEquip({1, 2, 3}, {});
+         },
+         R"({"ta_equip": {"object": {"ta_equipId": "int", "ta_equipLevel": "int", "ta_equipRarity": "int"}}, )"
+         R"("ta_equipList": {"object list": []}, "ta_levelPassId": "int"})"},
+        {"TA_onGetDesign",
+         [] {
+             qxa()->onGetDesign({{1, 2}});
+         },
+         R"({"ta_designList": {"object list": [{"ta_designId": "int", "ta_designNum": "int"}]}})"},
+    };
+    for (const Case& c : cases) {
+        startStage(5);
+        kit()->reset();
+        c.send();
+        const auto events = kit()->getEvents(c.event);
+        ASSERT_EQ(events.size(), 1u) << c.event;
+        EXPECT_EQ(events[0].call, analytics::TrackedEvent::Call::Track) << c.event;
+        EXPECT_EQ(events[0].types.dump(), c.types) << c.event;
+    }
+}
+
+TEST_F(BattleEventsTest, AWaveCodeIsSavedAndReportedOnlyWhenItGoesFurther) {
+    DataManager::getInstance()->setWaveStopId(0);
+    std::vector<std::string> reported;
+    for (const auto& [level, waves] : std::vector<std::pair<int, int>>{{5, 3}, {5, 2}, {6, 1}}) {
+        startStage(level);
+        for (int wave = 1; wave < waves; ++wave)
+            qxa()->onWaveEnd();
+        kit()->reset();
+        qxa()->onWaveEnd();
+        for (const auto& record : kit()->getRecords())
+            if (record.call == analytics::TrackedEvent::Call::UserSet)
+                reported.push_back(record.properties["ta_usrWaveStopId"].string_value());
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"5-3", "6-1"}));
+    EXPECT_EQ(DataManager::getInstance()->getWaveStopId(), 6001);
+}
+
+TEST_F(BattleEventsTest, ResultsSetThePlayerLevelFirstAndRevivesCountForTheUser) {
+    DataManager::getInstance()->setUsrLevel(4);
+    startStage(5);
+    kit()->reset();
+    qxa()->onLevelWin(5, 0, 0);
+    using Call = analytics::TrackedEvent::Call;
+    const auto& records = kit()->getRecords();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].call, Call::SuperProperties);
+    EXPECT_EQ(records[1].call, Call::UserSet);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(records[i].properties.dump(), R"({"ta_usrLevel": 4})");
+    EXPECT_EQ(records[2].name, "TA_LevelWin");
+    EXPECT_EQ(kit()->getSuperProperties()["ta_usrLevel"].int_value(), 4);
+
+    kit()->reset();
+    qxa()->onPlayerRevive();
+    ASSERT_EQ(kit()->getRecords().size(), 3u);
+    EXPECT_EQ(kit()->getRecords()[0].call, Call::UserAdd);
+    EXPECT_EQ(kit()->getRecords()[0].properties.dump(), R"({"ta_reviveNum": 1})");
+    EXPECT_EQ(kit()->getRecords()[1].call, Call::UserSetOnce);
+    EXPECT_EQ(kit()->getRecords()[1].types["ta_firstReviveTime"].string_value(), "date-time");
+    const std::string when = kit()->getRecords()[1].properties["ta_firstReviveTime"].string_value();
+    ASSERT_EQ(when.size(), 25u) << when; // ctime's text with its line feed
+    EXPECT_EQ(when.back(), '\n');
+    EXPECT_EQ(kit()->getRecords()[2].name, "TA_PlayerRevive");
+}
+
+TEST_F(BattleEventsTest, GoingToTheBackgroundSetsThePlayTimeAndTheLastPlayTime) {
+    qxa()->applicationDidEnterBackground();
+    const auto& records = kit()->getRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].call, analytics::TrackedEvent::Call::UserSet);
+    EXPECT_EQ(records[0].types.dump(), R"({"ta_allGameTime": "double", "ta_lasetGameTime": "date-time"})");
+    EXPECT_EQ(records[0].properties["ta_allGameTime"].number_value(), 0.0);
+    qxa()->applicationWillEnterForeground();
+}
+
+TEST_F(BattleEventsTest, DropsCountLikePickupsAndTriggersAndBonusCoinsNeverCount) {
+    startStage(5);
+    for (ItemType type : {ItemType::HpSmall, ItemType::Trigger3s1, ItemType::BonusCoin, ItemType::HpSmall})
+        qxa()->onItemDrop(type);
+    qxa()->onItemGet(ItemType::HpSmall);
+    qxa()->onLevelQuit();
+    EXPECT_EQ(last("TA_LevelQuit")["ta_itemHpDrop"].int_value(), 2);
+    EXPECT_EQ(last("TA_LevelQuit")["ta_itemHpGet"].int_value(), 1);
 }
 
 } // namespace

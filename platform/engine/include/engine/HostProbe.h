@@ -59,8 +59,11 @@ public:
     // The settings store as one JSON object of texts, keys in byte order.
     static std::string settingsJson();
 
-    // The engine's random engine and the C library's generator.
+    // The engine's random engine and the C library's generator, then the seed hook.
     static void seedRandom(uint32_t seed);
+    // The game's own random sources that follow the host's seed.
+    using SeedHook = std::function<void(uint32_t seed)>;
+    static void setSeedHook(SeedHook hook);
 
     // The moment the library's load entry began (the monotonic clock in nanoseconds, the one
     // Java's System.nanoTime reads on Linux), for the host's launch timings; 0 before it.

@@ -5,10 +5,23 @@
 namespace engine {
 namespace curl {
 
-Easy makeEasy() {
+namespace {
+
+void initOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+Easy makeEasy() {
+    initOnce();
     return Easy(curl_easy_init());
+}
+
+Multi makeMulti() {
+    initOnce();
+    return Multi(curl_multi_init());
 }
 
 void configure(CURL* handle, const std::string& url, const NetworkSettings& settings,

@@ -22,8 +22,15 @@ struct ListDeleter {
 };
 using List = std::unique_ptr<curl_slist, ListDeleter>;
 
+struct MultiDeleter {
+    void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
+};
+using Multi = std::unique_ptr<CURLM, MultiDeleter>;
+
 // curl_global_init once per process; then a new easy handle (null when curl has none to give).
 Easy makeEasy();
+// The same for a multi handle.
+Multi makeMulti();
 
 // URL (escaped), protocols, TLS checks, time-outs, no redirects, no signals; the error text
 // goes to errorBuffer (CURL_ERROR_SIZE bytes).

@@ -159,7 +159,12 @@ void Downloader::work() {
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, onProgress);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
         curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L); // an error page is no file
-        const CURLcode code = curl_easy_perform(handle);
+        CURLcode code = curl_easy_perform(handle);
+        long status = 0;
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        // Only a 2xx reply is the file: a redirect (never followed) or any other answer is not.
+        const bool fileReply = status >= 200 && status <= 299;
+        if (code == CURLE_OK && !fileReply) code = CURLE_HTTP_RETURNED_ERROR;
         const bool flushed = std::fflush(file.get()) == 0 && transfer.writeErrno == 0;
         file.reset();
         if (state->stopping) {
@@ -172,6 +177,8 @@ void Downloader::work() {
                 fail(kErrorTooLarge, 0, "file above " + std::to_string(settings.maxDownloadBytes) + " bytes");
             else if (transfer.writeErrno != 0 || !flushed)
                 fail(kErrorFile, transfer.writeErrno, "can not write " + temporary);
+            else if (!error[0] && !fileReply)
+                fail(kErrorNetwork, static_cast<int>(code), "the server answered " + std::to_string(status));
             else
                 fail(kErrorNetwork, static_cast<int>(code), error[0] ? error : curl_easy_strerror(code));
             continue;

@@ -20,6 +20,7 @@ bool mustEscape(unsigned char c) {
     if (c <= 0x20 || c >= 0x7F) return true;
     switch (c) {
     case '"':
+    case '#': // a request URL never carries a fragment: it is the caller's text
     case '<':
     case '>':
     case '\\':
@@ -32,6 +33,10 @@ bool mustEscape(unsigned char c) {
     default:
         return false;
     }
+}
+
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
 } // namespace
@@ -54,9 +59,13 @@ std::string escapeUrlBytes(const std::string& url) {
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(url.size());
-    for (char ch : url) {
+    for (size_t i = 0; i < url.size(); ++i) {
+        const char ch = url[i];
         const auto c = static_cast<unsigned char>(ch);
-        if (!mustEscape(c)) {
+        // A "%" that starts an escape is the caller's own; a bare one is a byte of its text.
+        const bool barePercent =
+            ch == '%' && !(i + 2 < url.size() && isHexDigit(url[i + 1]) && isHexDigit(url[i + 2]));
+        if (!mustEscape(c) && !barePercent) {
             out += ch;
             continue;
         }

@@ -126,6 +126,7 @@ public final class Host {
         for (long i = 0; i < frames; i++) {
             if (ticks >= frameLimit || stopped != null) return false;
             ticks++;
+            AdNetwork.beginFrame(dt);
             // Lines logged during this frame carry its time and number.
             long millis = Math.round(time() * 1000);
             Out.setClock(millis, ticks);
@@ -143,6 +144,8 @@ public final class Host {
                 }
                 if (stopped == null) afterFrame();
             }
+            // The ad networks' reports of the frame reach the engine at its end.
+            AdNetwork.endFrame();
             long now = System.nanoTime();
             if (now - lastWord >= progressEveryNanos && i + 1 < frames) {
                 lastWord = now;
@@ -225,6 +228,14 @@ public final class Host {
                         return Outcome.FAILED;
                     }
                     break;
+                case JAVA: {
+                    String why = java(command.words);
+                    if (why != null) {
+                        failure = "line " + command.line + " could not be carried out: " + why;
+                        return Outcome.FAILED;
+                    }
+                    break;
+                }
                 case GAME:
                 case SHOT: {
                     String why = command.kind == Script.Kind.GAME ? game(command.words) : shot(command.text);
@@ -439,6 +450,19 @@ public final class Host {
         return null;
     }
 
+    /** A command the Java side's stand-ins carry out (the ad networks, the network state). Null when done. */
+    public static String java(String... words) {
+        if (words[0].equals("network")) {
+            common.platform.networkAvailable = words[1].equals("on");
+            Out.host("network " + words[1] + ": the device " + (words[1].equals("on") ? "has" : "has no") + " network");
+            return null;
+        }
+        String[] answer = AdNetwork.command(words);
+        if (!"ok".equals(answer[0])) return answer[1];
+        Out.host(String.join(" ", words) + ": " + answer[1]);
+        return null;
+    }
+
     /** Down and up at the centre of the node a path names (a plain name: the front-most of it). */
     public boolean tap(String name) {
         float[] at = EngineProbe.nativeFindNode(name);
@@ -482,6 +506,17 @@ public final class Host {
             }
             case "package":
                 Out.line(EngineProbe.nativePackageName());
+                break;
+            case "eventlog": {
+                // What the SDK's event log handed the analytics relay, as it received it.
+                java.util.List<String> records = common.platform.eventLogRecords();
+                StringBuilder text = new StringBuilder(records.size() + " event log records");
+                for (String record : records) text.append('\n').append(record);
+                Out.line(text.toString());
+                break;
+            }
+            case "adnet":
+                Out.line(AdNetwork.dump());
                 break;
             default:
                 throw new IllegalArgumentException("nothing to dump named " + what);

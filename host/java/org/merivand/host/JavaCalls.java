@@ -9,7 +9,8 @@ import java.util.TreeSet;
  * the method and its arguments, for example {@code platform.getIntForKey("k", 5)}. Texts are
  * quoted, floats keep their point. The record keeps the latest calls only, so a long host run
  * does not grow it without end. A method can be told to throw, to show what the native side
- * does about a Java exception.
+ * does about a Java exception. Each call also keeps the time of the host's frame clock it was made
+ * at ({@link #setTime}), which {@link #takeTimed} shows.
  */
 public final class JavaCalls {
     private JavaCalls() {}
@@ -17,7 +18,9 @@ public final class JavaCalls {
     public static final int CAPACITY = 10000;
 
     private static final ArrayDeque<String> calls = new ArrayDeque<>();
+    private static final ArrayDeque<Double> times = new ArrayDeque<>();
     private static final Set<String> throwing = new TreeSet<>();
+    private static double now;
 
     /** Records one call; throws when the method was told to. */
     public static void record(String owner, String method, Object... args) {
@@ -29,8 +32,12 @@ public final class JavaCalls {
         line.append(')');
         boolean fail;
         synchronized (JavaCalls.class) {
-            if (calls.size() == CAPACITY) calls.removeFirst();
+            if (calls.size() == CAPACITY) {
+                calls.removeFirst();
+                times.removeFirst();
+            }
             calls.addLast(line.toString());
+            times.addLast(now);
             fail = throwing.contains(owner + "." + method);
         }
         if (fail) throw new IllegalStateException("stand-in told to throw from " + owner + "." + method);
@@ -40,7 +47,31 @@ public final class JavaCalls {
     public static synchronized String take() {
         String text = String.join("\n", calls);
         calls.clear();
+        times.clear();
         return text;
+    }
+
+    /** The same, each line after its time in seconds ("[1.500] AdUtils.preload(\"k\")"). */
+    public static synchronized String takeTimed() {
+        StringBuilder text = new StringBuilder();
+        java.util.Iterator<Double> time = times.iterator();
+        for (String call : calls) {
+            if (text.length() > 0) text.append('\n');
+            text.append(String.format(java.util.Locale.ROOT, "[%.3f] ", time.next())).append(call);
+        }
+        calls.clear();
+        times.clear();
+        return text.toString();
+    }
+
+    /** The time of the host's frame clock that the next calls are made at. */
+    public static synchronized void setTime(double seconds) {
+        now = seconds;
+    }
+
+    /** No method of the class ("AdUtils") throws any more. */
+    public static synchronized void stopThrowing(String owner) {
+        throwing.removeIf(method -> method.startsWith(owner + "."));
     }
 
     /** From now on the method ("platform.getCountryCode") throws after recording its call. */
@@ -50,6 +81,7 @@ public final class JavaCalls {
 
     public static synchronized void reset() {
         calls.clear();
+        times.clear();
         throwing.clear();
     }
 

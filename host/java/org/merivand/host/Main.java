@@ -31,7 +31,11 @@ public final class Main {
     /** How the engine's log is printed (HostProbe::kLogProperty). */
     static final String LOG_PROPERTY = "merivand.log";
 
-    /** The SDK reads its gateway addresses from this file of the writable folder first. */
+    /**
+     * The host's copy of the gateway addresses, in the writable folder under a name the SDK keeps
+     * for itself (no download or archive may replace it); the SDK reads it only because the host
+     * names it.
+     */
     static final String GATEWAYS_FILE = "KorvathGateways.json";
 
     /** How much game time a run without a script has to get to the level map. */
@@ -146,15 +150,21 @@ public final class Main {
                             + "set KEY VALUE, give equip ID [RARITY], clock +S | at EPOCH,\n"
                             + "ad PAGE ready|none,\n"
                             + "ad next reward|close|reward-close|refuse|defer,\n"
-                            + "ad deliver reward|close, dump settings|tree|package|sounds|\n"
-                            + "analytics|battle|events, dump table NAME, press HANDLER,\n"
+                            + "ad deliver reward|close,\n"
+                            + "adnet load KEY ok|error [FLAG] [MSG]|continue|silent [after S],\n"
+                            + "adnet failed KEY, adnet show KEY STEPS (pause,show,click@2,\n"
+                            + "reward@5,close@6 or none), adnet price KEY VALUE|error|silent\n"
+                            + "[after S] [cpm TEXT], adnet mode queued|sync,\n"
+                            + "adnet throw METHOD...|none, network on|off,\n"
+                            + "dump settings|tree|package|eventlog|sounds|\n"
+                            + "analytics|battle|events|adnet, dump table NAME, press HANDLER,\n"
                             + "autopilot on|off, until state N S, until log TEXT S (a wait that\n"
                             + "fails the run when S seconds pass first), shot FILE (the current\n"
                             + "frame as a PNG), quit",
                     (o, v) -> o.script = v),
             new Option("--clock", "EPOCH",
-                    "the wall clock the game reads starts at EPOCH (seconds since\n"
-                            + "1970) and runs with the game time of the frames run",
+                    "the wall clock the game and its SDK read starts at EPOCH (seconds\n"
+                            + "since 1970) and runs with the game time of the frames run",
                     (o, v) -> {
                         long epoch = integer(v, "--clock");
                         if (epoch < 0 || epoch > 253402300799L)
@@ -313,6 +323,11 @@ public final class Main {
         if (noClock == null && options.clock != null)
             noClock = Host.game(false, "clock", "fixed", Long.toString(options.clock));
         if (noClock != null) return failed("the game could not start: its clock cannot be set: " + noClock);
+        Path gateways = writable.resolve(GATEWAYS_FILE);
+        if (Files.isRegularFile(gateways)) {
+            String noGateways = Host.game(false, "gateways", gateways.toString());
+            if (noGateways != null) return failed("the run could not be set up: " + noGateways);
+        }
         // Without a script or a window the run plays the first-time path to the level map.
         boolean toMap = script == null && !options.window;
         String noHarness = null;

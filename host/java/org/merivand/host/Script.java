@@ -22,13 +22,18 @@ import java.util.List;
  *   show FILE                  a scene file's root as the running scene
  *   set KEY VALUE              one settings value, flushed
  *   give equip ID [RARITY]     one owned item at level 1, as a crate adds it
- *   clock +SECONDS | at EPOCH  moves the wall clock the game reads
+ *   clock +SECONDS | at EPOCH  moves the wall clock the game and its SDK read
  *   ad PAGE ready|none         whether a rewarded video for the page is ready
  *   ad next reward|close|reward-close|refuse|defer   how the next video ends
  *   ad deliver reward|close    a report for a deferred video
+ *   adnet ...                  the stand-in ad networks' scripts (see AdNetwork): load, failed,
+ *                              show, price, mode, throw
+ *   network on|off             whether the device has a network
  *   dump settings|tree|package the settings store, the running scene's tree, the package name
+ *   dump eventlog              the SDK event-log records the analytics relay was handed
+ *   dump adnet                 the stand-in ad networks: each ad and the reports waiting
  *   dump table NAME|sounds|analytics   a player table, the sound events posted, the analytics
- *                              events sent
+ *                              kit's calls (events and user properties, with their types)
  *   dump battle|events         the battle as JSON (counters, plane, enemies, bullets,
  *                              pickups), the event log so far
  *   press HANDLER              touch down and up inside the front-most visible enabled control
@@ -47,6 +52,8 @@ public final class Script {
         GAME,
         /** Carried out by the battle harness: its words, the verb first. */
         BATTLE,
+        /** Carried out by the Java side's stand-ins: its words, the verb first. */
+        JAVA,
         /** Frames until a wait is met (words: its kind and argument), for at most number seconds. */
         UNTIL
     }
@@ -78,6 +85,10 @@ public final class Script {
             return new Command(line, Kind.GAME, null, 0, 0, 0, words);
         }
 
+        static Command java(int line, String... words) {
+            return new Command(line, Kind.JAVA, null, 0, 0, 0, words);
+        }
+
         static Command battle(int line, String... words) {
             return new Command(line, Kind.BATTLE, null, 0, 0, 0, words);
         }
@@ -92,6 +103,7 @@ public final class Script {
                 case TOUCH_UP: return "touch up " + x + " " + y;
                 case DUMP: return "dump " + text;
                 case GAME:
+                case JAVA:
                 case BATTLE: return String.join(" ", words);
                 case UNTIL: return "until " + words[0] + " " + words[1] + " " + number;
                 case SHOT: return "shot " + text;
@@ -166,13 +178,16 @@ public final class Script {
                 return new Command(n, kind, null, 0, x, y);
             }
             case "dump": {
-                String usage = "dump settings|tree|package|sounds|analytics|battle|events or dump table NAME";
+                String usage =
+                        "dump settings|tree|package|eventlog|sounds|analytics|battle|events|adnet or dump table NAME";
                 if (words.length == 3 && words[1].equals("table")) return Command.game(n, words);
                 expectWords(source, n, words, 2, usage);
                 switch (words[1]) {
                     case "settings":
                     case "tree":
                     case "package":
+                    case "eventlog":
+                    case "adnet":
                         return new Command(n, Kind.DUMP, words[1], 0, 0, 0);
                     case "sounds":
                     case "analytics":
@@ -222,6 +237,15 @@ public final class Script {
                 if (!ok) throw new SyntaxError(source, n, "expected: " + usage);
                 return Command.game(n, words);
             }
+            case "adnet": {
+                String why = AdNetwork.usageError(words);
+                if (why != null) throw new SyntaxError(source, n, why);
+                return Command.java(n, words);
+            }
+            case "network":
+                if (words.length != 2 || !words[1].matches("on|off"))
+                    throw new SyntaxError(source, n, "expected: network on|off");
+                return Command.java(n, words);
             case "press":
                 expectWords(source, n, words, 2, "press HANDLER");
                 return Command.battle(n, words);

@@ -1,9 +1,10 @@
 #pragma once
 // The engine's file downloader: file tasks (source URL, storage path, identifier) run with
 // libcurl on the downloader's own worker thread, into a temporary file next to the storage
-// path that is renamed when the file is complete. Progress, success and error reach the
-// handlers on the engine thread; the handlers are read when a report is delivered, so a new
-// handler set in between takes the later reports.
+// path that is renamed when the file is complete. Only a 2xx reply is a file: a redirect (not
+// followed) or any other code is an error and leaves nothing at the storage path. Progress,
+// success and error reach the handlers on the engine thread; the handlers are read when a
+// report is delivered, so a new handler set in between takes the later reports.
 
 #include <atomic>
 #include <condition_variable>

@@ -24,8 +24,9 @@ struct NetworkSettings {
 };
 
 // The URL with the bytes a URL cannot carry percent-encoded: space, control bytes, bytes above
-// 0x7E and " < > \ ^ ` { | }. Every other byte, "%" included, passes unchanged, so an encoded
-// URL is never encoded twice.
+// 0x7E, " # < > \ ^ ` { | } and a "%" that starts no escape ("%" and two hexadecimal digits).
+// Every other byte passes unchanged, escapes included, so an encoded URL is never encoded twice.
+// "#" is encoded because a request URL never carries a fragment: after the "?" it is text.
 std::string escapeUrlBytes(const std::string& url);
 
 } // namespace engine

@@ -1,4 +1,4 @@
-#include "sdk/core/KorvathSdk.h"
+#include "sdk/startup/KorvathSdk.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include "sdk/stats/GameTimeDataMonitor.h"
 #include "sdk/stats/UserBehaviorData.h"
 #include "sdk/worth/AdWorthEventUtils.h"
-#include "support/GatewayTest.h"
+#include "sdk/core/support/GatewayTest.h"
 
 namespace {
 

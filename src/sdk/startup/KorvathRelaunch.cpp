@@ -1,14 +1,17 @@
-#include "sdk/core/KorvathRelaunch.h"
+#include "sdk/startup/KorvathRelaunch.h"
 
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "sdk/AdSource/AdSourceUtils.h"
 #include "sdk/AdSource/UnityEventManager.h"
+#include "sdk/ads/AdAdapterFactory.h"
+#include "sdk/ads/AdBidderFactory.h"
 #include "sdk/ads/AdTimeCountUtils.h"
 #include "sdk/ads/KorvathAdController.h"
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/AdUtilsBanner.h"
-#include "sdk/core/KorvathSdk.h"
+#include "sdk/startup/KorvathSdk.h"
+#include "sdk/startup/KorvathSdkLoad.h"
 #include "sdk/stats/GTUser.h"
 #include "sdk/stats/GameTimeDataMonitor.h"
 #include "sdk/stats/LevelActionStatistics.h"
@@ -18,6 +21,7 @@
 #include "sdk/worth/AdWorthEventDataUtils.h"
 #include "sdk/worth/AdWorthEventUtils.h"
 #include "sdk/worth/AdWorthLogSender.h"
+#include "sdk/worth/AdWorthStatistic.h"
 #include "sdk/worth/AdWorthUtils.h"
 #include "sdk/Tool/KorvathTool.h"
 #include "sdk/ads/AdConditionGameResume.h"
@@ -30,6 +34,7 @@
 #include "sdk/core/KorvathServerConfig.h"
 #include "sdk/core/KorvathUserData.h"
 #include "sdk/core/ServerSendController.h"
+#include "sdk/stats/KorvathAdStatistics.h"
 #include "sdk/stats/KorvathLevelStatistics.h"
 #include "sdk/stats/KorvathRetained.h"
 
@@ -69,10 +74,15 @@ void KorvathRelaunch::simulateNewProcess() {
     gtuser2::GTUser::forget();
     LevelActionStatistics::forget();
     qorAnalytics::QorGoogleAnalytics::forget();
+    KorvathAdStatistics::forget();
     UserBehaviorData::forget();
     ad::AdTimeCountUtils::forget();
     ad::AdUtilsBanner::forget();
+    // Bidders before the adapters they stand on.
+    ad::AdBidderFactory::forget();
+    ad::AdAdapterFactory::forget();
     ad::AdWorthUtils::forget();
+    ad::AdWorthStatistic::forget();
     ad::AdWorthDataUtils::forget();
     ad::AdWorthEventDataUtils::forget();
     ad::AdWorthEventUtils::forget();
@@ -82,4 +92,6 @@ void KorvathRelaunch::simulateNewProcess() {
     KorvathAdController::forget();
     KorvathNatives::reset();
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(KorvathSdk::getInstance());
+    // The next process's library load connects the lower folders again.
+    KorvathSdkLoad::connect();
 }

@@ -1,4 +1,4 @@
-#include "sdk/core/KorvathSdk.h"
+#include "sdk/startup/KorvathSdk.h"
 
 #include <json11.hpp>
 
@@ -25,6 +25,7 @@
 #include "sdk/stats/GTUser.h"
 #include "sdk/stats/GameTimeDataMonitor.h"
 #include "sdk/stats/KorvathLevelStatistics.h"
+#include "sdk/stats/KorvathPlatformRetention.h"
 #include "sdk/stats/KorvathRetained.h"
 #include "sdk/stats/LevelActionStatistics.h"
 #include "sdk/stats/QorGoogleAnalytics.h"
@@ -110,7 +111,7 @@ void KorvathSdk::init(KorvathDelegate* delegate, int levelType, int usrGroup) {
     ad::AdUtils::shared()->init();
     if (config->isUseAdSdk()) ad::AdWorthUtils::getInstance()->readEcpmFromServer();
     if (file->isFirstLaunchGame()) KorvathLevelStatistics::getInstance()->levelStart_statistics(levelType, 0);
-    KorvathPlatform::setReturnLevelType(levelType);
+    KorvathPlatformRetention::setReturnLevelType(levelType);
     KorvathTool::getInstance()->setStartTime(kGameTotalTime);
     UserBehaviorData* behavior = UserBehaviorData::getInstance();
     behavior->sendUserInfo();
