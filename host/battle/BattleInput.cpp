@@ -38,18 +38,29 @@ bool isUsable(engine::Node* node) {
     return false;
 }
 
+// What one walk looks for: the last match drawn of each handler.
+struct Search {
+    const char* const* handlers;
+    size_t count;
+    bool usable;
+    engine::Node** found;
+};
+
 // The last match drawn wins: visible nodes only, children below zero before their parent.
-void findLastDrawn(engine::Node* node, const std::string& handler, bool usable, engine::Node*& found) {
+void findLastDrawn(engine::Node* node, const Search& search) {
     if (!node->isVisible()) return;
     std::vector<engine::Node*> sorted;
     const std::vector<engine::Node*>& children = drawingOrder(node, sorted);
     auto firstAbove = std::find_if(children.begin(), children.end(),
                                    [](const engine::Node* c) { return c->getLocalZOrder() >= 0; });
     for (auto it = children.begin(); it != firstAbove; ++it)
-        findLastDrawn(*it, handler, usable, found);
-    if (QORBoundHandlers::nameOf(node) == handler && (!usable || isUsable(node))) found = node;
+        findLastDrawn(*it, search);
+    const std::string& name = QORBoundHandlers::nameOf(node);
+    if (!name.empty())
+        for (size_t i = 0; i < search.count; ++i)
+            if (name == search.handlers[i] && (!search.usable || isUsable(node))) search.found[i] = node;
     for (auto it = firstAbove; it != children.end(); ++it)
-        findLastDrawn(*it, handler, usable, found);
+        findLastDrawn(*it, search);
 }
 
 void deliver(engine::TouchPhase phase, const engine::Vec2& at) {
@@ -68,10 +79,18 @@ const engine::Vec2& BattleInput::touchPoint() {
 }
 
 engine::Node* BattleInput::findBound(const std::string& handler, bool usable) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     engine::Node* found = nullptr;
-    if (scene && !handler.empty()) findLastDrawn(scene, handler, usable, found);
+    if (handler.empty()) return found;
+    const char* handlers[] = {handler.c_str()};
+    findBound(handlers, 1, usable, &found);
     return found;
+}
+
+void BattleInput::findBound(const char* const* handlers, size_t count, bool usable, engine::Node** found) {
+    for (size_t i = 0; i < count; ++i)
+        found[i] = nullptr;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene) findLastDrawn(scene, Search{handlers, count, usable, found});
 }
 
 bool BattleInput::press(const std::string& handler, std::string* why) {
