@@ -482,7 +482,7 @@ void battleStepWhole(benchmark::State& state) {
     World world(crowdPercent);
     Places places(world);
     BulletManager* bullets = BulletManager::getInstance();
-    long stepAllocations = 0, steps = 0, countedSteps = 0;
+    long stepAllocations = 0, steps = 0, countedSteps = 0, spentPlayer = 0, shotDown = 0;
     size_t firstPlayerPool = 0;
     bool fighting = true;
     std::vector<double> stepSeconds;
@@ -502,6 +502,10 @@ void battleStepWhole(benchmark::State& state) {
             stepAllocations += allocated;
             ++countedSteps;
         }
+        for (PlayerBullet* bullet : world.playerBullets)
+            spentPlayer += bullet->isDestroyed();
+        for (EnemyBullet* bullet : world.enemyBullets)
+            shotDown += bullet->isDestroyed();
         fighting = fighting && world.director->getState() == BattleState::Fighting;
         if (++steps == 60) firstPlayerPool = bullets->getPlayerBulletList().size();
     }
@@ -513,6 +517,12 @@ void battleStepWhole(benchmark::State& state) {
     state.counters["enemy_bullets"] = static_cast<double>(bullets->getEnemyBulletList().size());
     state.counters["pickups"] = static_cast<double>(ItemManager::getInstance()->getAllItems().size());
     state.counters["fighting"] = fighting ? 1 : 0;
+    // The hits a step applies: the crowd's bullets spent on enemies and on enemy bullets, and the
+    // enemy bullets shot down. Bullets meeting bullets grow with both crowds, so with the square
+    // of the crowd.
+    const double perStep = steps ? 1.0 / static_cast<double>(steps) : 0;
+    state.counters["spent_player_bullets"] = static_cast<double>(spentPlayer) * perStep;
+    state.counters["shot_down"] = static_cast<double>(shotDown) * perStep;
     if (!stepSeconds.empty()) {
         std::sort(stepSeconds.begin(), stepSeconds.end());
         state.counters["median_cpu_us"] = stepSeconds[stepSeconds.size() / 2] * 1e6;
