@@ -1,6 +1,7 @@
 #include "HostBattle.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 #include "BattleDump.h"
@@ -8,6 +9,7 @@
 #include "app/StartGame.h"
 #include "app/TZController.h"
 #include "base/PlaneConfig.h"
+#include "battle/BasePlane.h"
 #include "battle/GameStageWinView.h"
 #include "battle/GameWinView.h"
 #include "battle/LevelManager.h"
@@ -125,6 +127,18 @@ bool HostBattle::command(const std::vector<std::string>& words, std::string& out
         out = "pressed \"" + words[1] + "\"";
         return true;
     }
+    if (verb == "hit" && words.size() == 3 && words[1] == "plane") {
+        // The damage an enemy's bullet would deal, for scripts that need a death.
+        BasePlane* plane = LevelManager::getInstance()->getPlayerPlane();
+        const float damage = std::strtof(words[2].c_str(), nullptr);
+        if (!plane || !(damage > 0)) {
+            out = plane ? "expected a damage above 0" : "no plane to hit";
+            return false;
+        }
+        plane->reduceHp(damage);
+        out = "the plane takes " + words[2] + " damage";
+        return true;
+    }
     if (verb == "autopilot" && onOff(words, on)) {
         _autopilot.setEnabled(on);
         out = on ? "the autopilot flies" : "the autopilot is off";
@@ -159,7 +173,8 @@ bool HostBattle::command(const std::vector<std::string>& words, std::string& out
             out += "\n" + line;
         return true;
     }
-    out = "expected: press HANDLER, autopilot on|off, safe on|off, events FILE, account on|off, where, "
+    out = "expected: press HANDLER, hit plane DAMAGE, autopilot on|off, safe on|off, events FILE, account "
+          "on|off, where, "
           "dump battle or dump events";
     return false;
 }

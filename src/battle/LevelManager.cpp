@@ -38,6 +38,7 @@
 #include "engine/Random.h"
 #include "engine/Repeat.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/TransformActions.h"
@@ -373,6 +374,7 @@ void LevelManager::initUI() {
 }
 
 void LevelManager::endGame() {
+    _pausedFrom = BattleState::Fighting;
     _3s1Num = 0;
     _bossWave = false;
     _waveIndex = 0;
@@ -653,6 +655,8 @@ void LevelManager::onPuase() {
 
 void LevelManager::pause() {
     engine::log("qx_test pause");
+    // A won, dead or failed battle paused from the HUD goes back to that state, not to fighting.
+    if (_state != BattleState::Pause) _pausedFrom = _state;
     _state = BattleState::Pause;
     if (SpawnEnemy* wave = findWave(_waveIndex)) wave->pauseEnemy();
     if (_battleScene) _battleScene->pause();
@@ -660,7 +664,8 @@ void LevelManager::pause() {
 
 void LevelManager::resume() {
     engine::log("qx_test resume");
-    _state = BattleState::Fighting;
+    _state = _pausedFrom;
+    _pausedFrom = BattleState::Fighting;
     if (SpawnEnemy* wave = findWave(_waveIndex)) wave->resumeEnemy();
     if (_battleScene) _battleScene->resume();
 }
@@ -687,9 +692,12 @@ void LevelManager::onAppEnterForeground() {
     _battleScene->addChild(overlay, kPopupZ);
     overlay->scheduleOnce(
         [this, overlay](float) {
-            if (_battleScene) _battleScene->resume();
+            // Paused behind the overlay: the scene and the current wave wait for the resume.
+            const bool paused = _state == BattleState::Pause;
+            if (_battleScene && !paused) _battleScene->resume();
             for (int wave : {_waveIndex, _waveIndex + 1})
-                if (SpawnEnemy* spawn = findWave(wave)) spawn->resumeEnemy();
+                if (SpawnEnemy* spawn = findWave(wave); spawn && !(paused && wave == _waveIndex))
+                    spawn->resumeEnemy();
             overlay->removeFromParent();
         },
         d, "ad_back");
@@ -846,6 +854,9 @@ void LevelManager::startWaveSpawn(SpawnEnemy* wave) {
     // its own state (the revive restores fighting).
     wave->setVisible(true);
     wave->startSpawn();
+    // Enemies entering the stage resume with it: a held battle (paused, or waiting behind the
+    // return-from-background overlay) keeps them still until it goes on.
+    if (_battleScene && _battleScene->getScheduler()->isTargetPaused(_battleScene)) wave->pauseEnemy();
     updateInGameView();
 }
 
@@ -1073,6 +1084,8 @@ void LevelManager::onStageStart_g2() {
     _bossWave = false;
 
     loadLevel(_stageLevelId, 1);
+    // The win took the HUD's strip (and its pause button) away; the next stage brings it back.
+    play(_inGameView, "in");
     if (_inGameView) {
         const int points = _plane ? _plane->getExp() : 0;
         _inGameView->update3s1Info(points - getSpentPoints(_3s1Num), getThreshold(_3s1Num));

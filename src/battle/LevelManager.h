@@ -80,6 +80,7 @@ public:
     void onDead();
     void onRevive();
     void pause();
+    // Back to the state the pause interrupted (fighting, or a won, dead or failed battle).
     void resume();
     // The pause button: nothing while the three-choice view is open or the battle is paused.
     void onPauseButton();
@@ -197,7 +198,8 @@ private:
     engine::Node* waveLayer();
 
     BattleState _state = BattleState::None;
-    BasePlane* _plane = nullptr; // the battle scene holds it
+    BattleState _pausedFrom = BattleState::Fighting; // what the resume returns to
+    BasePlane* _plane = nullptr;                     // the battle scene holds it
     engine::Vector<BaseEnemy*> _collideEnemies;
     std::map<int, SpawnEnemy*> _waves;     // the battle scene holds them
     engine::Scene* _battleScene = nullptr; // the director holds it while it runs

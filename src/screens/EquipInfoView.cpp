@@ -219,9 +219,16 @@ bool EquipInfoView::payStep(const EquipLevelUpInfo& info, const char* reason) {
     return true;
 }
 
+bool EquipInfoView::isOwnedFor(const char* action) const {
+    const Equip* item = _equip.get();
+    if (item && item->id != 0) return true;
+    engine::log("EquipInfoView: %s refused: item %d is not owned", action, item ? item->equipId : 0);
+    return false;
+}
+
 bool EquipInfoView::levelUpOnce() {
     Equip* item = _equip.get();
-    if (!item) return false;
+    if (!item || !isOwnedFor("level up")) return false;
     const EquipLevelUpInfo info = EquipManager::getInstance()->getEquipLevelUpInfo(item);
     // The button may still show while a step elsewhere spent what this one needs.
     if (!canLevelUp(info) || !payStep(info, "装备升级")) return false;
@@ -231,7 +238,7 @@ bool EquipInfoView::levelUpOnce() {
 
 int EquipInfoView::levelUpMax() {
     Equip* item = _equip.get();
-    if (!item) return 0;
+    if (!item || !isOwnedFor("max level")) return 0;
     int gained = 0;
     for (;;) {
         const EquipLevelUpInfo info = EquipManager::getInstance()->getEquipLevelUpInfo(item);
@@ -257,6 +264,7 @@ void EquipInfoView::onClose(engine::Ref*, int) {
 
 void EquipInfoView::onEquip(engine::Ref*, int) {
     post("equip_equipment_btn");
+    if (!isOwnedFor("equip")) return;
     lumivex::RefPtr<EquipInfoView> self = this;
     if (_onEquip) _onEquip();
     onClose();
@@ -299,6 +307,7 @@ void EquipInfoView::onUnMaxLevel(engine::Ref*, int) {
 
 void EquipInfoView::onShowEquipLevelDown(engine::Ref*, int) {
     post("equip_equipment_btn");
+    if (!isOwnedFor("level down")) return;
     auto* down = dynamic_cast<EquipLevelDownView*>(loadFromCCB("equip_LevelDown", nullptr));
     if (!down) {
         engine::log("EquipInfoView: equip_LevelDown cannot be opened");

@@ -62,6 +62,9 @@ private:
     bool canLevelUp(const EquipLevelUpInfo& info) const;
     // One step paid and written as one economy step; reason names the coins' spending.
     bool payStep(const EquipLevelUpInfo& info, const char* reason);
+    // An item shown from the shop's catalogue (row id 0) is not the player's: levelling,
+    // levelling down and equipping it are refused with a log line.
+    bool isOwnedFor(const char* action) const;
     void showNotice();
     void removeSelf();
 

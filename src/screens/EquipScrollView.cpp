@@ -1,5 +1,6 @@
 #include "screens/EquipScrollView.h"
 
+#include <string>
 #include <vector>
 
 #include "base/DataManager.h"
@@ -177,7 +178,9 @@ void EquipScrollView::onClick(Equip* item) {
             onCancelEquip(replaced.get());
             delay = EquippedView::kReplaceDelay;
         }
-        scheduleOnce([this, shown](float) { onEquip(shown.get()); }, delay, "delayOnEquip");
+        // One pending equip per item: a second item equipped within the delay has its own.
+        scheduleOnce([this, shown](float) { onEquip(shown.get()); }, delay,
+                     "delayOnEquip_" + std::to_string(shown->id));
     };
     popup->_onUnEquip = [this, shown] { onCancelEquip(shown.get()); };
     popup->_onClose = [this] {

@@ -105,6 +105,10 @@ void RewardView::onFlyEnd() {
                 ScreenRoutes::runUnLockShopView();
             },
             kUnlockDelay, "delayUnlockShop");
+    } else {
+        // Nothing chained: the fly has ended and leaves no panel behind in a screen that stays
+        // (the shop page), next frame, outside the timeline's own callback.
+        scheduleOnce([this](float) { removeFromParentAndCleanup(true); }, 0, "removeRewardFly");
     }
 }
 

@@ -314,6 +314,8 @@ void ShopLootView::onHugeOpen() {
         return;
     _hugeList = items;
     _hugeCount = 0;
+    // The ten items are the player's from the payment on, whether or not every popup is seen.
+    DownBarView::equipNoticeState = DownBarView::kNoticeNew;
     stats()->onConsumeRes_Gem(kHugePrice, "十连抽宝箱购买");
     stats()->openLoot("购买", kHuge);
     openHugeLoot();

@@ -69,6 +69,9 @@ void TopBarView::onSetting(engine::Ref*, int) {
         engine::log("TopBarView: outGame_pause_out cannot be read");
         return;
     }
+    // The bar sits at the top of the screen: the popup's origin goes to the screen's, so that
+    // its panel and buttons are on the screen.
+    pause->setPosition(convertToNodeSpace(engine::Vec2::ZERO));
     addChild(pause);
 }
 

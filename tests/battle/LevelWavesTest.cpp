@@ -7,6 +7,8 @@
 #include "battle/InGameStartView.h"
 #include "battle/InGameView.h"
 #include "battle/SpawnEnemy.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "support/BattleTest.h"
 #include "ui/ScreenRoutes.h"
 
@@ -223,6 +225,35 @@ TEST_F(LevelWavesTest, ABossWaveIsWarnedOfOnTheHudBeforeItStarts) {
     EXPECT_TRUE(boss->isVisible());
     EXPECT_EQ(playing(hud()), "boss_in");
     EXPECT_EQ(director()->getState(), BattleState::Fighting);
+}
+
+TEST_F(LevelWavesTest, ABossWaveStartingBehindTheReturnOverlayWaitsForTheBattleToGoOn) {
+    putLevel(1, 2, std::string(R"({"waves": [)") + kStays + ", " + kBossWave + "]}");
+    director()->startGame(0, 1, 1);
+    startView()->onClick(nullptr, 0);
+    run(2.05f);
+    nextWave();
+    run(3.1f);
+    ASSERT_TRUE(director()->isBossWave());
+    run(0.6f); // the warning is coming in
+    // Back from the background in the warning: the overlay (1.5 s) holds the battle while the
+    // warning ends and the wave comes out.
+    director()->onAppEnterBackground();
+    director()->onAppEnterForeground();
+    engine::Scene* battle = director()->getBattleScene();
+    engine::Scheduler* scheduler = battle->getScheduler();
+    ASSERT_TRUE(scheduler->isTargetPaused(battle));
+    SpawnEnemy* boss = director()->findWave(2);
+    run(1.4f);
+    ASSERT_TRUE(boss->isVisible()) << "the warning has ended";
+    ASSERT_TRUE(scheduler->isTargetPaused(battle)) << "the overlay still holds the battle";
+    ASSERT_FALSE(boss->getEnemyList().empty());
+    for (BaseEnemy* enemy : boss->getEnemyList())
+        EXPECT_TRUE(scheduler->isTargetPaused(enemy)) << "held with the battle";
+    run(0.3f);
+    ASSERT_FALSE(scheduler->isTargetPaused(battle)) << "the overlay has gone";
+    for (BaseEnemy* enemy : boss->getEnemyList())
+        EXPECT_FALSE(scheduler->isTargetPaused(enemy)) << "on with the battle";
 }
 
 TEST_F(LevelWavesTest, ADeathWhileAWaveIsAnnouncedKeepsTheDeadStateWhenTheWaveStarts) {

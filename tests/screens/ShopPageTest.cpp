@@ -42,6 +42,7 @@
 #include "screens/ShopCoinView.h"
 #include "screens/ShopDailyView.h"
 #include "screens/ShopManager.h"
+#include "screens/ShopHugeLootPanelView.h"
 #include "screens/ShopRewardView.h"
 #include "screens/ShopScrollView.h"
 #include "screens/ShopView.h"
@@ -121,6 +122,15 @@ protected:
         shop()->init();
     }
 
+    // A tap through the engine's touch input at the node's place on the screen.
+    static void tapOn(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
+        screenstest::touch(engine::TouchPhase::Began, at);
+        frame();
+        screenstest::touch(engine::TouchPhase::Ended, at);
+        frame();
+    }
     void openPage() {
         page = ShopView::create();
         page->setNormalView();
@@ -810,3 +820,71 @@ TEST_F(ShopCratesTest, AKillAfterAnyWriteOfAHugeCrateLeavesTheGemsAndAllTenItems
 }
 
 } // namespace
+
+// --- what the player can touch ------------------------------------------------------------
+
+namespace {
+
+// Shown on the screen: the node and every parent visible.
+bool onScreen(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+} // namespace
+
+TEST_F(ShopPageTest, AnEquipmentOfferOpensWithItsBuyButtonAndNothingThatLevelsOrEquipsIt) {
+    openPage();
+    setOffer(3, "equip_id = 401, rarity_id = 2, price = 120");
+    data()->setGemNum(500);
+    data()->setCoinNum(100000);
+    for (int type = 1; type <= 5; ++type)
+        data()->setDesignNum(static_cast<WeaponType>(type), 500); // enough for a level step of any kind
+    tapOn(cell(3)->getNode("btn_click"));
+    EquipInfoView* info = top<EquipInfoView>();
+    ASSERT_NE(info, nullptr);
+    run(0.3f);
+    EXPECT_TRUE(onScreen(info->getNode("btn_buy")));
+    EXPECT_TRUE(onScreen(info->getNode("label_price")));
+    for (const char* member : {"btn_levelUp", "btn_unLevelUp", "btn_maxLevel", "btn_unMaxLevel", "btn_equip",
+                               "btn_unEquip", "btn_equipLevelDown", "node_coinLabel"})
+        EXPECT_FALSE(onScreen(info->getNode(member))) << member;
+
+    // Shown anyway (a popup whose "shop" hides nothing), the level buttons pay nothing for an
+    // item that is not the player's.
+    engine::Node* group = info->getNode("btn_levelUp")->getParent()->getParent();
+    group->setVisible(true);
+    info->getNode("btn_levelUp")->setVisible(true);
+    info->getNode("btn_maxLevel")->setVisible(true);
+    tapOn(info->getNode("btn_levelUp"));
+    tapOn(info->getNode("btn_maxLevel"));
+    EXPECT_EQ(data()->getCoinNum(), 100000);
+    for (int type = 1; type <= 5; ++type)
+        EXPECT_EQ(data()->getDesignNum(static_cast<WeaponType>(type)), 500) << type;
+    EXPECT_EQ(events("TA_OnMaxLevelUpEquip"), 0u);
+    EXPECT_EQ(events("TA_OnLevelUpEquip"), 0u);
+    tapOn(info->getNode("btn_close"));
+    ASSERT_EQ(top<EquipInfoView>(), nullptr);
+
+    tapOn(cell(3)->getNode("btn_click"));
+    info = top<EquipInfoView>();
+    ASSERT_NE(info, nullptr);
+    run(0.3f);
+    tapOn(info->getNode("btn_buy"));
+    EXPECT_EQ(data()->getGemNum(), 380);
+    EXPECT_EQ(data()->getCoinNum(), 100000);
+    EXPECT_NE(rows("SELECT equipId,level,rarity FROM UsrEquipData ORDER BY id").find("401|1|2\n"),
+              std::string::npos);
+}
+
+TEST_F(ShopCratesTest, TheHugeCratesItemsShowTheHangarBadgeFromThePaymentOn) {
+    data()->setGemNum(2680);
+    openPage();
+    page->scrollview->setContentOffset(engine::Vec2::ZERO, false); // the crates in view
+    frame();
+    tapOn(loot()->getHugePanel()->getNode("btn_open"));
+    ASSERT_EQ(itemCount(), 10) << "paid and granted";
+    EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNew)
+        << "before any of the ten popups is closed";
+}

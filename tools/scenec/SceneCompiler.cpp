@@ -184,6 +184,11 @@ private:
         if (!o.has("sequenceId")) _diag.error(where, "missing \"sequenceId\"");
         s->set_sequenceid(o.i32("sequenceId"));
         s->set_chainedsequenceid(o.i32("chainedSequenceId", -1));
+        // The source's own note on a timeline left empty on purpose, read by the content check;
+        // it is not part of the file.
+        if (const Json* why = o.get("intentionallyEmpty");
+            why && (!why->IsString() || why->GetStringLength() == 0))
+            _diag.error(o.at("intentionallyEmpty"), "expected the reason as a non-empty text");
         forEach(o, "callbackKeyframes", [&](const Json& k, const std::string& at) {
             Obj c(k, at, _diag);
             CallbackKeyframe* cb = s->add_callbackkeyframes();

@@ -2,12 +2,14 @@
 //   scenec compile SOURCE.json OUT.lumivex [--scenes DIR]...
 //   scenec dump IN.lumivex OUT.json
 //   scenec check IN.lumivex
+//   scenec lint SCENES_DIR PLAYED_LIST
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "ContentLint.h"
 #include "SceneTool.h"
 
 namespace {
@@ -15,7 +17,8 @@ namespace {
 int usage() {
     std::fprintf(stderr, "usage: scenec compile SOURCE.json OUT.lumivex [--scenes DIR]...\n"
                          "       scenec dump IN.lumivex OUT.json\n"
-                         "       scenec check IN.lumivex\n");
+                         "       scenec check IN.lumivex\n"
+                         "       scenec lint SCENES_DIR PLAYED_LIST\n");
     return 2;
 }
 
@@ -52,5 +55,7 @@ int main(int argc, char** argv) {
         return report(argv[2], diag, scenec::SceneTool::dumpFile(argv[2], argv[3], diag));
     if (command == "check" && argc == 3)
         return report(argv[2], diag, scenec::SceneTool::checkFile(argv[2], diag));
+    if (command == "lint" && argc == 4)
+        return report(argv[2], diag, scenec::ContentLint::checkFolder(argv[2], argv[3], diag));
     return usage();
 }

@@ -46,14 +46,23 @@ Node::~Node() {
 
 void Node::setPosition(const Vec2& position) {
     _position = position;
+    _usingNormalizedPosition = false;
 }
 void Node::setPositionZ(float z) {
     _positionZ = z;
 }
 
 void Node::setNormalizedPosition(const Vec2& position) {
-    Size parentSize = _parent ? _parent->getContentSize() : Size::ZERO;
-    setPosition(Vec2(position.x * parentSize.width, position.y * parentSize.height));
+    _normalizedPosition = position;
+    _usingNormalizedPosition = true;
+    applyNormalizedPosition();
+}
+
+void Node::applyNormalizedPosition() {
+    if (!_usingNormalizedPosition || !_parent) return;
+    const Size parentSize = _parent->getContentSize();
+    setPosition(Vec2(_normalizedPosition.x * parentSize.width, _normalizedPosition.y * parentSize.height));
+    _usingNormalizedPosition = true; // setPosition forgets it
 }
 
 void Node::updateAnchorInPoints() {
@@ -72,6 +81,8 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 void Node::setContentSize(const Size& size) {
     _contentSize = size;
     updateAnchorInPoints();
+    for (Node* child : _children)
+        child->applyNormalizedPosition();
 }
 
 void Node::setScale(float scale) {

@@ -32,9 +32,14 @@ AdUtilsVideo* AdUtilsVideo::create() {
 
 bool AdUtilsVideo::hasVideo(const std::string& page) {
     const auto found = _ready.find(page);
-    if (found != _ready.end() && found->second) return true;
-    engine::log("AdUtils[video]::%s has no video ready; loading every pool again", page.c_str());
-    return false;
+    const bool ready = found != _ready.end() && found->second;
+    // Screens ask every frame: the log and the reload follow a change of the answer only.
+    const auto last = _lastAnswer.find(page);
+    const bool changed = last == _lastAnswer.end() || last->second != ready;
+    _lastAnswer[page] = ready;
+    if (!ready && changed)
+        engine::log("AdUtils[video]::%s has no video ready; loading every pool again", page.c_str());
+    return ready;
 }
 
 void AdUtilsVideo::showVideo(const std::string& page, const std::function<void()>& reward,

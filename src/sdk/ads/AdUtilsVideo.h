@@ -38,7 +38,8 @@ public:
 
     static AdUtilsVideo* create();
 
-    // True when a video for the page is ready; when none is, every pool loads again.
+    // True when a video for the page is ready; when none is, every pool loads again (logged and
+    // done once each time the page's answer turns to none, not on every ask).
     bool hasVideo(const std::string& page);
     void showVideo(const std::string& page, const std::function<void()>& reward,
                    const std::function<void()>& close);
@@ -66,6 +67,7 @@ private:
     void endShowing();
 
     std::map<std::string, bool> _ready;
+    std::map<std::string, bool> _lastAnswer; // per page, what hasVideo answered last
     Outcome _next = Outcome::RewardClose;
     bool _showing = false;
     bool _deferred = false;

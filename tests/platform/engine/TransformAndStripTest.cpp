@@ -64,3 +64,23 @@ TEST(LineToPolygon, BuildsTwoVerticesPerPointAcrossThePolyline) {
         }
     }
 }
+
+TEST(NormalizedPosition, IsKeptAndAppliedAgainstTheParentsSizeWheneverThereIsOne) {
+    Node* parent = Node::create();
+    parent->retain();
+    parent->setContentSize(Size(640, 1280));
+    Node* child = Node::create();
+    // Set before the node has a parent: kept until it gets one.
+    child->setNormalizedPosition(Vec2(0.5f, 0.25f));
+    EXPECT_EQ(child->getPosition(), Vec2::ZERO);
+    parent->addChild(child);
+    EXPECT_EQ(child->getPosition(), Vec2(320, 320));
+    // The parent's size changes: the place follows.
+    parent->setContentSize(Size(100, 200));
+    EXPECT_EQ(child->getPosition(), Vec2(50, 50));
+    // A plain position set later wins over the fraction.
+    child->setPosition(Vec2(7, 9));
+    parent->setContentSize(Size(640, 1280));
+    EXPECT_EQ(child->getPosition(), Vec2(7, 9));
+    parent->release();
+}

@@ -296,6 +296,30 @@ TEST_F(AdAdapterTest, TheClassFollowsTheAdTypeAndTheInHouseTypeIsNotAnnouncedToJ
     EXPECT_EQ(listener.take(), Strings{"onLoadFail 3"});
 }
 
+TEST_F(AdAdapterTest, TheDelayCheckMarksTheLoadDelayedAfterTenSeconds) {
+    adnet("load slow silent");
+    AdAdapter* a = adapter(100, "slow", "admob");
+    a->preload(&listener);
+    a->scheduleRequestDelayChecker();
+    advance(10.0);
+    EXPECT_EQ(a->getState(), AdAdapter::State_LoadingDelayed);
+    EXPECT_EQ(listener.take(), Strings{"onLoadDelay slow"});
+}
+
+TEST_F(AdAdapterTest, RegisteredFunctionsRunInNameOrderAndAFirstNameKeepsItsFunction) {
+    AdAdapter* a = adapter(100, "k", "admob");
+    Strings ran;
+    a->registOnAdLoaded("b", [&] { ran.push_back("b"); });
+    a->registOnAdLoaded("a", [&] { ran.push_back("a"); });
+    a->registOnAdLoaded("a", [&] { ran.push_back("a again"); });
+    a->registOnAdLoaded("c", [&] { ran.push_back("c"); });
+    a->unregistOnAdLoaded("c");
+    a->registOnAdStartLoad("s", [&] { ran.push_back("start"); });
+    a->preload();
+    advance(1.0);
+    EXPECT_EQ(ran, (Strings{"start", "a", "b"}));
+}
+
 TEST(AdAdapterStates, EachStateHasItsText) {
     const char* texts[] = {"Initing",    "Inited",  "Loading", "LoadingDelayed", "LoadSuccessed",
                            "LoadFailed", "Showing", "Expired", "Closed"};

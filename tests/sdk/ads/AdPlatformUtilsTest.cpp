@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/JniHelper.h"
 #include "sdk/ads/AdPlatformUtils.h"
 #include "support/AdTest.h"
 
@@ -15,6 +16,8 @@ using P = ad::AdPlatformUtils;
 
 struct Outward {
     const char* name;
+    const char* method;
+    const char* descriptor;
     std::function<void()> call;
     const char* journal;
 };
@@ -24,34 +27,48 @@ std::ostream& operator<<(std::ostream& out, const Outward& o) {
 }
 
 const Outward kOutward[] = {
-    {"init", [] { P::init("ad_1", "key_1", 301); }, "AdUtils.init(\"ad_1\", \"key_1\", 301)"},
-    {"initPlatformAdpters", [] { P::initPlatformAdpters(1, "app-id"); },
-     "AdUtils.initPlatformAdpters(1, \"app-id\")"},
-    {"initPlatformAdptersWithExtra", [] { P::initPlatformAdpters(0, "app-id", "x"); },
-     "AdUtils.initPlatformAdpters(0, \"app-id\", \"x\")"},
-    {"preload", [] { P::preload("k"); }, "AdUtils.preload(\"k\")"},
-    {"show", [] { P::show("k"); }, "AdUtils.show(\"k\")"},
-    {"showVideoIsShow", [] { P::showVideo("k"); }, "AdUtils.show(\"k\")"},
-    {"firstBannerDisplayIsShow", [] { P::showBanner("k"); }, "AdUtils.show(\"k\")"},
-    {"visibleShowBanner", [] { P::visibleShowBanner("k"); }, "AdUtils.showBanner(\"k\")"},
-    {"visibleHideBanner", [] { P::visibleHideBanner("k"); }, "AdUtils.hideBanner(\"k\")"},
-    {"bidQueryPrice", [] { P::bidQueryPrice("b"); }, "AdUtils.bidQueryPrice(\"b\")"},
-    {"bidNotifyWinKeepsTheFloat", [] { P::bidNotifyWin("b", 1.2345678f); },
-     "AdUtils.bidNotifyWin(\"b\", 1.2345678)"},
-    {"bidNotifyLoss", [] { P::bidNotifyLoss("b", 0.75f); }, "AdUtils.bidNotifyLoss(\"b\", 0.75)"},
-    {"destructCallback", [] { P::destructCallback("b"); }, "AdUtils.destructCallback(\"b\")"},
-    {"nativeAdShow", [] { P::nativeAdShow("k"); }, "AdUtils.nativeAdShow(\"k\")"},
-    {"nativeAdClicked", [] { P::nativeAdClicked("k"); }, "AdUtils.nativeAdClicked(\"k\")"},
-    {"nativeAdClosed", [] { P::nativeAdClosed("k"); }, "AdUtils.nativeAdClosed(\"k\")"},
-    {"nativeAdChoiceClicked", [] { P::nativeAdChoiceClicked("k"); }, "AdUtils.nativeAdChoiceClicked(\"k\")"},
-    {"isReady", [] { P::isReady("k"); }, "AdUtils.isReady(\"k\")"},
-    {"getNativeAdContent", [] { P::getNativeAdContent("k"); }, "AdUtils.getNativeAdContent(\"k\")"},
-    {"getFacebookAdCacheDir", [] { P::getFacebookAdCacheDir(); }, "AdUtils.getFacebookAdCacheDir()"},
-    {"showWithAlpha", [] { P::showWithAlpha("k", 0.5f); }, "AdUtils.showWithAlpha(\"k\", 0.5)"},
-    {"preInit_vungleKeepsTheOrder", [] { P::preInit_vungle("first", "second"); },
-     "AdUtils.preInit_vungle(\"first\", \"second\")"},
-    {"setNativeMediaViewFrameOnTheNativeViewHelper", [] { P::setNativeMediaViewFrame(1, 2, 3, 4); },
-     "NativeViewHelper.setNativeMediaViewFrame(1, 2, 3, 4)"},
+    {"init", "init", "(Ljava/lang/String;Ljava/lang/String;I)V", [] { P::init("ad_1", "key_1", 301); },
+     "AdUtils.init(\"ad_1\", \"key_1\", 301)"},
+    {"initPlatformAdpters", "initPlatformAdpters", "(ILjava/lang/String;)V",
+     [] { P::initPlatformAdpters(1, "app-id"); }, "AdUtils.initPlatformAdpters(1, \"app-id\")"},
+    {"initPlatformAdptersWithExtra", "initPlatformAdpters", "(ILjava/lang/String;Ljava/lang/String;)V",
+     [] { P::initPlatformAdpters(0, "app-id", "x"); }, "AdUtils.initPlatformAdpters(0, \"app-id\", \"x\")"},
+    {"preload", "preload", "(Ljava/lang/String;)V", [] { P::preload("k"); }, "AdUtils.preload(\"k\")"},
+    {"show", "show", "(Ljava/lang/String;)V", [] { P::show("k"); }, "AdUtils.show(\"k\")"},
+    {"showVideoIsShow", "show", "(Ljava/lang/String;)V", [] { P::showVideo("k"); }, "AdUtils.show(\"k\")"},
+    {"firstBannerDisplayIsShow", "show", "(Ljava/lang/String;)V", [] { P::showBanner("k"); },
+     "AdUtils.show(\"k\")"},
+    {"visibleShowBanner", "showBanner", "(Ljava/lang/String;)V", [] { P::visibleShowBanner("k"); },
+     "AdUtils.showBanner(\"k\")"},
+    {"visibleHideBanner", "hideBanner", "(Ljava/lang/String;)V", [] { P::visibleHideBanner("k"); },
+     "AdUtils.hideBanner(\"k\")"},
+    {"bidQueryPrice", "bidQueryPrice", "(Ljava/lang/String;)V", [] { P::bidQueryPrice("b"); },
+     "AdUtils.bidQueryPrice(\"b\")"},
+    {"bidNotifyWinKeepsTheFloat", "bidNotifyWin", "(Ljava/lang/String;F)V",
+     [] { P::bidNotifyWin("b", 1.2345678f); }, "AdUtils.bidNotifyWin(\"b\", 1.2345678)"},
+    {"bidNotifyLoss", "bidNotifyLoss", "(Ljava/lang/String;F)V", [] { P::bidNotifyLoss("b", 0.75f); },
+     "AdUtils.bidNotifyLoss(\"b\", 0.75)"},
+    {"destructCallback", "destructCallback", "(Ljava/lang/String;)V", [] { P::destructCallback("b"); },
+     "AdUtils.destructCallback(\"b\")"},
+    {"nativeAdShow", "nativeAdShow", "(Ljava/lang/String;)V", [] { P::nativeAdShow("k"); },
+     "AdUtils.nativeAdShow(\"k\")"},
+    {"nativeAdClicked", "nativeAdClicked", "(Ljava/lang/String;)V", [] { P::nativeAdClicked("k"); },
+     "AdUtils.nativeAdClicked(\"k\")"},
+    {"nativeAdClosed", "nativeAdClosed", "(Ljava/lang/String;)V", [] { P::nativeAdClosed("k"); },
+     "AdUtils.nativeAdClosed(\"k\")"},
+    {"nativeAdChoiceClicked", "nativeAdChoiceClicked", "(Ljava/lang/String;)V",
+     [] { P::nativeAdChoiceClicked("k"); }, "AdUtils.nativeAdChoiceClicked(\"k\")"},
+    {"isReady", "isReady", "(Ljava/lang/String;)Z", [] { P::isReady("k"); }, "AdUtils.isReady(\"k\")"},
+    {"getNativeAdContent", "getNativeAdContent", "(Ljava/lang/String;)Ljava/lang/String;",
+     [] { P::getNativeAdContent("k"); }, "AdUtils.getNativeAdContent(\"k\")"},
+    {"getFacebookAdCacheDir", "getFacebookAdCacheDir", "()Ljava/lang/String;",
+     [] { P::getFacebookAdCacheDir(); }, "AdUtils.getFacebookAdCacheDir()"},
+    {"showWithAlpha", "showWithAlpha", "(Ljava/lang/String;F)V", [] { P::showWithAlpha("k", 0.5f); },
+     "AdUtils.showWithAlpha(\"k\", 0.5)"},
+    {"preInit_vungleKeepsTheOrder", "preInit_vungle", "(Ljava/lang/String;Ljava/lang/String;)V",
+     [] { P::preInit_vungle("first", "second"); }, "AdUtils.preInit_vungle(\"first\", \"second\")"},
+    {"setNativeMediaViewFrameOnTheNativeViewHelper", "setNativeMediaViewFrame", "(IIII)V",
+     [] { P::setNativeMediaViewFrame(1, 2, 3, 4); }, "NativeViewHelper.setNativeMediaViewFrame(1, 2, 3, 4)"},
 };
 
 class AdPlatformUtilsTest : public adtest::AdTest, public ::testing::WithParamInterface<Outward> {};
@@ -59,6 +76,16 @@ class AdPlatformUtilsTest : public adtest::AdTest, public ::testing::WithParamIn
 TEST_P(AdPlatformUtilsTest, ReachesItsJavaMethodWithItsArguments) {
     GetParam().call();
     EXPECT_EQ(calls(), std::vector<std::string>{GetParam().journal});
+}
+
+TEST_P(AdPlatformUtilsTest, TheJavaSideDeclaresItsMethodUnderItsDescriptor) {
+    const std::string owner =
+        std::string(GetParam().journal).substr(0, std::string(GetParam().journal).find('.'));
+    const char* className = owner == "AdUtils" ? P::kClassName : P::kNativeViewClassName;
+    engine::JniMethodInfo info;
+    ASSERT_TRUE(
+        engine::JniHelper::getStaticMethodInfo(info, className, GetParam().method, GetParam().descriptor));
+    engine::JniLocalRef<jclass> cls(info.env, info.classID);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, AdPlatformUtilsTest, ::testing::ValuesIn(kOutward),

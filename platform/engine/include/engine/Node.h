@@ -55,7 +55,10 @@ public:
     float getPositionY() const { return _position.y; }
     virtual void setPositionZ(float z);
     float getPositionZ() const { return _positionZ; }
-    virtual void setNormalizedPosition(const Vec2& position); // fraction of the parent's size
+    // A fraction of the parent's size, kept and applied whenever the node has a parent: at once,
+    // when it is added and when the parent's size changes. A plain position set later wins.
+    virtual void setNormalizedPosition(const Vec2& position);
+    const Vec2& getNormalizedPosition() const { return _normalizedPosition; }
 
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return _anchorPoint; }
@@ -162,7 +165,10 @@ public:
     const Vector<Node*>& getChildren() const { return _children; }
     ssize_t getChildrenCount() const { return static_cast<ssize_t>(_children.size()); }
     Node* getParent() const { return _parent; }
-    virtual void setParent(Node* parent) { _parent = parent; }
+    virtual void setParent(Node* parent) {
+        _parent = parent;
+        applyNormalizedPosition();
+    }
     Scene* getScene() const;
 
     virtual void setLocalZOrder(int z);
@@ -226,8 +232,11 @@ protected:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, ssize_t index, bool cleanup);
     void updateAnchorInPoints();
+    void applyNormalizedPosition();
 
     Vec2 _position;
+    Vec2 _normalizedPosition;
+    bool _usingNormalizedPosition = false;
     float _positionZ = 0;
     Vec2 _anchorPoint;
     Vec2 _anchorPointInPoints;

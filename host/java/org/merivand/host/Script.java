@@ -249,6 +249,10 @@ public final class Script {
             case "press":
                 expectWords(source, n, words, 2, "press HANDLER");
                 return Command.battle(n, words);
+            case "hit":
+                if (words.length != 3 || !words[1].equals("plane") || !words[2].matches("[0-9]{1,6}"))
+                    throw new SyntaxError(source, n, "expected: hit plane DAMAGE");
+                return Command.battle(n, words);
             case "autopilot":
                 if (words.length != 2 || !words[1].matches("on|off"))
                     throw new SyntaxError(source, n, "expected: autopilot on|off");
