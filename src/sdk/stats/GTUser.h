@@ -17,6 +17,15 @@ public:
     // The user's total play in seconds; 0 while there is no user record (none is kept yet).
     int getTotalGameTime() const { return 0; }
 
+    // The level statistics' notices: a level started, won (with its first further value),
+    // failed, quit or replayed, and a new maximum level. Not counted yet.
+    void addStartLevel(int) {}
+    void addWinLevel(int, int) {}
+    void addFailLevel(int) {}
+    void addQuitLevel(int) {}
+    void addReplayLevel(int) {}
+    void setMaxLv(int) {}
+
 private:
     friend class ::KorvathRelaunch;
     GTUser();
