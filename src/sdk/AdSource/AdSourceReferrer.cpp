@@ -1,6 +1,6 @@
 #include "sdk/AdSource/AdSourceReferrer.h"
 
-#include <cstdlib>
+#include "numbertext/NumberText.h"
 
 #include "sdk/AdSource/AdSource.h"
 #include "sdk/core/KorvathAppConfig.h"
@@ -71,7 +71,7 @@ void parseFacebookApiReferrer(const std::string& data, std::string& subChannelFr
     subChannelCreative = readUrlParam(data, creativeForm ? "creative_name" : "video");
     country = readUrlParam(data, "country");
     const std::string priceText = readUrlParam(data, creativeForm ? "ecpm" : "price");
-    price = priceText.empty() ? 0.0f : AdSource::narrowPrice(std::strtod(priceText.c_str(), nullptr));
+    price = priceText.empty() ? 0.0f : AdSource::narrowPrice(numbertext::leadingDouble(priceText));
     campaignId = readUrlParam(data, "campaign_id");
     if (creativeForm) fbDeeplink = data;
 }
