@@ -78,11 +78,12 @@ bool GTDataDay::init(const std::string& text) {
     payCount = string2Int(pieces[9]);
     gemsSpent = string2Int(pieces[10]);
     for (const auto& parts : listItems(pieces[11]))
-        levels.push_back({string2Int(parts[0]), string2Int(parts[1]), parts.size() == 3 ? string2Int(parts[2]) : 0});
+        levels.push_back(
+            {string2Int(parts[0]), string2Int(parts[1]), parts.size() == 3 ? string2Int(parts[2]) : 0});
     for (const auto& parts : listItems(pieces[12])) {
         AdPlacement& entry = placements[parts[0]];
-        entry = {parts[0], partOr0(parts, 1), partOr0(parts, 2), partOr0(parts, 3), partOr0(parts, 4),
-                 partOr0(parts, 5)};
+        entry = {parts[0],          partOr0(parts, 1), partOr0(parts, 2),
+                 partOr0(parts, 3), partOr0(parts, 4), partOr0(parts, 5)};
     }
     for (const auto& parts : listItems(pieces[13]))
         interruptedLevels.push_back({string2Int(parts[0]), string2Int(parts[1]), 0});
@@ -95,8 +96,8 @@ std::string GTDataDay::toJsonString() const {
     for (const auto& entry : placements) {
         const AdPlacement& p = entry.second;
         if (!placementList.empty()) placementList += "|";
-        placementList += format("%s*%d*%d*%d*%d*%d", p.name.c_str(), p.should, p.netShould, p.display, p.click,
-                                p.inHouseDisplay);
+        placementList += format("%s*%d*%d*%d*%d*%d", p.name.c_str(), p.should, p.netShould, p.display,
+                                p.click, p.inHouseDisplay);
     }
     if (placementList.empty()) placementList = kNone;
     return format("1,%d,%d,%d,%d,%d,%d,%d,%.3f,%d,%d,%s,%s,%s", playSeconds, useCount, startCount, winCount,

@@ -6,8 +6,8 @@
 
 namespace gtuser2 {
 
-GTDataProp* GTDataProp::create(int pltid, int pid, int pc, const std::vector<int>& gais, int ci1, int ci2, int lsl,
-                                 int dayIndex, int totalSeconds, int firstLoginTime) {
+GTDataProp* GTDataProp::create(int pltid, int pid, int pc, const std::vector<int>& gais, int ci1, int ci2,
+                               int lsl, int dayIndex, int totalSeconds, int firstLoginTime) {
     auto* record = new (std::nothrow) GTDataProp();
     if (!record) return nullptr;
     record->init(pltid, pid, pc, gais, ci1, ci2, lsl, dayIndex, totalSeconds, firstLoginTime);
@@ -26,8 +26,8 @@ GTDataProp* GTDataProp::create(const std::string& text) {
     return record;
 }
 
-bool GTDataProp::init(int pltid, int pid, int pc, const std::vector<int>& gais, int ci1, int ci2, int lsl, int dayIndex,
-                       int totalSeconds, int firstLoginTime) {
+bool GTDataProp::init(int pltid, int pid, int pc, const std::vector<int>& gais, int ci1, int ci2, int lsl,
+                      int dayIndex, int totalSeconds, int firstLoginTime) {
     this->pid = pid;
     this->pc = pc;
     this->pltid = pltid;

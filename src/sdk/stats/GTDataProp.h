@@ -15,12 +15,12 @@ public:
     ~GTDataProp() override = default;
 
     // A new record, taking the next auto index; null only when memory runs out.
-    static GTDataProp* create(int pltid, int pid, int pc, const std::vector<int>& gais, int ci1, int ci2, int lsl,
-                               int dayIndex, int totalSeconds, int firstLoginTime);
+    static GTDataProp* create(int pltid, int pid, int pc, const std::vector<int>& gais, int ci1, int ci2,
+                              int lsl, int dayIndex, int totalSeconds, int firstLoginTime);
     // A record read back from its JSON; null when the text is no JSON.
     static GTDataProp* create(const std::string& text);
-    bool init(int pltid, int pid, int pc, const std::vector<int>& gais, int ci1, int ci2, int lsl, int dayIndex,
-              int totalSeconds, int firstLoginTime);
+    bool init(int pltid, int pid, int pc, const std::vector<int>& gais, int ci1, int ci2, int lsl,
+              int dayIndex, int totalSeconds, int firstLoginTime);
     bool init(const std::string& text);
 
     json11::Json toJson() const;

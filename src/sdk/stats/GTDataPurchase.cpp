@@ -6,8 +6,8 @@
 
 namespace gtuser2 {
 
-GTDataPurchase* GTDataPurchase::create(int pltid, int pid, float pm, const std::vector<int>& gais, int ci1, int ci2, int lsl,
-                                 int dayIndex, int totalSeconds, int firstLoginTime) {
+GTDataPurchase* GTDataPurchase::create(int pltid, int pid, float pm, const std::vector<int>& gais, int ci1,
+                                       int ci2, int lsl, int dayIndex, int totalSeconds, int firstLoginTime) {
     auto* record = new (std::nothrow) GTDataPurchase();
     if (!record) return nullptr;
     record->init(pltid, pid, pm, gais, ci1, ci2, lsl, dayIndex, totalSeconds, firstLoginTime);
@@ -26,8 +26,8 @@ GTDataPurchase* GTDataPurchase::create(const std::string& text) {
     return record;
 }
 
-bool GTDataPurchase::init(int pltid, int pid, float pm, const std::vector<int>& gais, int ci1, int ci2, int lsl, int dayIndex,
-                       int totalSeconds, int firstLoginTime) {
+bool GTDataPurchase::init(int pltid, int pid, float pm, const std::vector<int>& gais, int ci1, int ci2,
+                          int lsl, int dayIndex, int totalSeconds, int firstLoginTime) {
     this->pltid = pltid;
     this->pid = pid;
     this->pm = pm;

@@ -44,9 +44,9 @@ void GTDataRecord::writeShared(json11::Json::object& json) const {
 }
 
 void GTDataRecord::readShared(const json11::Json& json) {
-    const std::pair<const char*, int*> numbers[] = {{"lsl", &lsl}, {"cml", &cml}, {"cdi", &cdi}, {"flt", &flt},
-                                                    {"ptm", &ptm}, {"lth", &lth}, {"ci1", &ci1}, {"ci2", &ci2},
-                                                    {"pt", &pt},   {"ai", &ai}};
+    const std::pair<const char*, int*> numbers[] = {
+        {"lsl", &lsl}, {"cml", &cml}, {"cdi", &cdi}, {"flt", &flt}, {"ptm", &ptm},
+        {"lth", &lth}, {"ci1", &ci1}, {"ci2", &ci2}, {"pt", &pt},   {"ai", &ai}};
     for (const auto& number : numbers)
         *number.second = saturating::toInt(json[number.first].number_value());
     gais.clear();

@@ -114,12 +114,18 @@ void GTDataUser::loadAllLocalData() {
         for (size_t i = 0; i < states.size(); ++i)
             submit[i] = string2Int(states[i]);
     const std::pair<const char*, int*> ints[] = {
-        {"firstLoginTime", &firstLoginTime}, {"totalMin", &totalMin},
-        {"totalUseCount", &totalUseCount},   {"totalAdShow", &totalAdShow},
-        {"customInt1", &customInt1},         {"customInt2", &customInt2},
-        {"customInt3", &customInt3},         {"customInt4", &customInt4},
-        {"customInt5", &customInt5},         {"firstPayLv", &firstPayLv},
-        {"totalPayCount", &totalPayCount},   {"totalCostGem", &totalCostGem},
+        {"firstLoginTime", &firstLoginTime},
+        {"totalMin", &totalMin},
+        {"totalUseCount", &totalUseCount},
+        {"totalAdShow", &totalAdShow},
+        {"customInt1", &customInt1},
+        {"customInt2", &customInt2},
+        {"customInt3", &customInt3},
+        {"customInt4", &customInt4},
+        {"customInt5", &customInt5},
+        {"firstPayLv", &firstPayLv},
+        {"totalPayCount", &totalPayCount},
+        {"totalCostGem", &totalCostGem},
         {"gemCount", &gemCount},
     };
     for (const auto& entry : ints)
@@ -145,9 +151,9 @@ std::string GTDataUser::toJsonString() {
     }
     json["submit"] = states;
     const std::pair<const char*, int> ints[] = {
-        {"firstLoginTime", firstLoginTime}, {"totalMin", totalMin},   {"totalUseCount", totalUseCount},
+        {"firstLoginTime", firstLoginTime}, {"totalMin", totalMin},     {"totalUseCount", totalUseCount},
         {"totalAdShow", totalAdShow},       {"firstPayLv", firstPayLv}, {"totalPayCount", totalPayCount},
-        {"totalCostGem", totalCostGem},     {"gemCount", gemCount},   {"customInt1", customInt1},
+        {"totalCostGem", totalCostGem},     {"gemCount", gemCount},     {"customInt1", customInt1},
         {"customInt2", customInt2},         {"customInt3", customInt3}, {"customInt4", customInt4},
         {"customInt5", customInt5},
     };

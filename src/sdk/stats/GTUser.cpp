@@ -458,8 +458,8 @@ void GTUser::purchase(int pltid, int pid, float pm, int lsl, const std::map<int,
     std::vector<json11::Json> propList = _getUnsendProps();
     std::vector<int> indexes;
     for (const auto& entry : props) {
-        GTDataProp* record = GTDataProp::create(pltid, entry.first, entry.second, {}, ci1, ci2, lsl, _dayIndex,
-                                                _user->totalMin, _user->firstLoginTime);
+        GTDataProp* record = GTDataProp::create(pltid, entry.first, entry.second, {}, ci1, ci2, lsl,
+                                                _dayIndex, _user->totalMin, _user->firstLoginTime);
         if (!record) continue;
         propList.push_back(record->toJson());
         indexes.push_back(record->ai);
@@ -490,8 +490,8 @@ void GTUser::updatePropNum(int pltid, int pid, int pc, int lsl, const std::map<i
     std::vector<json11::Json> propList = _getUnsendProps();
     std::vector<int> indexes;
     for (const auto& entry : related) {
-        GTDataProp* record = GTDataProp::create(pltid, entry.first, entry.second, {}, ci1, ci2, lsl, _dayIndex,
-                                                _user->totalMin, _user->firstLoginTime);
+        GTDataProp* record = GTDataProp::create(pltid, entry.first, entry.second, {}, ci1, ci2, lsl,
+                                                _dayIndex, _user->totalMin, _user->firstLoginTime);
         if (!record) continue;
         propList.push_back(record->toJson());
         indexes.push_back(record->ai);
@@ -576,7 +576,7 @@ void GTUser::_sendDataToServer() {
     settings()->setIntegerForKey("gtu2128919_r_2", getUserTotalUseDays());
     settings()->setFloatForKey(
         "gtu2128919_r_3",
-        static_cast<float>(saturating::toInt(static_cast<double>(getUserTotalPaySum()) * 1000) / 1000));
+        static_cast<float>(saturating::toInt(static_cast<double>(getUserTotalPaySum()) * 1000) / 1000.0));
     settings()->setIntegerForKey("gtu2128919_r_4", getUserTotalPayCount());
     settings()->setIntegerForKey("gtu2128919_r_5", getUserTotalCostGems());
     settings()->setIntegerForKey("gtu2128919_r_6", getUserTotalGotGems());
@@ -618,8 +618,8 @@ void GTUser::_sendDataToServer() {
         {"gc", user.gemCount},
         {"tcg", user.totalCostGem},
         {"ci1", ad::AdWorthDataUtils::getInstance()->getUserTotalAdShow()},
-        {"ci2",
-         saturating::toInt(static_cast<double>(ad::AdWorthDataUtils::getInstance()->getUserTotalAdWorth()) * 1000)},
+        {"ci2", saturating::toInt(
+                    static_cast<double>(ad::AdWorthDataUtils::getInstance()->getUserTotalAdWorth()) * 1000)},
         {"ci3", user.customInt3},
         {"ci4", user.customInt4},
         {"ci5", user.customInt5},
@@ -684,7 +684,8 @@ void GTUser::_addSubmitCount(int day, const std::vector<int>& days) {
     if (day != today || day != _user->currentDayIndex) return;
     if (_todaySendCount == 0)
         for (int slot : days)
-            if (slot != day && slot >= 0 && slot < GTDataUser::kDayCount) ++_user->submit[static_cast<size_t>(slot)];
+            if (slot != day && slot >= 0 && slot < GTDataUser::kDayCount)
+                ++_user->submit[static_cast<size_t>(slot)];
     ++_todaySendCount;
     _saveTodaySendCount();
 }
@@ -745,7 +746,8 @@ void GTUser::_clearUnsendPurchase() {
 void GTUser::_sendProps(const std::vector<json11::Json>& list) {
     if (!_isGTStatisticsUser()) return;
     _updateUnsendProps(list);
-    const std::string text = json11::Json(json11::Json::object{{"pck", _user->packageName}, {"props", list}}).dump();
+    const std::string text =
+        json11::Json(json11::Json::object{{"pck", _user->packageName}, {"props", list}}).dump();
     KorvathTool::Log("GT2_更新道具数量: %s", text.c_str());
     const int generation = _generation;
     GameToolNet::getInstance()->sendHttp(
@@ -759,7 +761,8 @@ void GTUser::_sendProps(const std::vector<json11::Json>& list) {
 
 void GTUser::_sendPurchases(const std::vector<json11::Json>& list) {
     _updateUnsendPurchases(list);
-    const std::string text = json11::Json(json11::Json::object{{"pck", _user->packageName}, {"props", list}}).dump();
+    const std::string text =
+        json11::Json(json11::Json::object{{"pck", _user->packageName}, {"props", list}}).dump();
     KorvathTool::Log("GT2_内购: %s", text.c_str());
     const int generation = _generation;
     GameToolNet::getInstance()->sendHttp(
