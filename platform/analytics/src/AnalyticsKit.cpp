@@ -13,9 +13,6 @@ namespace analytics {
 
 namespace {
 
-const size_t kDefaultFileLimit = 1024 * 1024;
-const size_t kDefaultKeptRecords = 4096;
-
 bool isPlainTrack(const TrackedEvent& record) {
     return record.call == TrackedEvent::Call::Track && record.types.object_items().empty();
 }
@@ -53,12 +50,7 @@ const char* TrackedEvent::callName(Call call) {
 }
 
 AnalyticsKit* AnalyticsKit::getInstance() {
-    static AnalyticsKit* kit = [] {
-        auto* made = new AnalyticsKit(); // lives as long as the process
-        made->_fileLimit = kDefaultFileLimit;
-        made->_keptLimit = kDefaultKeptRecords;
-        return made;
-    }();
+    static AnalyticsKit* kit = new AnalyticsKit(); // lives as long as the process
     return kit;
 }
 
@@ -193,7 +185,7 @@ void AnalyticsKit::reset() {
     _records.clear();
     _trackedCount = 0;
     _recordCount = 0;
-    _fileLimit = kDefaultFileLimit;
+    _fileLimit = kDefaultFileBytes;
     _keptLimit = kDefaultKeptRecords;
     _filePath.clear();
     _fileBytes = 0;

@@ -56,6 +56,9 @@ struct TrackedEvent {
 
 class AnalyticsKit {
 public:
+    static constexpr size_t kDefaultFileBytes = 1024 * 1024;
+    static constexpr size_t kDefaultKeptRecords = 4096;
+
     static AnalyticsKit* getInstance();
 
     void init(const AnalyticsConfig& config);
@@ -115,8 +118,8 @@ private:
     std::vector<TrackedEvent> _records;
     uint64_t _trackedCount = 0;
     uint64_t _recordCount = 0;
-    size_t _fileLimit;
-    size_t _keptLimit;
+    size_t _fileLimit = kDefaultFileBytes;
+    size_t _keptLimit = kDefaultKeptRecords;
     // The bytes of the file at _filePath, counted since it was last measured.
     std::string _filePath;
     uint64_t _fileBytes = 0;
