@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/SaturatingInt.h"
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "sdk/AdSource/AdSourceUtils.h"
 #include "sdk/Tool/KorvathDayCount.h"
@@ -99,6 +100,10 @@ GTUser* GTUser::getInstance() {
     return _instance;
 }
 
+GTUser::GTUser() {
+    engine::log("gtuser2::GTUser created");
+}
+
 void GTUser::forget() {
     if (_instance && _instance->_user) _instance->_user->release();
     delete _instance;
@@ -113,6 +118,7 @@ int64_t GTUser::nowMillis() {
 // --- lifecycle ------------------------------------------------------------------------------------
 
 void GTUser::setup(int group) {
+    engine::log("gtuser2::GTUser::setup %d", group);
     if (_user) _user->release();
     _user = GTDataUser::create();
     if (!_user) return;
@@ -142,6 +148,7 @@ void GTUser::setup(int group) {
 }
 
 void GTUser::onPause() {
+    engine::log("gtuser2::GTUser::onPause");
     if (!_user) return;
     _pauseTime = getTime();
     if (_loadCurrentDayIndex()) {
@@ -152,6 +159,7 @@ void GTUser::onPause() {
 }
 
 void GTUser::onResume() {
+    engine::log("gtuser2::GTUser::onResume");
     if (!_user) return;
     _checkOnResumeTimeCount();
     _sendDataToServer();

@@ -89,7 +89,7 @@ public:
 
 private:
     friend class ::KorvathRelaunch;
-    GTUser() = default;
+    GTUser();
     // No instance, as in a new process (tests); replies still on their way find none.
     static void forget();
 
