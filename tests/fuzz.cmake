@@ -18,6 +18,11 @@ foreach(src ${FUZZ_SOURCES})
   target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR})
   target_link_libraries(${target} PRIVATE merivand_core)
+  # Libraries a part of the tree registers for this target (a stand-in's own readers).
+  get_property(extra_links GLOBAL PROPERTY MERIVAND_FUZZ_LINKS_${name})
+  if(extra_links)
+    target_link_libraries(${target} PRIVATE ${extra_links})
+  endif()
   # Targets that need the Java side (the package name, for one) start a JVM in the process.
   file(STRINGS ${src} java REGEX "#include \"host_support/")
   if(java)

@@ -12,6 +12,7 @@
 #include "battle/BasePlane.h"
 #include "battle/GameStageWinView.h"
 #include "battle/GameWinView.h"
+#include "numbertext/NumberText.h"
 #include "battle/LevelManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -130,7 +131,7 @@ bool HostBattle::command(const std::vector<std::string>& words, std::string& out
     if (verb == "hit" && words.size() == 3 && words[1] == "plane") {
         // The damage an enemy's bullet would deal, for scripts that need a death.
         BasePlane* plane = LevelManager::getInstance()->getPlayerPlane();
-        const float damage = std::strtof(words[2].c_str(), nullptr);
+        const float damage = numbertext::leadingFloating<float>(words[2]);
         if (!plane || !(damage > 0)) {
             out = plane ? "expected a damage above 0" : "no plane to hit";
             return false;
@@ -181,13 +182,9 @@ bool HostBattle::command(const std::vector<std::string>& words, std::string& out
 
 bool HostBattle::watch(const std::string& kind, const std::string& argument) {
     if (kind == "state") {
-        try {
-            size_t used = 0;
-            _state = std::stoi(argument, &used);
-            if (used != argument.size()) return false;
-        } catch (...) {
+        size_t used = 0;
+        if (numbertext::leading(argument, _state, &used) != numbertext::Read::ok || used != argument.size())
             return false;
-        }
         _watch = Watch::State;
         return true;
     }

@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "engine/HostProbe.h"
 #include "engine/Scene.h"
+#include "numbertext/NumberText.h"
 #include "scene/QORAnimationManager.h"
 #include "screens/Equip.h"
 #include "screens/EquipManager.h"
@@ -53,10 +54,8 @@ time_t hostNow() {
 
 bool integer(const std::string& text, long long& value) {
     if (text.empty() || text.size() > 19) return false;
-    errno = 0;
-    char* end = nullptr;
-    value = std::strtoll(text.c_str(), &end, 10);
-    return errno == 0 && end && *end == '\0';
+    size_t used = 0;
+    return numbertext::leading(text, value, &used) == numbertext::Read::ok && used == text.size();
 }
 
 // One row of "dump table": the cells separated by '|', NULL as it is.

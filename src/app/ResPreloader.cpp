@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "numbertext/NumberText.h"
 #include "engine/Node.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -26,9 +27,7 @@ std::string ResPreloader::sheetPicture(const std::string& entry, bool useWebp) {
 }
 
 std::string ResPreloader::progressText(double percent) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.0f/100", percent);
-    return text;
+    return numbertext::fixed(percent, 0) + "/100";
 }
 
 void ResPreloader::start(const ProgressCallback& onProgress, const FinishCallback& onFinished) {

@@ -6,7 +6,7 @@
 #include <engine/engine.h>
 
 #include "base/DataManager.h"
-#include "base/NumberText.h"
+#include "numbertext/NumberText.h"
 #include "base/TalentData.h"
 #include "base/TextPieces.h"
 
@@ -75,7 +75,7 @@ std::string kForm(int64_t magnitude) {
         int q = static_cast<int>(magnitude / 1000);
         int r = static_cast<int>(magnitude % 1000);
         float thousands = static_cast<float>(r) / 1000 + static_cast<float>(q);
-        std::snprintf(buffer, sizeof buffer, "%.2gk", static_cast<double>(thousands));
+        return numbertext::general(static_cast<double>(thousands), 2) + "k";
     } else {
         std::snprintf(buffer, sizeof buffer, "%lldk", static_cast<long long>((magnitude + 500) / 1000));
     }

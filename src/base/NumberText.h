@@ -1,25 +1,4 @@
 #pragma once
-// Reading numbers out of texts the way the C library does (leading blanks, a sign, then the
-// leading digits; 0 when none lead), without its undefined overflow: an integer beyond the
-// range of int is clamped.
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <string>
-
-namespace numbertext {
-
-inline int leadingInt(const std::string& text) {
-    errno = 0;
-    long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
-
-inline double leadingDouble(const std::string& text) {
-    return std::strtod(text.c_str(), nullptr);
-}
-
-} // namespace numbertext
+// Number text of the whole tree lives in platform/numbertext, where the stand-ins reach it too;
+// this name stays for the code that includes it from the ground.
+#include "numbertext/NumberText.h"

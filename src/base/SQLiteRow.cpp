@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "base/NumberText.h"
+#include "numbertext/NumberText.h"
 
 SQLiteRow::SQLiteRow(int columnCount, char** values, char** names)
     : _count(values && names && columnCount > 0 ? columnCount : 0), _values(values), _names(names) {}

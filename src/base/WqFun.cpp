@@ -5,7 +5,7 @@
 
 #include <engine/engine.h>
 
-#include "base/NumberText.h"
+#include "numbertext/NumberText.h"
 #include "base/TextPieces.h"
 
 const char* const WqC64 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_";

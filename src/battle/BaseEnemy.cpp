@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "numbertext/NumberText.h"
 #include "base/PlaneConfig.h"
 #include "battle/DropManager.h"
 #include "battle/EnemyHpView.h"
@@ -32,9 +33,7 @@ float play(engine::Node* node, const std::string& timeline) {
 }
 
 std::string hpText(float hp) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", hp);
-    return text;
+    return numbertext::fixed(hp, 2);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "numbertext/NumberText.h"
 #include "base/PlaneConfig.h"
 #include "battle/Skill.h"
 #include "battle/SkillManager.h"
@@ -159,7 +160,8 @@ void BasePlane::initWeapon() {
     }
     _reviveHpPercent = 20 + v / 100 * 20;
     _hp = _maxHp = h + q * h / 100 + static_cast<float>(talents->getUsrTalentValueFromDB(TalentType::MaxHP));
-    engine::log("qx_飞机hp: %f，复活回hp%%：%f", _hp, _reviveHpPercent);
+    engine::log("qx_飞机hp: %s，复活回hp%%：%s", numbertext::fixed(_hp).c_str(),
+                numbertext::fixed(_reviveHpPercent).c_str());
 }
 
 void BasePlane::initSuperWeapon(int mainGunIndex) {
@@ -398,7 +400,7 @@ void BasePlane::addHp(float percent, float flat) {
 
 void BasePlane::reduceHp(float damage) {
     if (_invincible || _hp <= 0) return;
-    engine::log("【主机】血量减少 %0.2f", damage);
+    engine::log("【主机】血量减少 %s", numbertext::fixed(damage, 2).c_str());
     damage = std::min(damage, _hp);
     // A hit of nothing (or a broken damage value) changes nothing.
     if (!(damage > 0)) return;

@@ -11,6 +11,7 @@
 #include "battle/ItemManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "numbertext/NumberText.h"
 
 namespace {
 
@@ -64,12 +65,8 @@ int lookup(const std::map<std::string, int>& table, const std::string& name) {
 bool idAfterUnderscore(const std::string& text, int& id) {
     const size_t at = text.find('_');
     if (at == std::string::npos) return false;
-    const char* digits = text.c_str() + at + 1;
-    char* end = nullptr;
-    const long value = std::strtol(digits, &end, 10);
-    if (end == digits) return false;
-    id = static_cast<int>(value);
-    return true;
+    // A number beyond int is no id either.
+    return numbertext::leading(std::string_view(text).substr(at + 1), id) == numbertext::Read::ok;
 }
 
 // The gun a file name picks: "<prefix>101.json", "<prefix>101_v3g2.json" ... 105, else 106.
@@ -131,9 +128,8 @@ void DropManager::loadLootJson(const std::string& fileName) {
     _loot = read(fileName);
     _crates.clear();
     for (const auto& [key, entry] : _loot.object_items()) {
-        char* end = nullptr;
-        const long level = std::strtol(key.c_str(), &end, 10);
-        if (end == key.c_str()) {
+        int level = 0;
+        if (numbertext::leading(key, level) != numbertext::Read::ok) {
             engine::log("DropManager: %s: crate key \"%s\" is not a level; skipped", fileName.c_str(),
                         key.c_str());
             continue;
@@ -363,8 +359,9 @@ void DropManager::dropSingleItem(const ItemInfo& info, const engine::Vec2& from,
 }
 
 void DropManager::dropItem(const ItemInfo& info, const engine::Vec2& position) {
-    engine::log("DropManager::dropItem %d %d %d at %.1f %.1f", info.id, static_cast<int>(info.type),
-                info.isDouble ? 1 : 0, position.x, position.y);
+    engine::log("DropManager::dropItem %d %d %d at %s %s", info.id, static_cast<int>(info.type),
+                info.isDouble ? 1 : 0, numbertext::fixed(position.x, 1).c_str(),
+                numbertext::fixed(position.y, 1).c_str());
     const char* scene = info.type == ItemType::Skill        ? "inGame_lv8_ATK"
                         : info.type == ItemType::Trigger3s1 ? "inGame_3s1_gift"
                                                             : nullptr;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "numbertext/NumberText.h"
 #include "base/DataManager.h"
 #include "base/GameDefine.h"
 #include "base/QXSQLiteManager.h"
@@ -35,9 +36,7 @@ void setTimeScale(float scale) {
 }
 
 std::string percentText(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%g%%", value);
-    return text;
+    return numbertext::general(value) + "%";
 }
 
 // Appends each row's usrPercent (user: a std::vector<double>); a NULL cell adds nothing, a row
@@ -46,7 +45,7 @@ int dbGetUsrLevelPercent(void* user, int columns, char** values, char** names) {
     auto* list = static_cast<std::vector<double>*>(user);
     for (int i = 0; i < columns; ++i) {
         if (!names[i] || std::strcmp(names[i], "usrPercent") != 0) continue;
-        if (values[i]) list->push_back(std::strtod(values[i], nullptr));
+        if (values[i]) list->push_back(numbertext::leadingDouble(values[i]));
         return 0;
     }
     list->push_back(0);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "base/NumberText.h"
+#include "numbertext/NumberText.h"
 #include "base/QXSQLiteManager.h"
 #include "battle/BasePlane.h"
 #include "battle/SkillManager.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "base/NumberText.h"
+#include "numbertext/NumberText.h"
 #include "base/QXSQLiteManager.h"
 #include "battle/CommonWeapon.h"
 #include "engine/Log.h"

@@ -89,8 +89,10 @@ void InitialModule::Start(const ParticleSystemReadOnlyState& roState, const Part
         const uint32_t b = (w >> 15) & 0xFF;
         Color4B color = Evaluate(startColor, gradient, time, b);
         color = MultiplyColor(color, inherited);
-        const float size = std::max(sizeAt(startSize, time, r), 0.0f) * renderScale * m_InheritValues.size;
-        const float lifetime = std::max(lifetimeAt(startLifetime, time, r), 0.0f) * m_InheritValues.lifetime;
+        // NaN (a curve that evaluates to it) starts at 0 like a negative value, or the particle
+        // would never die.
+        const float size = NonNegative(sizeAt(startSize, time, r)) * renderScale * m_InheritValues.size;
+        const float lifetime = NonNegative(lifetimeAt(startLifetime, time, r)) * m_InheritValues.lifetime;
         const float rotation = m_InheritValues.rotation + rotationAt(startRotation, time, r);
 
         ps.position[i] = origin;

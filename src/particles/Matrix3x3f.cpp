@@ -109,8 +109,11 @@ Matrix3x3f& Matrix3x3f::SetFromToRotation(const engine::Vec3& from, const engine
     return *this;
 }
 
-bool Matrix3x3f::IsIdentity(float) const {
-    return false;
+bool Matrix3x3f::IsIdentity(float tolerance) const {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (!(std::fabs(Get(r, c) - (r == c ? 1.0f : 0.0f)) <= tolerance)) return false;
+    return true;
 }
 
 Matrix3x3f& Matrix3x3f::Scale(const engine::Vec3& scale) {

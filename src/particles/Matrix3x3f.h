@@ -34,7 +34,7 @@ public:
     Matrix3x3f& SetScale(const engine::Vec3& scale);
     Matrix3x3f& SetAxisAngle(const engine::Vec3& axis, float angle); // axis of unit length
     Matrix3x3f& SetFromToRotation(const engine::Vec3& from, const engine::Vec3& to);
-    // Compares nothing and always answers false; callers do not rely on it.
+    // True when every element is within tolerance of the identity's (NaN never is).
     bool IsIdentity(float tolerance = 0.00001f) const;
 
     // Column c multiplied by component c of scale (this × diag(scale)).

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "numbertext/NumberText.h"
 #include "engine/AppearanceActions.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
@@ -581,7 +582,8 @@ ActionInterval* QORAnimationManager::actionForSoundChannel(QORSequenceProperty* 
             const ValueVector& value = keyframe->getValue().asValueVector();
             const std::string soundFile = value.empty() ? std::string() : value[0].asString();
             auto param = [&value](size_t index) {
-                return index < value.size() ? std::strtof(value[index].asString().c_str(), nullptr) : 0.0f;
+                return index < value.size() ? numbertext::leadingFloating<float>(value[index].asString())
+                                            : 0.0f;
             };
             return QORSoundEffect::actionWithSoundFile(soundFile, param(1), param(2), param(3));
         });

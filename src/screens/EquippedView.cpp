@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "numbertext/NumberText.h"
 #include "screens/EquipLayer.h"
 #include "screens/EquipManager.h"
 #include "screens/TalentManager.h"
@@ -29,7 +30,7 @@ constexpr float kArmourBaseHp = 200;
 
 // The leading real of a shown value; 0 when it holds none.
 float readReal(const std::string& text) {
-    return std::strtof(text.c_str(), nullptr);
+    return numbertext::leadingFloating<float>(text);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "numbertext/NumberText.h"
 #include "base/DataManager.h"
 #include "base/EconomyStep.h"
 #include "base/GameClock.h"
@@ -133,9 +134,7 @@ const char* GoodsLayer::discountTimeline(float discount) {
 }
 
 std::string GoodsLayer::discountText(float discount) {
-    char text[32];
-    snprintf(text, sizeof text, "%g%% OFF", static_cast<double>(discount));
-    return text;
+    return numbertext::general(static_cast<double>(discount)) + "% OFF";
 }
 
 bool GoodsLayer::isHeld(const Goods* goods) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "numbertext/NumberText.h"
 #include "base/GameDefine.h"
 #include "engine/Label.h"
 #include "scene/RefPtr.h"
@@ -15,19 +16,17 @@
 #include "sound/QorWise.h"
 
 std::string statText(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
+    return numbertext::general(value);
 }
 
 RarityStat rarityStat(Equip* item, float atkAddPercent) {
     EquipManager* equips = EquipManager::getInstance();
     const EquipLevelUpInfo info = equips->getEquipLevelUpInfo(item);
     if (item->weaponType == WeaponType::Armour) {
-        const double hp = std::atof(info.HP_view.c_str());
+        const double hp = numbertext::leadingDouble(info.HP_view);
         return {"HP", hp, hp + equips->getEquipRarityHPAdd(item) * 100};
     }
-    const double atk = std::atof(info.ATK_view.c_str());
+    const double atk = numbertext::leadingDouble(info.ATK_view);
     return {"ATK", atk, atk + atk * atkAddPercent / 100};
 }
 

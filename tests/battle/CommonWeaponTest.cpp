@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "numbertext/NumberText.h"
 #include "battle/BasePlane.h"
 #include "battle/CommonWeapon.h"
 #include "battle/DropManager.h"
@@ -20,7 +21,7 @@ protected:
     }
     // A shot file with one main way unless the settings say otherwise; extra is JSON members.
     void putShotFile(const std::string& name, float interval, const std::string& extra) {
-        put(name, R"({ "Weapon": { "name": "test", "interval": )" + std::to_string(interval) +
+        put(name, R"({ "Weapon": { "name": "test", "interval": )" + numbertext::fixed(interval) +
                       R"(, "upgradeWay": false }, "ShotCtrl": { )" + extra + " } }");
     }
     CommonWeapon* weapon(int id, const std::string& file, WeaponType type = WeaponType::MainGun) {
@@ -65,7 +66,7 @@ TEST_F(CommonWeaponTest, TheShotsOfAVolleyFollowItsInterval) {
         sound->posts.clear();
         putShotFile("v.json", 5,
                     std::string(kOneWay) + R"(, "way_bulletNum": 3, "way_interval": )" +
-                        std::to_string(c.wayInterval));
+                        numbertext::fixed(c.wayInterval));
         CommonWeapon* w = weapon(8, "v.json");
         w->startShot();
         EXPECT_EQ(firingSteps(w, 20), c.steps) << c.name;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "numbertext/NumberText.h"
 #include "battle/InGameSelectSkillView.h"
 #include "battle/InGameView.h"
 #include "battle/SkillLaunchManager.h"
@@ -40,7 +41,7 @@ protected:
 
     // The skill offered at the level after the one held (every row of the sample skill table).
     static void offer(int id, int held, float weight = 10) {
-        ASSERT_TRUE(sql("INSERT INTO 技能投放表 SELECT 技能id, 技能等级, " + std::to_string(weight) +
+        ASSERT_TRUE(sql("INSERT INTO 技能投放表 SELECT 技能id, 技能等级, " + numbertext::fixed(weight) +
                         ", 技能类型 FROM 技能表 WHERE 技能id = " + std::to_string(id) +
                         "; INSERT INTO 技能获取表 VALUES(" + std::to_string(id) + ", " +
                         std::to_string(held) + ", 0);"));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/DataManager.h"
+#include "numbertext/NumberText.h"
 #include "battle/BulletManager.h"
 #include "battle/ItemManager.h"
 #include "battle/NormalEnemy.h"
@@ -219,7 +220,7 @@ TEST_F(CollideTest, ABulletOnARowEdgeOrACornerOfFourCellsHitsOnce) {
     } rows[] = {{{0, -128}}, {{-107, -128}}, {{106, 128}}, {{106, -384}}};
     int id = 1;
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.at.x) + ", " + std::to_string(row.at.y));
+        SCOPED_TRACE(numbertext::fixed(row.at.x) + ", " + numbertext::fixed(row.at.y));
         enemies.clear();
         enemy(row.at, id);
         PlayerBullet* piercing = bullet(row.at);
@@ -282,7 +283,7 @@ TEST_F(CollideTest, WhatABulletSkips) {
 
 // A node of a scene source bound under the name, with its place and size.
 std::string partNode(const std::string& name, float x, float y, float width, float height) {
-    auto number = [](float v) { return std::to_string(v); };
+    auto number = [](float v) { return numbertext::fixed(v); };
     return R"({ "className": "CCNode", "memberVarAssignmentType": 1, "memberVarAssignmentName": ")" + name +
            R"(", "properties": [ { "name": "position", "type": "Position", "value": { "position": { "x": )" +
            number(x) + R"(, "y": )" + number(y) +
@@ -335,7 +336,7 @@ TEST_F(CollideTest, AnEnemysPartShapesAreTheShapesOfItsPartObjects) {
                 {"enemy_5", {0, 0}, -12.5f, 0.75f, {-3, 7}},
                 {"enemy_19", {5, 5}, 90, 1.5f, {100, 200}}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.scene) + " turned " + std::to_string(row.waveRotation));
+        SCOPED_TRACE(std::string(row.scene) + " turned " + numbertext::fixed(row.waveRotation));
         engine::Node* wave = engine::Node::create();
         wave->setPosition(row.wavePos);
         wave->setRotation(row.waveRotation);

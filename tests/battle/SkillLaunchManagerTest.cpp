@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "numbertext/NumberText.h"
 #include "battle/SkillLaunchManager.h"
 #include "engine/Random.h"
 #include "support/PlaneTest.h"
@@ -33,7 +34,7 @@ protected:
         for (const auto& [id, weight] : skills) {
             const char* type = id >= 20000 ? "武器" : "技能"; // the weapon skills are 20101 to 50301
             ASSERT_TRUE(sql("INSERT INTO 技能投放表 VALUES(" + std::to_string(id) + ", 1, " +
-                            std::to_string(weight) + ", '" + type + "'), (" + std::to_string(id) +
+                            numbertext::fixed(weight) + ", '" + type + "'), (" + std::to_string(id) +
                             ", 2, 1, '" + type + "');" + "INSERT INTO 技能获取表 VALUES(" +
                             std::to_string(id) + ", 0, 0);"));
         }

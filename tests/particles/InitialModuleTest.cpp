@@ -1,5 +1,7 @@
 // Start values of new particles, gravity and the per-frame reset, the generator's seeding.
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,39 @@ TEST(InitialModule, ANegativeLifetimeOrSizeStartsAtZero) {
     EXPECT_EQ(f.ps.lifetime[0], 0.0f);
     EXPECT_EQ(f.ps.size[0], 0.0f);
     EXPECT_EQ(f.ps.rotation[0], -30.0f);
+}
+
+// A start value that is not a number (a NaN scalar, or a curve whose infinite slope makes its
+// polynomial evaluate to NaN) starts at 0 like a negative one: such a particle dies at once
+// instead of living for ever.
+TEST(InitialModule, AStartLifetimeOrSizeThatIsNoNumberStartsAtZero) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    auto nanScalar = [nan](MinMaxCurve& curve) { curve.scalar = nan; };
+    auto infiniteSlope = [inf](MinMaxCurve& curve) {
+        curve.minMaxState = kMMCCurve;
+        Keyframe first(0, 1), last(1, 0);
+        first.outSlope = -inf;
+        last.inSlope = -inf;
+        SetKeys(curve.editorCurves.max, {first, last});
+        curve.BuildCurves();
+    };
+    struct Row {
+        const char* name;
+        std::function<void(MinMaxCurve&)> spoil;
+    } rows[] = {{"a NaN scalar", nanScalar}, {"a curve with a slope of -inf", infiniteSlope}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Fixture f;
+        row.spoil(f.module.startLifetime);
+        row.spoil(f.module.startSize);
+        f.Start(2, 0.5f);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(f.ps.lifetime[i], 0.0f) << i;
+            EXPECT_EQ(f.ps.startLifetime[i], 0.0f) << i;
+            EXPECT_EQ(f.ps.size[i], 0.0f) << i;
+        }
+    }
 }
 
 TEST(InitialModule, InheritedValuesScaleAndReplace) {

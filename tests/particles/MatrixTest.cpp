@@ -57,8 +57,34 @@ TEST(Matrix3x3f, IsColumnMajor) {
 TEST(Matrix3x3f, ConstantsAndIsIdentity) {
     ExpectMatrix(Matrix3x3f::identity, Diagonal(1, 1, 1), 0);
     ExpectMatrix(Matrix3x3f::zero, Diagonal(0, 0, 0), 0);
-    EXPECT_FALSE(Matrix3x3f::identity.IsIdentity());
-    EXPECT_FALSE(Matrix3x3f::identity.IsIdentity(1.0f));
+}
+
+TEST(Matrix3x3f, IsIdentityOnlyForTheIdentityWithinTheTolerance) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Matrix3x3f offDiagonal;
+    offDiagonal(0, 2) = 0.001f;
+    Matrix3x3f nearly;
+    nearly(1, 1) = 1.000001f;
+    Matrix3x3f notANumber;
+    notANumber(2, 1) = nan;
+    struct Row {
+        const char* name;
+        Matrix3x3f m;
+        float tolerance;
+        bool identity;
+    } rows[] = {
+        {"the identity", Matrix3x3f::identity, 0.00001f, true},
+        {"the identity, no tolerance", Matrix3x3f::identity, 0, true},
+        {"the zero matrix", Matrix3x3f::zero, 0.00001f, false},
+        {"a scale of 2", Diagonal(2, 2, 2), 0.00001f, false},
+        {"an element off the diagonal", offDiagonal, 0.00001f, false},
+        {"the same within a wider tolerance", offDiagonal, 0.01f, true},
+        {"a diagonal element within the tolerance", nearly, 0.00001f, true},
+        {"a NaN element", notANumber, 1.0f, false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.m.IsIdentity(row.tolerance), row.identity) << row.name;
+    EXPECT_TRUE(Matrix3x3f::identity.IsIdentity()); // the default tolerance
 }
 
 TEST(Matrix3x3f, InvertExactlyOrZero) {

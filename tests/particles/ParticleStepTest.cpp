@@ -1,6 +1,7 @@
 // The simulation step: sub-steps, the start delay, the end of a non-looping cycle, the
 // particle limit, the partial first step of new particles and death at birth.
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "support/ParticleNodeTest.h"
@@ -279,5 +280,32 @@ TEST_F(ParticleStep, TheDeadAreReplacedByTheLastParticleInOrderAndEveryLifetimeS
             EXPECT_EQ(ps.lifetime[i], 10 - 0.02f);
         }
         EXPECT_EQ(xs, row.survivorsX);
+    }
+}
+
+// Emitting 100 a second for 5 s, lifetimes that are not numbers must not pile up particles that
+// never die: they die within their first step, as lifetime 0 does, while lifetime 1 keeps about
+// a second's worth.
+TEST_F(ParticleStep, ParticlesWhoseStartLifetimeIsNoNumberDieInTheirFirstStep) {
+    struct Row {
+        const char* name;
+        float lifetime;
+        size_t least, most;
+    } rows[] = {{"lifetime 1", 1, 99, 102},
+                {"lifetime 0", 0, 0, 1},
+                {"a NaN lifetime", std::numeric_limits<float>::quiet_NaN(), 0, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QParticleSystem* node = quietNode();
+        node->GetEmissionModule().enabled = true;
+        node->GetEmissionModule().GetEmissionData().rate.scalar = 100;
+        MinMaxCurveData lifetime;
+        lifetime.scalar = row.lifetime; // constant, through the scene loader's setter
+        node->setInitialModuleLifetime(lifetime);
+        node->Play();
+        for (int i = 0; i < 5 * 64; ++i)
+            QParticleSystem::Update1(*node, node->GetParticles(), 1.0f / 64);
+        EXPECT_GE(node->GetParticleCount(), row.least);
+        EXPECT_LE(node->GetParticleCount(), row.most);
     }
 }

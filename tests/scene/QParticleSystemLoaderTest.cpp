@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "numbertext/NumberText.h"
 #include "scene/QParticleSystemLoader.h"
 #include "support/LoaderFixture.h"
 
@@ -26,8 +27,8 @@ protected:
 };
 
 std::string vVec3(float x, float y, float z) {
-    return R"({ "vec3": { "x": )" + std::to_string(x) + R"(, "y": )" + std::to_string(y) + R"(, "z": )" +
-           std::to_string(z) + " } }";
+    return R"({ "vec3": { "x": )" + numbertext::fixed(x) + R"(, "y": )" + numbertext::fixed(y) +
+           R"(, "z": )" + numbertext::fixed(z) + " } }";
 }
 
 } // namespace

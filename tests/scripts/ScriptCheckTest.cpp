@@ -224,6 +224,98 @@ TEST(CheckLayers, AnUpwardIncludeFailsTheCheckAndIsNamed) {
     }
 }
 
+// A tree whose number text goes through numbertext, with the names of the C library's readers
+// and printf's floating conversions only where they do nothing: comments, texts without a
+// conversion, names that merely contain them, and tools/, whose programs never set a locale.
+void numberTextTree(const Scratch& tree) {
+    tree.write("src/base/Numbers.cpp",
+               "#include \"numbertext/NumberText.h\"\n"
+               "// strtod and atoi would follow the locale; \"%f\" too.\n"
+               "/* so would sscanf(text, \"%lf\") */\n"
+               "float half() { return numbertext::leadingFloating<float>(\"0.5\"); }\n"
+               "int mystrtod(int v) { return v; }\n"
+               "const char* kLine = \"%d of %s, 100%% done\";\n"
+               "const char kApostrophe = '\\'';\n"
+               "void classic(std::ostream& out) { out.imbue(std::locale::classic()); }\n");
+    tree.write("platform/engine/src/Log.cpp", "std::string text = numbertext::fixed(2.5, 2);\n");
+    tree.write("tools/sheetpack/main.cpp", "double v = std::strtod(argv[1], nullptr);\n");
+    tree.write("platform/json11/rapidjson/reader.h", "double d = strtod(p, &end);\n");
+}
+
+std::string checkNumberText(const Scratch& tree, const std::string& build = "") {
+    return kSource + "/scripts/check-number-text '" + tree.dir() + "'" +
+           (build.empty() ? "" : " '" + build + "'");
+}
+
+TEST(CheckNumberText, ATreeThatWritesNumbersThroughNumbertextPasses) {
+    Scratch tree;
+    ASSERT_FALSE(tree.dir().empty());
+    numberTextTree(tree);
+    const Result result = run(checkNumberText(tree));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("number text: ok"), std::string::npos) << result.output;
+}
+
+TEST(CheckNumberText, EachLocaleDependentConversionFailsTheCheckAndIsNamed) {
+    struct Case {
+        const char* file;
+        const char* line;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"src/app/Launch.cpp", "float f = std::atof(text);", "atof reads number text"},
+        {"src/battle/Drop.cpp", "long v = strtol(text, &end, 10);", "strtol reads number text"},
+        {"platform/sound/src/Bank.cpp", "double d = std::strtod(w.c_str(), &end);",
+         "strtod reads number text"},
+        {"host/battle/Run.cpp", "int s = std::stoi(argument);", "stoi reads number text"},
+        {"src/base/Row.cpp", "sscanf(line, \"end %lu\", &count);", "sscanf reads number text"},
+        {"src/sdk/core/Downloads.cpp", "log(\"DOWNLOAD_PROGRESS%.2f\", percent);", "formats a number"},
+        {"src/battle/Plane.h", "engine::log(\"hp: %f\", hp);", "formats a number"},
+        {"platform/engine/src/Value.cpp", "snprintf(b, n, \"%.*g\", 17, d);", "formats a number"},
+        {"src/screens/Goods.cpp", "format(\"%'d coins\", n);", "formats a number"},
+        {"src/app/Main.cpp", "setlocale(LC_ALL, \"\");", "setlocale changes a locale"},
+        {"platform/engine/src/Io.cpp", "std::locale::global(std::locale(\"\"));",
+         "locale::global changes a locale"},
+        {"src/base/Text.cpp", "out.imbue(std::locale(\"de_DE.UTF-8\"));", "imbue changes a locale"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Scratch tree;
+        ASSERT_FALSE(tree.dir().empty());
+        numberTextTree(tree);
+        tree.write(c.file, std::string("\n") + c.line + "\n");
+        const Result result = run(checkNumberText(tree));
+        EXPECT_EQ(result.status, 1) << result.output;
+        EXPECT_NE(result.output.find(std::string(c.file) + ":2: "), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find(c.named), std::string::npos) << result.output;
+    }
+}
+
+// std::to_string of a floating value formats it with "%f", which the source text cannot tell
+// from an integer call: the objects the build made of the system's folders show it.
+TEST(CheckNumberText, AnObjectThatFormatsAFloatingValueWithToStringFails) {
+    Scratch tree, build;
+    ASSERT_FALSE(tree.dir().empty());
+    ASSERT_FALSE(build.dir().empty());
+    numberTextTree(tree);
+    const struct {
+        const char* source;
+        int status;
+    } cases[] = {{"std::string text(int v) { return std::to_string(v); }", 0},
+                 {"std::string text(float v) { return std::to_string(v); }", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        build.write("src/planted.cpp", std::string("#include <string>\n") + c.source + "\n");
+        const Result compiled = run(std::string(MERIVAND_CXX) + " -std=c++17 -O2 -c '" + build.dir() +
+                                    "/src/planted.cpp' -o '" + build.dir() + "/src/planted.cpp.o'");
+        ASSERT_EQ(compiled.status, 0) << compiled.output;
+        const Result result = run(checkNumberText(tree, build.dir()));
+        EXPECT_EQ(result.status, c.status) << result.output;
+        EXPECT_EQ(result.output.find("src/planted.cpp.o: holds \"%f\"") != std::string::npos, c.status == 1)
+            << result.output;
+    }
+}
+
 TEST(CheckFormat, ATreeAsClangFormatWritesItPasses) {
     Scratch tree;
     ASSERT_FALSE(tree.dir().empty());

@@ -1,6 +1,7 @@
 #include "support/ScreenTest.h"
 
 #include "SceneTool.h"
+#include "numbertext/NumberText.h"
 #include "app/GameClassLoaders.h"
 #include "ui/WqClassLoader.h"
 #include "scene/NodeLoaderLibrary.h"
@@ -71,7 +72,7 @@ std::string sceneSource(const std::string& className,
     for (size_t i = 0; i < sequences.size(); ++i) {
         if (i) text += ", ";
         text += R"({ "sequenceId": )" + std::to_string(i) + R"(, "name": ")" + sequences[i].first +
-                R"(", "duration": )" + std::to_string(sequences[i].second) + " }";
+                R"(", "duration": )" + numbertext::fixed(sequences[i].second) + " }";
     }
     text += R"( ], "root": { "className": ")" + className + R"(", "children": [ )";
     for (size_t i = 0; i < children.size(); ++i) {

@@ -23,6 +23,7 @@
 #include "engine/TextureCache.h"
 #include "engine/TouchInput.h"
 #include "engine/UserDefault.h"
+#include "numbertext/NumberText.h"
 
 namespace engine {
 
@@ -87,9 +88,7 @@ bool isNamed(const Node* node, const std::string& name, const MemberNames& membe
 }
 
 std::string formatNumber(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
+    return numbertext::general(static_cast<double>(v));
 }
 
 std::string jsonQuote(const std::string& text) {
@@ -139,7 +138,7 @@ bool parseStep(const std::string& step, std::string& name, size_t& k) {
     if (count.empty() || count.size() > 6 || count.find_first_not_of("0123456789") != std::string::npos)
         return false;
     name = step.substr(0, hash);
-    k = static_cast<size_t>(std::stoul(count));
+    numbertext::whole(count, k);
     return !name.empty() && k > 0;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/GLProgramState.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "numbertext/NumberText.h"
 
 namespace engine {
 
@@ -179,7 +180,17 @@ bool Label::readBMFontSize(const std::string& fullPath, float* size) const {
         if (line.compare(0, 5, "info ") != 0) continue;
         const size_t at = line.find(" size=");
         if (at == std::string::npos) return false;
-        *size = static_cast<float>(std::abs(std::atoi(line.c_str() + at + 6)));
+        // The binary format's 16-bit size bounds the text's too; beyond it the size is bad input
+        // and reads as 0, as an unsized font does, so a size the caller gives still applies.
+        const size_t start = at + 6;
+        const std::string digits = line.substr(start, line.find_first_of(" \r", start) - start);
+        int stored = 0;
+        if (numbertext::whole(digits, stored) != numbertext::Read::ok || stored < -32768 || stored > 32767) {
+            log("Label: bitmap font '%s' has size=\"%s\", not a 16-bit number; its size reads 0",
+                fullPath.c_str(), digits.c_str());
+            stored = 0;
+        }
+        *size = static_cast<float>(std::abs(stored));
         return true;
     }
     return false;

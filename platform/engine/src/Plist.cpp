@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include "numbertext/NumberText.h"
 namespace engine {
 
 namespace {
@@ -53,13 +54,9 @@ bool convert(const pugi::xml_node& node, Value& out, int depth, std::string& err
                std::strcmp(name, "data") == 0) {
         out = Value(std::string(node.text().get()));
     } else if (std::strcmp(name, "integer") == 0) {
-        errno = 0;
-        long long v = std::strtoll(node.text().get(), nullptr, 10);
-        if (v > INT_MAX) v = INT_MAX;
-        if (v < INT_MIN) v = INT_MIN;
-        out = Value(static_cast<int>(v));
+        out = Value(numbertext::leadingInt(node.text().get()));
     } else if (std::strcmp(name, "real") == 0) {
-        out = Value(std::strtod(node.text().get(), nullptr));
+        out = Value(numbertext::leadingDouble(node.text().get()));
     } else if (std::strcmp(name, "true") == 0) {
         out = Value(true);
     } else if (std::strcmp(name, "false") == 0) {

@@ -3,13 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "numbertext/NumberText.h"
 namespace engine {
 
 namespace {
 std::string number(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
+    return numbertext::general(static_cast<double>(v));
 }
 const char* loopWord(bool loop) {
     return loop ? "loop" : "once";

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Plist.h"
 #include "engine/Texture2D.h"
+#include "numbertext/NumberText.h"
 #include "engine/TextureCache.h"
 
 namespace engine {
@@ -22,11 +23,12 @@ bool numbersFromString(const std::string& text, size_t expected, float* out) {
     const char* p = flat.c_str();
     while (*p) {
         if (count == expected) return false;
-        char* end = nullptr;
-        const float v = std::strtof(p, &end);
-        if (end == p || !std::isfinite(v)) return false;
+        float v = 0;
+        size_t used = 0;
+        if (numbertext::leading(std::string_view(p), v, &used) != numbertext::Read::ok || !std::isfinite(v))
+            return false;
         out[count++] = v;
-        p = end;
+        p += used;
         if (*p == ',') {
             ++p;
             if (!*p) return false;

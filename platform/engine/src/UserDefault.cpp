@@ -19,6 +19,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "numbertext/NumberText.h"
 
 namespace engine {
 
@@ -69,19 +70,34 @@ bool unescape(const std::string& s, std::string& out) {
 }
 
 std::string formatNumber(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
+    return numbertext::general(v, 17);
 }
 
 std::string formatFloat(float v) {
     // The shortest text that reads back as the same float.
-    char buf[64];
-    for (int precision = 6; precision <= 9; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(v));
-        if (std::strtof(buf, nullptr) == v) break;
-    }
-    return buf;
+    return numbertext::shortest(v);
+}
+
+// A stored fraction. Earlier builds wrote fractions with the C library under the user's locale,
+// so a store from a comma-decimal locale holds "0,5": a fraction entry never holds a comma
+// otherwise, so its one comma is the decimal point.
+template <class T> T readFraction(char type, std::string text) {
+    const bool fraction = type == 'f' || type == 'd';
+    if (fraction && std::count(text.begin(), text.end(), ',') == 1 && text.find('.') == std::string::npos)
+        text[text.find(',')] = '.';
+    return numbertext::leadingFloating<T>(text);
+}
+
+// "end <count> <crc32 as 8 lower-case hex digits>", nothing more.
+bool readEndLine(const std::string& line, unsigned long& count, std::string& crc) {
+    const char prefix[] = "end ";
+    if (line.compare(0, sizeof prefix - 1, prefix) != 0) return false;
+    const size_t space = line.find(' ', sizeof prefix - 1);
+    if (space == std::string::npos || line.size() - space - 1 != 8) return false;
+    crc = line.substr(space + 1);
+    if (crc.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
+    return numbertext::whole(std::string_view(line).substr(sizeof prefix - 1, space - (sizeof prefix - 1)),
+                             count) == numbertext::Read::ok;
 }
 
 std::string crcHex(const std::string& text) {
@@ -326,11 +342,8 @@ bool UserDefault::parseText(const std::string& text, Entries& out, std::string* 
     if (lastStart <= headerEnd) return fail("truncated (no end line)");
     const std::string endLine = text.substr(lastStart, text.size() - 1 - lastStart);
     unsigned long count = 0;
-    char crc[16] = {0};
-    char extra = 0;
-    if (std::sscanf(endLine.c_str(), "end %lu %8[0-9a-f]%c", &count, crc, &extra) != 2 ||
-        std::strlen(crc) != 8)
-        return fail("truncated (no end line)");
+    std::string crc;
+    if (!readEndLine(endLine, count, crc)) return fail("truncated (no end line)");
     if (crcHex(text.substr(0, lastStart)) != crc) return fail("checksum mismatch");
     size_t pos = headerEnd + 1;
     while (pos < lastStart) {
@@ -446,20 +459,17 @@ bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
 int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
     const Entry* e = find(key);
     if (!e) return defaultValue;
-    long long v = std::strtoll(e->text.c_str(), nullptr, 10);
-    if (v > INT_MAX) v = INT_MAX;
-    if (v < INT_MIN) v = INT_MIN;
-    return static_cast<int>(v);
+    return numbertext::leadingInt(e->text);
 }
 
 float UserDefault::getFloatForKey(const char* key, float defaultValue) {
     const Entry* e = find(key);
-    return e ? std::strtof(e->text.c_str(), nullptr) : defaultValue;
+    return e ? readFraction<float>(e->type, e->text) : defaultValue;
 }
 
 double UserDefault::getDoubleForKey(const char* key, double defaultValue) {
     const Entry* e = find(key);
-    return e ? std::strtod(e->text.c_str(), nullptr) : defaultValue;
+    return e ? readFraction<double>(e->type, e->text) : defaultValue;
 }
 
 std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) {

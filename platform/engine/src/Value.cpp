@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "numbertext/NumberText.h"
 namespace engine {
 
 const Value Value::Null;
@@ -13,16 +14,9 @@ namespace {
 const ValueVector kEmptyVector;
 const ValueMap kEmptyMap;
 
+// The short form when it reads back the same.
 std::string formatNumber(double d) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*g", 17, d);
-    // Prefer the short form when it reads back the same.
-    for (int precision = 1; precision <= 17; ++precision) {
-        char shortBuf[64];
-        std::snprintf(shortBuf, sizeof shortBuf, "%.*g", precision, d);
-        if (std::strtod(shortBuf, nullptr) == d) return shortBuf;
-    }
-    return buf;
+    return numbertext::shortest(d);
 }
 } // namespace
 
@@ -139,8 +133,7 @@ int Value::asInt() const {
     case Type::BOOLEAN:
         return _field.boolVal ? 1 : 0;
     case Type::STRING: {
-        const long long v = std::strtoll(_string.c_str(), nullptr, 10);
-        return saturatedInt(static_cast<double>(v));
+        return numbertext::leadingInt(_string);
     }
     default:
         return 0;
@@ -152,7 +145,7 @@ float Value::asFloat() const {
     case Type::FLOAT:
         return _field.floatVal;
     case Type::STRING:
-        return static_cast<float>(std::atof(_string.c_str()));
+        return static_cast<float>(numbertext::leadingDouble(_string));
     default:
         return static_cast<float>(asDouble());
     }
@@ -171,7 +164,7 @@ double Value::asDouble() const {
     case Type::BOOLEAN:
         return _field.boolVal ? 1.0 : 0.0;
     case Type::STRING:
-        return std::atof(_string.c_str());
+        return numbertext::leadingDouble(_string);
     default:
         return 0.0;
     }

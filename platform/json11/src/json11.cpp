@@ -8,11 +8,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <new>
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
+
+#include "numbertext/NumberText.h"
 
 namespace json11 {
 
@@ -45,15 +46,13 @@ int truncateToInt(double d) {
 }
 
 // Number text must read the same whatever locale the process runs in. from_chars is exact and
-// fast; it refuses results that underflow or overflow, which strtod rounds (to 0 or infinity).
+// fast; it refuses results that underflow or overflow, which are rounded as strtod rounds them
+// (to 0 or infinity).
 double parseDouble(const char* text, const char* end) {
     double value = 0;
     const std::from_chars_result result = std::from_chars(text, end, value);
     if (result.ec == std::errc() && result.ptr == end) return value;
-    const std::string terminated(text, end);
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    if (cLocale == static_cast<locale_t>(0)) return std::strtod(terminated.c_str(), nullptr);
-    return strtod_l(terminated.c_str(), nullptr, cLocale);
+    return numbertext::leadingFloating<double>(std::string_view(text, static_cast<size_t>(end - text)));
 }
 
 // printf's "%.17g" for the doubles from 1e-6 to 1e17, which hold nearly every number a game file

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "numbertext/NumberText.h"
+
 namespace soundengine {
 
 namespace {
@@ -44,9 +46,7 @@ bool parseBankFile(const std::string& text, std::vector<BankEvent>& events, std:
         if (w[2] == "loop") {
             e.duration = -1;
         } else {
-            char* end = nullptr;
-            e.duration = std::strtod(w[2].c_str(), &end);
-            if (end == w[2].c_str() || *end != '\0' || !(e.duration >= 0)) {
+            if (numbertext::whole(w[2], e.duration) != numbertext::Read::ok || !(e.duration >= 0)) {
                 error = "line " + std::to_string(lineNumber) + ": bad duration \"" + w[2] + "\"";
                 return false;
             }

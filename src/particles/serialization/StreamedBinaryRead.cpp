@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "numbertext/NumberText.h"
+
 namespace QLP {
 
 uint64_t StreamedBinaryRead::Take(size_t w) {
@@ -18,13 +20,7 @@ uint64_t StreamedBinaryRead::Take(size_t w) {
 }
 
 std::string StreamedBinaryRead::PrintFloat(float value) {
-    char text[32];
-    for (int digits = 6; digits < 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(text, nullptr) == value) return text;
-    }
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-    return text;
+    return numbertext::shortest(value);
 }
 
 } // namespace QLP

@@ -7,6 +7,8 @@
 #include <memory>
 #include <new>
 
+#include "engine/Log.h"
+#include "numbertext/NumberText.h"
 #include "sdk/core/KorvathSystem.h"
 
 namespace {
@@ -14,11 +16,20 @@ constexpr size_t kFormatBufferSize = 102400;
 } // namespace
 
 int string2Int(const std::string& text) {
-    return std::atoi(text.c_str());
+    return numbertext::leadingInt(text);
+}
+
+int serverInt(const std::string& text, const char* what) {
+    int value = 0;
+    if (numbertext::leading(text, value) == numbertext::Read::outOfRange) {
+        engine::log("【GAME】%s \"%s\" is out of range; it reads 0", what ? what : "a number", text.c_str());
+        return 0;
+    }
+    return value;
 }
 
 float string2Float(const std::string& text) {
-    return static_cast<float>(std::strtod(text.c_str(), nullptr));
+    return static_cast<float>(numbertext::leadingDouble(text));
 }
 
 std::string int2String(int value) {

@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
-// The C library's atoi: white space, a sign, digits up to the first non-digit; 0 without any.
+// The C library's atoi: white space, a sign, digits up to the first non-digit; 0 without any,
+// and a number beyond the range of int clamped to it (where atoi's result is undefined).
 int string2Int(const std::string& text);
-// The leading number read as atof does, narrowed to float.
+// The same reading of a number that the server sent (named by what, for the log): a number
+// beyond the range of int is bad input, logged, and reads 0 as no number does.
+int serverInt(const std::string& text, const char* what);
+// The leading number read as atof does in the "C" locale, narrowed to float.
 float string2Float(const std::string& text);
 std::string int2String(int value);   // "%d"
 std::string long2String(long value); // "%ld"

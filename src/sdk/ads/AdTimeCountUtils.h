@@ -15,6 +15,9 @@ public:
     void onAppPause();
     // Restarts the in-game count.
     void onAppResume();
+    // A level starts and ends (the level time is not counted yet).
+    void setLevelStartTime() {}
+    void countLevelStartTime() {}
 
 private:
     friend class ::KorvathRelaunch;

@@ -33,6 +33,13 @@ public:
     // Whether an interstitial, or a rewarded video, is showing now.
     bool getAdShowing() const { return interstitial && interstitial->isShowing(); }
     bool getAdShowingVideo() const { return video && video->isShowing(); }
+    // The level statistics clear both at every level start.
+    void setAdShowing(bool showing) {
+        if (interstitial) interstitial->setShowing(showing);
+    }
+    void setAdShowingVideo(bool showing) {
+        if (video) video->setShowing(showing);
+    }
 
     AdUtilsInterstitial* interstitial = nullptr; // one reference, held for the process
     AdUtilsVideo* video = nullptr;               // likewise

@@ -15,6 +15,9 @@ public:
     void setFacebookRefreshWith120Second(bool on);
     bool isFacebookRefreshWith120Second() const { return _facebookRefreshWith120Second; }
 
+    // A level starts: a banner meant only for levels shows when one is ready (none is yet).
+    void onLevelStartCheckIsShowOnlyInLevelReady() {}
+
     // The SDK's own switch back on (a full-screen ad closed).
     void _setShow();
     void _setHide();

@@ -44,6 +44,7 @@ public:
     void showVideo(const std::string& page, const std::function<void()>& reward,
                    const std::function<void()>& close);
     bool isShowing() const { return _showing; }
+    void setShowing(bool showing) { _showing = showing; }
     const std::string& getShowingPage() const { return _page; }
     // The page of the last video shown, "Unknown" before the first.
     const std::string& getCurrentShowingPageName() const { return _currentShowingPage; }

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "numbertext/NumberText.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 #include "sdk/Tool/KorvathTool.h"
@@ -108,9 +109,11 @@ std::string KorvathAppConfig::getADIDx8x16() {
 float KorvathAppConfig::getBannerRefreshTime(const std::string& name) {
     const std::string value = _ini->GetValue("banner_refresh_time", name.c_str(), "");
     if (value.empty() || value.size() >= 64) return kDefaultBannerRefreshSeconds;
-    char* end = nullptr;
-    const float seconds = std::strtof(value.c_str(), &end);
-    if (end == value.c_str() || *end != '\0') return kDefaultBannerRefreshSeconds;
+    // Leading blanks and a "+" as the C library takes them; anything after the number is not one.
+    float seconds = 0;
+    size_t used = 0;
+    if (numbertext::leading(value, seconds, &used) != numbertext::Read::ok || used != value.size())
+        return kDefaultBannerRefreshSeconds;
     return seconds;
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "numbertext/NumberText.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "sdk/Tool/KorvathStringHelper.h"
@@ -56,13 +57,13 @@ void KorvathDownloads::setHandlers() {
         const float percent =
             totalExpected > 0 ? static_cast<float>(totalReceived * 100) / static_cast<float>(totalExpected)
                               : 0.0f;
-        const std::string message = format("%.1f%%[total %d KB]", static_cast<double>(percent),
+        const std::string message = format("%s%%[total %d KB]", numbertext::fixed(percent, 1).c_str(),
                                            static_cast<int>(totalExpected / 1024));
         KorvathTool::AdLog("identifier is %s,mes is %s", task.identifier.c_str(), message.c_str());
         if (!_forwardProgress) return;
         const auto found = _callbacks.find(task.identifier);
         if (found != _callbacks.end() && found->second)
-            found->second(format("DOWNLOAD_PROGRESS%.2f", static_cast<double>(percent)));
+            found->second("DOWNLOAD_PROGRESS" + numbertext::fixed(percent, 2));
     };
     _downloader.onFileTaskSuccess = [this](const engine::DownloadTask& task) {
         KorvathTool::AdLog("Download success [%s].", task.identifier.c_str());

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/FileUtils.h"
+#include "sdk/Tool/KorvathStringHelper.h"
 #include "sdk/Tool/KorvathTool.h"
 #include "sdk/core/KorvathFile.h"
 #include "sdk/core/KorvathPlatform.h"
@@ -88,7 +89,7 @@ void KorvathServerConfig::drawSample(int state, const char* rateKey, const char*
                                      void (*store)(bool)) const {
     KorvathTool::AdLog("%s:%d", logName, state);
     if (state != -1) return;
-    const int rate = std::atoi(getParametersForKey(rateKey).c_str());
+    const int rate = serverInt(getParametersForKey(rateKey), rateKey);
     const int drawn = KorvathTool::randomInt(1, 1000);
     KorvathTool::AdLog("随机%s:%d,%d", logName, rate, drawn);
     store(rate >= drawn);
@@ -127,7 +128,7 @@ void KorvathServerConfig::checkForcedUpdate() {
 }
 
 bool KorvathServerConfig::isGameUpdatePrompt() {
-    return std::atoi(getParametersForKey("GV").c_str()) > KorvathPlatform::getAppVersion() &&
+    return serverInt(getParametersForKey("GV"), "GV") > KorvathPlatform::getAppVersion() &&
            KorvathPlatform::isNetworkAvailable();
 }
 

@@ -323,5 +323,5 @@ void KorvathSdk::onConfigDataReply(const std::string& text) {
     }
     if (hasMember(data, "adVersion"))
         KorvathFile::getInstance()->setServerConfigAdVersion(
-            std::atoi(data["adVersion"].string_value().c_str()));
+            serverInt(data["adVersion"].string_value(), "adVersion"));
 }

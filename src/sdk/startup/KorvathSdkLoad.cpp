@@ -12,6 +12,7 @@
 #include "sdk/core/KorvathFile.h"
 #include "sdk/core/KorvathNatives.h"
 #include "sdk/core/KorvathPlatform.h"
+#include "sdk/core/KorvathSdkHooks.h"
 #include "sdk/core/KorvathUserData.h"
 #include "sdk/core/ServerSendController.h"
 #include "sdk/startup/KorvathSdk.h"
@@ -41,6 +42,10 @@ void KorvathSdkLoad::connect() {
     ServerSendController::setAdShowingQuery([] { return ad::AdUtils::shared()->getAdShowing(); });
     KorvathUserData::setLevelEntryQuery(
         [] { return KorvathLevelStatistics::getInstance()->getCurEnterLevelTimeSec(); });
+    KorvathSdkHooks::setLevelStart([](int level) { KorvathSdk::getInstance()->levelStart(level); });
+    KorvathSdkHooks::setLevelEnd(
+        [](int level, int result) { KorvathSdk::getInstance()->levelEnd(level, result); });
+    KorvathSdkHooks::setUserBehaviorQuery([] { return KorvathSdk::getInstance()->isUserBehaviorData(); });
     qorAnalytics::QorGoogleAnalytics::setUsrGroupSource(
         [] { return KorvathSdk::getInstance()->getUsrGroup(); });
 }

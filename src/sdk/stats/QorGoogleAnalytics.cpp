@@ -4,7 +4,7 @@
 #include <ctime>
 #include <new>
 
-#include "base/NumberText.h"
+#include "numbertext/NumberText.h"
 #include "base/SaturatingInt.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"

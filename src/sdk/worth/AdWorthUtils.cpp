@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "numbertext/NumberText.h"
 #include "sdk/Tool/KorvathTool.h"
 #include "sdk/ads/AdAdapter.h"
 #include "sdk/ads/AdBidder.h"
@@ -112,8 +113,9 @@ void AdWorthUtils::hasDisplayPlacement(const std::string& key, int adType, const
     const AdBidder* bidder = AdBidderFactory::getInstance()->getBidder(key);
     if (bidder && bidder->getAdapter() && isAdTypeFacebookAd(bidder->getAdapter()->getAdType()))
         encryptCPM = bidder->getEncryptCPM();
-    KorvathTool::AdLog("AdWorthUtils::hasDisplayPlacement %s %d %s %g %s", key.c_str(), adType,
-                       adTypeName.c_str(), static_cast<double>(ecpm), page.c_str());
+    KorvathTool::AdLog("AdWorthUtils::hasDisplayPlacement %s %d %s %s %s", key.c_str(), adType,
+                       adTypeName.c_str(), numbertext::general(static_cast<double>(ecpm)).c_str(),
+                       page.c_str());
     reportShow(key, ecpm, adType, adTypeName, page, encryptCPM);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BattleDump.h"
+#include "numbertext/NumberText.h"
 #include "BattleInput.h"
 #include "base/PlaneConfig.h"
 #include "battle/BaseEnemy.h"
@@ -113,8 +114,8 @@ std::string BattleRunner::invariantBroken() {
     if (BasePlane* plane = director->getPlayerPlane()) {
         if (!finite(plane->getLogicPos())) return "the plane's position is not a number";
         if (!(plane->getHp() >= 0 && plane->getHp() <= plane->getMaxHp()))
-            return "the plane's HP " + std::to_string(plane->getHp()) + " is outside 0 to " +
-                   std::to_string(plane->getMaxHp());
+            return "the plane's HP " + numbertext::fixed(plane->getHp()) + " is outside 0 to " +
+                   numbertext::fixed(plane->getMaxHp());
     }
     for (BaseEnemy* enemy : director->getCollideEnemyList())
         if (!finite(enemy->getLogicPos())) return "an enemy's position is not a number";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "numbertext/NumberText.h"
 #include "SceneTool.h"
 #include "analytics/AnalyticsKit.h"
 #include "base/DataManager.h"
@@ -42,7 +43,7 @@ protected:
     // A scene whose root binds a "collide_body" member with the given shape.
     static std::string sceneWithCollideBody(float x, float y, float width, float height, float anchorX,
                                             float anchorY, float rotation) {
-        auto number = [](float v) { return std::to_string(v); };
+        auto number = [](float v) { return numbertext::fixed(v); };
         return R"({ "root": { "className": "WqCoreLayer", "children": [ { "className": "CCNode",
             "memberVarAssignmentType": 1, "memberVarAssignmentName": "collide_body", "properties": [
             { "name": "position", "type": "Position", "value": { "position": { "x": )" +

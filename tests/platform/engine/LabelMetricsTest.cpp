@@ -184,6 +184,31 @@ TEST_F(RenderTest, LabelReadsTheSizeOfABinaryBitmapFont) {
     EXPECT_FLOAT_EQ(label->getBMFontSize(), 24);
 }
 
+// A text font's size holds what the binary format's 16 bits hold; beyond that (the smallest int
+// among them, whose absolute value does not exist) it is bad input: logged, and read as 0, so
+// the label still takes a size its caller gives.
+TEST_F(RenderTest, ALabelRefusesATextFontSizeBeyondSixteenBits) {
+    struct Row {
+        const char* size;
+        float read; // with size 0 asked
+        bool logged;
+    } rows[] = {{"-32", 32, false},       {"32767", 32767, false}, {"-2147483648", 0, true},
+                {"99999999999", 0, true}, {"40000", 0, true},      {"1e30", 0, true},
+                {"12px", 0, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.size);
+        const std::string fnt = writeFile("label_size.fnt", std::string("info face=\"Digits\" size=") +
+                                                                row.size + " bold=0\ncommon lineHeight=40\n");
+        LogCapture logs;
+        auto* label = Label::create();
+        ASSERT_TRUE(label->setBMFontFilePath(fnt));
+        EXPECT_FLOAT_EQ(label->getBMFontSize(), row.read);
+        EXPECT_EQ(logs.contains("not a 16-bit number"), row.logged);
+        ASSERT_TRUE(label->setBMFontFilePath(fnt, Vec2::ZERO, 10));
+        EXPECT_FLOAT_EQ(label->getBMFontSize(), 10);
+    }
+}
+
 TEST_F(RenderTest, LabelAlignmentPlacesLinesInTheBox) {
     struct Row {
         const char* name;

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 
 #include <zlib.h>
 
+#include "support/CommaLocale.h"
 #include "support/ResourceFixture.h"
 
 using namespace engine;
@@ -250,6 +252,56 @@ TEST_F(UserDefaultTest, StoreFileHasTheDocumentedTextForm) {
     EXPECT_EQ(fileText(path), body + "end 3 " + crc + "\n");
     EXPECT_FALSE(exists(path + ".tmp"));
     EXPECT_EQ(path, writable + "UserDefault.txt");
+}
+
+// The Java VM puts a German user's process under a comma-decimal locale; a store written under
+// one locale reads back whole under the other, both ways.
+TEST_F(UserDefaultTest, FractionsWrittenUnderOneLocaleReadBackWholeUnderTheOther) {
+    struct Row {
+        const char* name;
+        bool writeUnderComma, readUnderComma;
+    } rows[] = {{"written under C, read under de_DE", false, true},
+                {"written under de_DE, read under C", true, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        {
+            std::unique_ptr<localetest::CommaLocale> comma;
+            if (row.writeUnderComma) comma = std::make_unique<localetest::CommaLocale>();
+            ASSERT_TRUE(!comma || comma->ok()) << localetest::kCommaLocale;
+            store->setFloatForKey("half", 0.5f);
+            store->setDoubleForKey("quarter", 2.25);
+            store->setFloatForKey("tenth", 0.1f);
+            store->setIntegerForKey("count", 7);
+        }
+        EXPECT_EQ(fileText(path).find(','), std::string::npos) << fileText(path);
+        std::unique_ptr<localetest::CommaLocale> comma;
+        if (row.readUnderComma) comma = std::make_unique<localetest::CommaLocale>();
+        restart();
+        EXPECT_EQ(store->getFloatForKey("half", -1), 0.5f);
+        EXPECT_EQ(store->getDoubleForKey("quarter", -1), 2.25);
+        EXPECT_EQ(store->getFloatForKey("tenth", -1), 0.1f);
+        EXPECT_EQ(store->getIntegerForKey("count", -1), 7);
+    }
+}
+
+// Earlier builds wrote fractions with the C library under the user's locale: a German player's
+// store holds "0,5". Its fractions read back whole, and are written anew with a point.
+TEST_F(UserDefaultTest, AStoreWithCommaFractionsFromAnEarlierBuildReadsBackWhole) {
+    const std::string body = "MerivandSettings 1\n"
+                             "f\thalf\t0,5\n"
+                             "d\tquarter\t2,25\n"
+                             "s\tlist\t1,5\n";
+    char crc[16];
+    std::snprintf(crc, sizeof crc, "%08lx",
+                  crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+    ASSERT_TRUE(files->writeStringToFile(body + "end 3 " + crc + "\n", path));
+    restart();
+    EXPECT_EQ(store->getFloatForKey("half", -1), 0.5f);
+    EXPECT_EQ(store->getDoubleForKey("quarter", -1), 2.25);
+    EXPECT_EQ(store->getStringForKey("list", ""), "1,5");
+    EXPECT_EQ(store->getFloatForKey("list", -1), 1.0f); // a text keeps its comma; its number leads
+    store->setFloatForKey("half", store->getFloatForKey("half", -1));
+    EXPECT_NE(fileText(path).find("f\thalf\t0.5\n"), std::string::npos) << fileText(path);
 }
 
 TEST_F(UserDefaultTest, KillBetweenWriteAndRenameLeavesTheOldStore) {

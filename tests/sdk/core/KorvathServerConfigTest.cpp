@@ -169,6 +169,28 @@ TEST_F(KorvathServerConfigTest, TheUpdatePromptComparesVersionsAndChecksItsPacka
     EXPECT_FALSE(config()->isGameUpdatePrompt());
 }
 
+// The server's numbers beyond int are bad input: logged, and read as no number (0), not as the
+// 1215752191 that atoi makes of "99999999999" on this machine.
+TEST_F(KorvathServerConfigTest, AGameVersionBeyondIntIsNoUpdate) {
+    hostsupport::JavaSide::get().setStaticBool(kPlatform, "networkAvailable", true);
+    KorvathPlatform::setStringForKey("KorvathServerConfig57", documentWith({{"GV", "99999999999"}}));
+    log->clear();
+    EXPECT_FALSE(config()->isGameUpdatePrompt());
+    EXPECT_TRUE(log->contains("GV \"99999999999\" is out of range; it reads 0"));
+    config()->updateJsonParameters(documentWith({{"GV", "58 (beta)"}})); // leading digits, as atoi reads
+    EXPECT_TRUE(config()->isGameUpdatePrompt());
+}
+
+// A sample rate beyond int samples nobody in, as rate 0 does.
+TEST_F(KorvathServerConfigTest, ASampleRateBeyondIntSamplesNobody) {
+    shipAsset(documentWith({{"LSR", "99999999999"}, {"GTSR", "-99999999999"}}));
+    EXPECT_EQ(config()->getParametersForKey("LSR"), "99999999999");
+    EXPECT_EQ(KorvathFile::getInstance()->getLevelStatisticsUserState(), 0);
+    EXPECT_EQ(KorvathFile::getInstance()->getGTStatisticsUserState(), 0);
+    EXPECT_TRUE(log->contains("LSR \"99999999999\" is out of range; it reads 0"));
+    EXPECT_TRUE(log->contains("GTSR \"-99999999999\" is out of range; it reads 0"));
+}
+
 // --- the request to the ad-account gateway --------------------------------------------------------
 
 TEST_F(KorvathServerConfigTest, TheRequestCarriesFiveTextMembersInOrder) {
@@ -236,6 +258,9 @@ TEST_F(KorvathServerConfigTest, RepliesThatCarryNoDocumentChangeNoDocument) {
          "data.adJson不能被解析为json！！！", 0},
         {"NoAdButAVersion", replyWith(documentWith({{"LSR", "9"}}, false), "12"), "data.adJson = ", 12},
         {"VersionAsANumber", replyWith(documentWith({{"LSR", "9"}}, false), 15), "data.adJson = ", 0},
+        // Beyond int, where atoi's result is undefined (1215752191 here), the version reads 0.
+        {"VersionBeyondInt", replyWith(documentWith({{"LSR", "9"}}, false), "99999999999"),
+         "adVersion \"99999999999\" is out of range; it reads 0", 0},
     };
     for (const Row& row : rows) {
         KorvathFile::getInstance()->setServerConfigAdVersion(0);

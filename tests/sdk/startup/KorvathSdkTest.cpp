@@ -97,7 +97,12 @@ TEST_F(KorvathSdkTest, InitStartsTheNeighboursInItsOrder) {
                                         "ad::AdUtils::init",
                                         "ad::AdWorthUtils::readEcpmFromServer",
                                         "KorvathLevelStatistics::levelStart_statistics 1 0",
+                                        // The level-0 start goes through the SDK's level start
+                                        // and opens the level-action log, which ignores it.
+                                        "GameTimeDataMonitor::onApplicationPauseOrLeverStart",
                                         "UserBehaviorData created",
+                                        "UserBehaviorData::sendPlayLevelInfo",
+                                        "LevelActionStatistics created",
                                         "UserBehaviorData::sendUserInfo",
                                         "UserBehaviorData::sendGameOutInfo 1",
                                         "qorAnalytics::QorGoogleAnalytics created",
@@ -183,7 +188,6 @@ TEST_F(KorvathSdkTest, TheBackgroundAndTheReturnFanOutInTheirOrders) {
                                         "ad::AdWorthLogSender::onAppPause",
                                         "ad::AdTimeCountUtils::onAppPause",
                                         "GameTimeDataMonitor::onApplicationPauseOrLeverStart",
-                                        "LevelActionStatistics created",
                                         "LevelActionStatistics::onPause",
                                         "UserBehaviorData::sendUserInfo",
                                         "UserBehaviorData::sendGameOutInfo 0",
@@ -272,21 +276,23 @@ TEST_F(KorvathSdkTest, TheShotStepTextListsTheStepsCounters) {
     UserBehaviorData* behavior = UserBehaviorData::getInstance();
     behavior->resetCurShootStepNum();
     sdk()->levelShootStart();
-    behavior->addCurMoveTimeMsec(120);
-    behavior->addCurMoveTimeMsec(45);
-    behavior->setCurArea(engine::Vec2(1.9f, -2.7f), engine::Vec2(300.5f, 400.0f));
+    behavior->addCurMoveTimeMsecString(120);
+    behavior->addCurMoveTimeMsecString(45);
+    behavior->resetCurAreaVer2();
+    behavior->setCurAreaVec2(engine::Vec2(1.9f, 400.0f));
+    behavior->setCurAreaVec2(engine::Vec2(300.5f, -2.7f));
     behavior->addCurClickSwapNum();
-    behavior->addCurShootCollisionNum();
-    behavior->addCurShootCollisionNum();
-    behavior->addCurShootDropNum();
+    behavior->setCurShootCollisionNum(2);
+    behavior->setCurShootDropNum(1);
     EXPECT_EQ(KorvathSdk::shootStepText(), "1,0,120,45@1,-2,300,400,1,2,0,1,0");
     sdk()->levelShootEnd();
     sdk()->levelShootStart();
-    EXPECT_EQ(KorvathSdk::shootStepText(), ",2,0,@0,0,0,0,0,0,0,0,0");
+    // The end's area reset leaves the minimum far out until a touch.
+    EXPECT_EQ(KorvathSdk::shootStepText(), ",2,0,@10000,10000,0,0,0,0,0,0,0");
     const int level = KorvathUserData::getInstance()->getCurLevel();
     EXPECT_EQ(
         behavior->getLevelInfoForShootStep(level, KorvathUserData::getInstance()->getPlayNumForLevel(level)),
-        "1,0,120,45@1,-2,300,400,1,2,0,1,0");
+        "1,0,120,45@1,-2,300,400,1,2,0,1,0@");
 }
 
 TEST_F(KorvathSdkTest, TheDeviceIdIsAskedForOnlyWhenNoneIsStored) {

@@ -1,10 +1,10 @@
 #include "draw/BitmapFonts.h"
 
-#include <cstdlib>
 #include <sstream>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "numbertext/NumberText.h"
 
 namespace engine {
 namespace draw {
@@ -43,9 +43,47 @@ std::map<std::string, std::string> pairsOf(const std::string& line) {
     return out;
 }
 
-float number(const std::map<std::string, std::string>& pairs, const char* key) {
+using Pairs = std::map<std::string, std::string>;
+
+// A value of the line; absent gives the fallback. One that is no number, or lies outside
+// [least, most], is bad input: logged, and the line is left out (false).
+template <class T>
+bool number(const Pairs& pairs, const char* key, T least, T most, T fallback, const char* tag, T& out) {
     auto it = pairs.find(key);
-    return it == pairs.end() ? 0.0f : static_cast<float>(std::atof(it->second.c_str()));
+    if (it == pairs.end()) {
+        out = fallback;
+        return true;
+    }
+    T value{};
+    if (numbertext::whole(it->second, value) != numbertext::Read::ok || !(value >= least && value <= most)) {
+        log("draw: a bitmap font's %s line has %s=\"%s\", not a number from %s to %s; the line is left out",
+            tag, key, it->second.c_str(), numbertext::general(static_cast<double>(least), 10).c_str(),
+            numbertext::general(static_cast<double>(most), 10).c_str());
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+// Places and sizes on a page, in pixels: any number a 16-bit picture coordinate can be.
+constexpr float kMostPixels = 65535.0f;
+
+bool readGlyph(const Pairs& pairs, uint32_t& id, BitmapGlyph& g) {
+    const struct {
+        const char* key;
+        float least;
+        float BitmapGlyph::*field;
+    } fields[] = {{"x", 0, &BitmapGlyph::x},
+                  {"y", 0, &BitmapGlyph::y},
+                  {"width", 0, &BitmapGlyph::width},
+                  {"height", 0, &BitmapGlyph::height},
+                  {"xoffset", -kMostPixels, &BitmapGlyph::xOffset},
+                  {"yoffset", -kMostPixels, &BitmapGlyph::yOffset},
+                  {"xadvance", -kMostPixels, &BitmapGlyph::xAdvance}};
+    for (const auto& f : fields)
+        if (!number(pairs, f.key, f.least, kMostPixels, 0.0f, "char", g.*f.field)) return false;
+    return number(pairs, "page", 0, 255, 0, "char", g.page) &&
+           number<uint32_t>(pairs, "id", 0, 0x10FFFF, 0, "char", id);
 }
 
 bool parseText(const std::string& text, const std::string& directory, BitmapFontSheet& out) {
@@ -58,25 +96,17 @@ bool parseText(const std::string& text, const std::string& directory, BitmapFont
         const std::string tag = line.substr(0, space);
         const auto pairs = pairsOf(space == std::string::npos ? "" : line.substr(space + 1));
         if (tag == "common") {
-            out.lineHeight = number(pairs, "lineHeight");
-            common = true;
+            common = number(pairs, "lineHeight", 0.0f, kMostPixels, 0.0f, "common", out.lineHeight) || common;
         } else if (tag == "page") {
-            const size_t id = static_cast<size_t>(number(pairs, "id"));
+            size_t id = 0;
             auto file = pairs.find("file");
-            if (file == pairs.end() || id > 255) continue;
+            if (file == pairs.end() || !number<size_t>(pairs, "id", 0, 255, 0, "page", id)) continue;
             if (out.pages.size() <= id) out.pages.resize(id + 1);
             out.pages[id] = directory + file->second;
         } else if (tag == "char") {
             BitmapGlyph g;
-            g.x = number(pairs, "x");
-            g.y = number(pairs, "y");
-            g.width = number(pairs, "width");
-            g.height = number(pairs, "height");
-            g.xOffset = number(pairs, "xoffset");
-            g.yOffset = number(pairs, "yoffset");
-            g.xAdvance = number(pairs, "xadvance");
-            g.page = static_cast<int>(number(pairs, "page"));
-            out.glyphs[static_cast<uint32_t>(number(pairs, "id"))] = g;
+            uint32_t id = 0;
+            if (readGlyph(pairs, id, g)) out.glyphs[id] = g;
         }
     }
     return common;

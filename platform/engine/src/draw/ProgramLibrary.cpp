@@ -9,6 +9,7 @@
 #include "engine/GLProgramCache.h"
 #include "engine/Log.h"
 #include "engine/Shaders.h"
+#include "numbertext/NumberText.h"
 
 namespace engine {
 namespace draw {
@@ -158,9 +159,9 @@ std::unique_ptr<CompiledProgram> ProgramLibrary::compile(const std::string& vert
 CompiledProgram* ProgramLibrary::forRecordedName(const std::string& name) {
     GLProgram* source = nullptr;
     if (!name.empty() && name[0] == '#') {
-        char* end = nullptr;
-        const unsigned long glName = std::strtoul(name.c_str() + 1, &end, 10);
-        if (end && *end == '\0') source = GLProgram::findByGLName(static_cast<uint32_t>(glName));
+        uint32_t glName = 0;
+        if (numbertext::whole(std::string_view(name).substr(1), glName) == numbertext::Read::ok)
+            source = GLProgram::findByGLName(glName);
     } else if (!name.empty()) {
         source = GLProgramCache::getInstance()->getGLProgram(name);
     }

@@ -4,8 +4,11 @@ import java.io.IOException;
 import java.nio.file.AccessDeniedException;
 import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.FileSystemException;
+import java.nio.file.Files;
 import java.nio.file.NoSuchFileException;
 import java.nio.file.NotDirectoryException;
+import java.nio.file.Path;
+import java.nio.file.Paths;
 
 /** Why a file operation failed, in plain words ("permission denied"), without the path again. */
 final class Reasons {
@@ -19,8 +22,17 @@ final class Reasons {
         String reason =
                 e instanceof FileSystemException ? ((FileSystemException) e).getReason() : e.getMessage();
         if (reason == null || reason.isEmpty()) return e.getClass().getSimpleName();
-        if (reason.equals("Not a directory")) return "a part of the path is not a folder";
+        // Seen on the path itself, since the system's words follow the user's language.
+        if (reason.equals("Not a directory") || underAFile(e)) return "a part of the path is not a folder";
         // The system's own words ("Read-only file system"), as the middle of a sentence.
         return Character.toLowerCase(reason.charAt(0)) + reason.substring(1);
+    }
+
+    private static boolean underAFile(IOException e) {
+        if (!(e instanceof FileSystemException) || ((FileSystemException) e).getFile() == null) return false;
+        for (Path p = Paths.get(((FileSystemException) e).getFile()).getParent(); p != null; p = p.getParent()) {
+            if (Files.exists(p)) return !Files.isDirectory(p);
+        }
+        return false;
     }
 }
