@@ -87,15 +87,6 @@ public:
     std::vector<json11::Json> _getUnsendProps() const;
     std::vector<json11::Json> _getUnsendPurchases() const;
 
-    // The level statistics' notices: a level started, won (with its first further value),
-    // failed, quit or replayed, and a new maximum level. Not counted yet.
-    void addStartLevel(int) {}
-    void addWinLevel(int, int) {}
-    void addFailLevel(int) {}
-    void addQuitLevel(int) {}
-    void addReplayLevel(int) {}
-    void setMaxLv(int) {}
-
 private:
     friend class ::KorvathRelaunch;
     GTUser();
