@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "numbertext/NumberText.h"
+
 #include "sdk/Tool/KorvathStringHelper.h"
 
 namespace gtuser2 {
@@ -100,8 +102,10 @@ std::string GTDataDay::toJsonString() const {
                                 p.click, p.inHouseDisplay);
     }
     if (placementList.empty()) placementList = kNone;
-    return format("1,%d,%d,%d,%d,%d,%d,%d,%.3f,%d,%d,%s,%s,%s", playSeconds, useCount, startCount, winCount,
-                  failCount, replayCount, quitCount, static_cast<double>(paySum), payCount, gemsSpent,
+    // The amount with three decimals and a "." whatever the locale.
+    return format("1,%d,%d,%d,%d,%d,%d,%d,%s,%d,%d,%s,%s,%s", playSeconds, useCount, startCount, winCount,
+                  failCount, replayCount, quitCount,
+                  numbertext::fixed(static_cast<double>(paySum), 3).c_str(), payCount, gemsSpent,
                   joinLevels(levels, true).c_str(), placementList.c_str(),
                   joinLevels(interruptedLevels, false).c_str());
 }

@@ -97,15 +97,18 @@ TEST_F(KorvathSdkTest, InitStartsTheNeighboursInItsOrder) {
                                         "ad::AdUtils::init",
                                         "ad::AdWorthUtils::readEcpmFromServer",
                                         "KorvathLevelStatistics::levelStart_statistics 1 0",
-                                        // The level-0 start goes through the SDK's level start
+                                        // The level-0 start reaches the per-user recorder,
+                                        // which uploads, goes through the SDK's level start
                                         // and opens the level-action log, which ignores it.
+                                        "ad::AdWorthLogSender created",
+                                        "qorAnalytics::QorGoogleAnalytics created",
+                                        "adsource::AdSourceUtils::requestAllSource",
                                         "GameTimeDataMonitor::onApplicationPauseOrLeverStart",
                                         "UserBehaviorData created",
                                         "UserBehaviorData::sendPlayLevelInfo",
                                         "LevelActionStatistics created",
                                         "UserBehaviorData::sendUserInfo",
                                         "UserBehaviorData::sendGameOutInfo 1",
-                                        "qorAnalytics::QorGoogleAnalytics created",
                                         "KorvathRetained::applicationOnResume",
                                         "UnityEventManager created",
                                         "UnityEventManager::scanUnityEventRevenue",
@@ -184,7 +187,6 @@ TEST_F(KorvathSdkTest, TheBackgroundAndTheReturnFanOutInTheirOrders) {
                                         "ad::AdUtils::onPause",
                                         "gtuser2::GTUser::onPause",
                                         "adsource::AdSourceUtils::requestAllSource",
-                                        "ad::AdWorthLogSender created",
                                         "ad::AdWorthLogSender::onAppPause",
                                         "ad::AdTimeCountUtils::onAppPause",
                                         "GameTimeDataMonitor::onApplicationPauseOrLeverStart",

@@ -306,6 +306,7 @@ TEST_F(GTUserTest, APurchaseSendsItsPropsAndItselfWithTheUnsentOnes) {
     std::vector<std::string> paths;
     for (const auto& upload : sent)
         if (upload.path != kUserPath) paths.push_back(upload.path);
+    std::sort(paths.begin(), paths.end()); // both go out at once
     EXPECT_EQ(paths, (std::vector<std::string>{kPropPath, kPurchasePath}));
     for (const auto& upload : sent)
         if (upload.path == kPurchasePath) {
