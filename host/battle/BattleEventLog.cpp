@@ -79,10 +79,16 @@ std::string BattleEventLog::text() const {
     return out;
 }
 
-bool BattleEventLog::contains(const std::string& text, size_t from) const {
-    for (size_t i = from; i < _lines.size(); ++i)
+bool BattleEventLog::contains(const std::string& text, uint64_t from) const {
+    const uint64_t dropped = _lineCount - _lines.size();
+    for (size_t i = from > dropped ? static_cast<size_t>(from - dropped) : 0; i < _lines.size(); ++i)
         if (_lines[i].find(text) != std::string::npos) return true;
     return false;
+}
+
+void BattleEventLog::listenFor(const std::string& text) {
+    _listenFor = text;
+    _heard = false;
 }
 
 void BattleEventLog::add(int64_t frame, const std::string& kind, const json11::Json::object& fields) {
@@ -95,7 +101,10 @@ void BattleEventLog::add(int64_t frame, const std::string& kind, const json11::J
         std::fprintf(_file, "%s\n", line.c_str());
         std::fflush(_file);
     }
+    if (!_listenFor.empty() && !_heard && line.find(_listenFor) != std::string::npos) _heard = true;
     _lines.push_back(std::move(line));
+    if (_lines.size() > kKeptLines) _lines.pop_front();
+    ++_lineCount;
 }
 
 void BattleEventLog::poll(int64_t frame) {
@@ -181,10 +190,10 @@ void BattleEventLog::pollAnalytics(int64_t frame) {
 }
 
 void BattleEventLog::pollSounds(int64_t frame) {
-    const std::vector<std::string> posted = soundengine::harness::postedEventNames();
-    if (posted.size() < _soundsSeen) _soundsSeen = 0; // the engine was reset
-    for (; _soundsSeen < posted.size(); ++_soundsSeen)
-        add(frame, "sound", {{"name", posted[_soundsSeen]}});
+    // Only the posts since the last look: the engine keeps its latest ones, and a walk over
+    // them all every frame would slow a long run down.
+    for (const std::string& name : soundengine::harness::postedEventNamesSince(_soundsSeen))
+        add(frame, "sound", {{"name", name}});
 }
 
 void BattleEventLog::pollScene(int64_t frame) {

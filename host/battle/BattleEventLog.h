@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,19 @@ public:
     // The save, once, at the end of the run.
     void finish(int64_t frame);
 
-    const std::vector<std::string>& lines() const { return _lines; }
-    // Every line, each ending with a newline.
+    // The latest lines (kKeptLines at most: a long run keeps the same few, its file keeps
+    // them all), and how many were written since the start.
+    static constexpr size_t kKeptLines = 20000;
+    const std::deque<std::string>& lines() const { return _lines; }
+    uint64_t lineCount() const { return _lineCount; }
+    // The kept lines, each ending with a newline.
     std::string text() const;
-    // Whether a line after the first `from` lines holds that text.
-    bool contains(const std::string& text, size_t from = 0) const;
+    // Whether a kept line after the first `from` lines of the run holds that text.
+    bool contains(const std::string& text, uint64_t from = 0) const;
+    // From now on, whether a new line holds that text (checked as each line is written, so a
+    // long wait costs nothing per frame).
+    void listenFor(const std::string& text);
+    bool heard() const { return _heard; }
 
     void onNodeDestroyed(engine::Node* node) override;
 
@@ -56,15 +65,18 @@ private:
     void pollItems(int64_t frame);
     void watchScene(engine::Node* scene);
 
-    std::vector<std::string> _lines;
+    std::deque<std::string> _lines;
+    uint64_t _lineCount = 0;
+    std::string _listenFor;
+    bool _heard = false;
     std::FILE* _file = nullptr;
     bool _finished = false;
 
     int _state = -1;
     json11::Json _wave;
     json11::Json _plane;
-    uint64_t _analyticsSeen = 0;
-    size_t _soundsSeen = 0;
+    uint64_t _analyticsSeen = 0; // of the analytics kit's tracked count
+    uint64_t _soundsSeen = 0;    // of the sound engine's post count
     int _mapViews = 0;
     int _kills = 0;
     // Whether each pooled pickup, in the pool's order, was out on the field last frame.

@@ -83,18 +83,23 @@ void HostBattle::tell() {
     if (stage != _toldStage) {
         engine::log("account: stage level %d of map level %d begins", stage, director->getMapLevel());
         _toldWave = 0;
+        _stagesBegun.insert(stage);
     }
     if (wave != _toldWave && wave >= 1 && wave <= director->getWaveNum())
         engine::log("account: wave %d of %d", wave, director->getWaveNum());
     if (state != _toldState) engine::log("account: the battle is %s (state %d)", stateName(state), state);
+    // Won in this stage: a stage that begins while the last one's win still stands is not.
+    if (state != _toldState && state == static_cast<int>(BattleState::Win)) _stagesWon.insert(stage);
     int card = 0;
     for (const engine::Node* child : running->getChildren()) {
         if (dynamic_cast<const GameStageWinView*>(child)) card = 1;
         if (dynamic_cast<const GameWinView*>(child)) card = 2;
     }
     if (card != _toldCard && card == 1) engine::log("account: the stage card of stage level %d", stage);
-    if (card != _toldCard && card == 2)
+    if (card != _toldCard && card == 2) {
         engine::log("account: the result of map level %d", director->getMapLevel());
+        _resultsShown.insert(director->getMapLevel());
+    }
     _toldCard = card;
     _toldStage = stage;
     _toldWave = wave;
@@ -113,6 +118,24 @@ std::string HostBattle::where() {
     }
     if (!running) return "with no running scene";
     return "on the screen \"" + running->getName() + "\"";
+}
+
+std::string HostBattle::notPlayed(int mapLevel) const {
+    // A run that started no battle (a returning player goes to the level map at once) had none
+    // to play; a started battle sets the director's map level, which stays.
+    if (_stagesBegun.empty() && LevelManager::getInstance()->getMapLevel() == 0) return "";
+    // A map level L is played as the stage levels 4L-3 to 4L.
+    for (int stage = 4 * mapLevel - 3; stage <= 4 * mapLevel; ++stage) {
+        const char* why = !_stagesBegun.count(stage) ? "its battle never began (the log above says why)"
+                          : !_stagesWon.count(stage) ? "its battle was not won"
+                                                     : nullptr;
+        if (why)
+            return "stage level " + std::to_string(stage) + " of map level " + std::to_string(mapLevel) +
+                   " could not be played: " + why;
+    }
+    if (!_resultsShown.count(mapLevel))
+        return "the result of map level " + std::to_string(mapLevel) + " was not shown";
+    return "";
 }
 
 void HostBattle::finish(int64_t frame) {
@@ -160,6 +183,24 @@ bool HostBattle::command(const std::vector<std::string>& words, std::string& out
         out = on ? "the battle's account is told" : "the battle's account is not told";
         return true;
     }
+    if (verb == "played" && words.size() == 2) {
+        int mapLevel = 0;
+        try {
+            size_t used = 0;
+            mapLevel = std::stoi(words[1], &used);
+            if (used != words[1].size()) mapLevel = 0;
+        } catch (...) {
+            mapLevel = 0;
+        }
+        if (mapLevel < 1) {
+            out = "played takes a map level from 1";
+            return false;
+        }
+        out = notPlayed(mapLevel);
+        if (!out.empty()) return false;
+        out = "map level " + words[1] + "'s four stages were played and won, and its result shown";
+        return true;
+    }
     if (verb == "where" && words.size() == 1) {
         out = where();
         return true;
@@ -169,14 +210,15 @@ bool HostBattle::command(const std::vector<std::string>& words, std::string& out
         return true;
     }
     if (verb == "dump" && words.size() == 2 && words[1] == "events") {
-        out = std::to_string(_log.lines().size()) + " events";
+        out = std::to_string(_log.lineCount()) + " events";
+        if (_log.lineCount() > _log.lines().size())
+            out += " (the latest " + std::to_string(_log.lines().size()) + " kept)";
         for (const std::string& line : _log.lines())
             out += "\n" + line;
         return true;
     }
     out = "expected: press HANDLER, hit plane DAMAGE, autopilot on|off, safe on|off, events FILE, account "
-          "on|off, where, "
-          "dump battle or dump events";
+          "on|off, where, played MAPLEVEL, dump battle or dump events";
     return false;
 }
 
@@ -196,8 +238,7 @@ bool HostBattle::watch(const std::string& kind, const std::string& argument) {
             heard.text = argument;
         }
         heard.heard = false;
-        _text = argument;
-        _eventLinesBefore = _log.lines().size();
+        _log.listenFor(argument);
         _watch = Watch::Log;
         return true;
     }
@@ -214,7 +255,7 @@ bool HostBattle::watchMet() const {
     case Watch::State:
         return static_cast<int>(LevelManager::getInstance()->getState()) == _state;
     case Watch::Log:
-        return heardLog().heard || _log.contains(_text, _eventLinesBefore);
+        return heardLog().heard || _log.heard();
     case Watch::Map:
         return mapViews() > _mapViewsBefore;
     case Watch::None:

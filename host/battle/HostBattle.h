@@ -6,6 +6,7 @@
 // Engine thread only (the log watch excepted: lines come from worker threads too).
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@ public:
     void finish(int64_t frame);
 
     // "press HANDLER", "autopilot on|off", "safe on|off", "events FILE", "account on|off",
-    // "where", "dump battle", "dump events". out gets what to print, or why not when the
+    // "where", "played MAPLEVEL" (whether the account saw that map level's four stages begin
+    // and be won and its result come up; out names the first stage that was not),
+    // "dump battle", "dump events". out gets what to print, or why not when the
     // answer is false.
     bool command(const std::vector<std::string>& words, std::string& out);
 
@@ -42,6 +45,10 @@ public:
 
     // Where the run is, in one line: the screen, or the battle's stage, wave and state.
     static std::string where();
+    // Empty when the account saw map level mapLevel played whole (its four stage levels begun
+    // and won, its result shown) or the run started no battle at all; else what was not,
+    // naming the stage.
+    std::string notPlayed(int mapLevel) const;
 
 private:
     HostBattle() = default;
@@ -59,9 +66,9 @@ private:
     int _toldStage = 0, _toldWave = 0, _toldState = 0;
     std::string _toldScreen;
     int _toldCard = 0; // 1 the stage card, 2 the level result
+    // What the account saw: stage levels begun and won, map levels whose result came up.
+    std::set<int> _stagesBegun, _stagesWon, _resultsShown;
     int _state = 0;
-    std::string _text;
-    size_t _eventLinesBefore = 0;
     bool _hearing = false;
 };
 

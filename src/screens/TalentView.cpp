@@ -54,6 +54,9 @@ TalentView::~TalentView() {
         _tableView->setDataSource(nullptr);
         _tableView->setDelegate(nullptr);
     }
+    // The backgrounds' timelines were started when the view was read; a view dropped without
+    // being shown must stop them, or their actions keep the backgrounds alive for ever.
+    if (_backgroundContainer) _backgroundContainer->cleanup();
 }
 
 void TalentView::onNodeLoaded(engine::Node* node, NodeLoader* nodeLoader) {

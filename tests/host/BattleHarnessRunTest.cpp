@@ -125,4 +125,29 @@ TEST_F(BattleHarnessRunTest, WithoutAScriptAFreshRunPlaysToTheLevelMapOrSaysWher
         << stuck.lastLine();
 }
 
+TEST_F(BattleHarnessRunTest, WithoutAScriptTheMapAloneIsNoPassTheAnnouncedStagesMustBePlayed) {
+    // Content without one stage level's files: the battle goes back to the map at once.
+    const struct {
+        const char* name;
+        int stage;
+    } rows[] = {{"the first stage", 1}, {"a later stage", 3}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string assets = dir.file(std::string("assets-") + std::to_string(r.stage));
+        std::filesystem::copy(std::string(MERIVAND_BINARY_DIR) + "/assets", assets,
+                              std::filesystem::copy_options::recursive);
+        for (const char* group : {"g1", "g2"})
+            std::filesystem::remove(assets + "/Level" + std::to_string(r.stage) + "_v3" + group + ".json");
+        const HostOutput run = runHost({"--writable", dir.file("w-" + std::to_string(r.stage)), "--assets",
+                                        assets, "--fresh", "--seed", "7", "--clock", "1700000000"});
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.lastLine().find("the run got to the level map without playing map level 1 whole: stage "
+                                      "level " +
+                                      std::to_string(r.stage) + " of map level 1 could not be played"),
+                  std::string::npos)
+            << run.lastLine();
+        EXPECT_FALSE(run.has("] host: the run got to the level map\n")) << run.output;
+    }
+}
+
 } // namespace

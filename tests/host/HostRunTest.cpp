@@ -187,6 +187,54 @@ TEST_F(HostRunTest, ARunThatCannotGoAsAskedExitsNonZero) {
     }
 }
 
+TEST_F(HostRunTest, ABadOptionIsOneLineWithItsCauseAndAPointerToTheHelp) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--fly"}, {"--seed"}, {"--dt", "fast"}, {"--shot-every", "3"}}) {
+        SCOPED_TRACE(args[0]);
+        HostOutput run = runHost(withDirs(args));
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_EQ(run.output, run.lastLine() + "\n") << "one line";
+        EXPECT_EQ(run.lastLine().rfind("merivand-host: ", 0), 0u) << run.output;
+        EXPECT_NE(run.lastLine().find(" (see --help)"), std::string::npos) << run.output;
+        EXPECT_FALSE(run.has("usage:")) << run.output;
+    }
+}
+
+TEST_F(HostRunTest, AGatewayFileThatIsNoObjectOfKnownServicesIsRefusedAndNothingIsCopied) {
+    hosttest::TempDir settings;
+    const std::string good = "{\"statistics\": \"http://127.0.0.1:9\"}";
+    writeFile(settings.file("good.json"), good);
+    ASSERT_EQ(runHost(withDirs({"--gateways", settings.file("good.json"), "--seconds", "0.1"})).exitCode, 0);
+    const struct {
+        const char* name;
+        std::string text;
+        const char* says;
+    } rows[] = {
+        {"not JSON", "statistics = http://127.0.0.1:9", "it is not JSON"},
+        {"cut short", "{\"statistics\": \"http://127.0.0.1:9\"", "it is not JSON"},
+        {"text after the object", good + " {}", "it is not JSON"},
+        {"an array", "[\"http://127.0.0.1:9\"]", "it is not a JSON object"},
+        {"a string", "\"http://127.0.0.1:9\"", "it is not a JSON object"},
+        {"empty object", "{}", "it names no known service"},
+        {"unknown service", "{\"statistic\": \"http://127.0.0.1:9\"}", "it names no known service"},
+        {"no web address", "{\"statistics\": \"ftp://127.0.0.1:9\"}", "it names no known service"},
+        {"address not a string", "{\"statistics\": 9}", "it names no known service"},
+        {"deep nesting", std::string(100000, '['), "it is not JSON"},
+        {"not UTF-8", "{\"statistics\": \"http://\xff\"}", "it is not UTF-8 text"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        writeFile(settings.file("bad.json"), r.text);
+        HostOutput run = runHost(withDirs({"--gateways", settings.file("bad.json"), "--seconds", "0.1"}));
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_EQ(run.output, run.lastLine() + "\n") << "one line";
+        EXPECT_TRUE(run.has("--gateways " + settings.file("bad.json") + ": " + r.says)) << run.output;
+        // The addresses a later run reads are still the good ones.
+        std::ifstream copied(writable.file("KorvathGateways.json"));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copied), {}), good);
+    }
+}
+
 // The version facts the Java side reports decide whether the launch migrates the game database.
 TEST_F(HostRunTest, TheVersionOptionsMakeTheLaunchMigrateAsAfterAnUpdate) {
     HostOutput run = runHost(withDirs({"--fresh", "--seconds", "0.1"}));

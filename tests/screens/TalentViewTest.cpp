@@ -316,4 +316,18 @@ TEST_F(TalentViewTest, TheTutorialPointsAtTheFirstNodeThenAtTheBubblesButton) {
     EXPECT_EQ(events("TA_OnTalentUnlock"), 1u);
 }
 
+TEST_F(TalentViewTest, APageDroppedWithoutBeingShownLeavesNoActionsBehind) {
+    engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
+    frame();
+    const ssize_t before = actions->getNumberOfRunningActions();
+    {
+        // As the tab bar reads it and drops it with the bar when another tab was shown.
+        lumivex::RefPtr<engine::Node> unshown(loadFromCCB("outGame_talent_bg", nullptr));
+        ASSERT_NE(dynamic_cast<TalentView*>(unshown.get()), nullptr);
+        EXPECT_GT(actions->getNumberOfRunningActions(), before); // its backgrounds' timelines
+    }
+    frame();
+    EXPECT_EQ(actions->getNumberOfRunningActions(), before);
+}
+
 } // namespace

@@ -70,6 +70,16 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
     if (!scene) return;
+    if (_nextScene && _nextScene != scene) {
+        // A scene replaced before it ever ran is cleaned up as a running one would be: the
+        // actions its nodes got while waiting (paused) would otherwise keep them alive.
+        Scene* dropped = _nextScene;
+        dropped->retain();
+        assignRetained(_nextScene, scene);
+        dropped->cleanup();
+        dropped->release();
+        return;
+    }
     assignRetained(_nextScene, scene);
 }
 

@@ -26,6 +26,7 @@ namespace engine {
 namespace {
 const char kHeader[] = "MerivandSettings 1";
 const char kFileName[] = "UserDefault.txt";
+const char kDamagedSuffix[] = ".damaged";
 
 // Appends s to out with backslash, tab, line feed and carriage return escaped.
 void appendEscaped(std::string& out, const std::string& s) {
@@ -406,8 +407,18 @@ void UserDefault::ensureLoaded() const {
         ::unlink(temp.c_str());
     }
     std::string notes;
-    _fileTrusted = loadFromFile(path, _entries, &notes) && fileExists(path);
+    const bool loaded = loadFromFile(path, _entries, &notes);
+    _fileTrusted = loaded && fileExists(path);
     _keepPrevious = _fileTrusted;
+    if (!loaded && fileExists(path)) {
+        // The damaged bytes are kept aside, never written over by the next change.
+        const std::string aside = path + kDamagedSuffix;
+        if (std::rename(path.c_str(), aside.c_str()) == 0)
+            note(&notes, "UserDefault: the damaged store is kept as " + aside);
+        else
+            note(&notes, "UserDefault: the damaged store cannot be kept aside as " + aside + " (" +
+                             std::strerror(errno) + ")");
+    }
     size_t start = 0;
     while (start < notes.size()) {
         size_t end = notes.find('\n', start);

@@ -2,6 +2,8 @@
 // The sound engine's state, shared by the API, the file I/O and the test harness. Everything
 // in it is guarded by `mutex`; callbacks are made only after it has been released.
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
@@ -78,15 +80,24 @@ struct EngineState {
     std::map<std::string, std::string> states;
     std::map<std::pair<GameObjectId, std::string>, float> parameters;
 
-    std::vector<harness::Call> calls;
-    std::vector<harness::Post> posts;
+    // The latest calls and posts only (harness::kKeptRecords of each), so that a long run does
+    // not grow without end; postCount counts every post since the reset.
+    std::deque<harness::Call> calls;
+    std::deque<harness::Post> posts;
+    uint64_t postCount = 0;
     std::set<harness::Step> failures;
 
     // Helpers for callers holding the lock.
     bool failing(harness::Step step) const { return failures.count(step) != 0; }
     Result record(const std::string& op, const std::string& detail, Result result) {
         calls.push_back({op, detail, result});
+        if (calls.size() > harness::kKeptRecords) calls.pop_front();
         return result;
+    }
+    void keepPost(const harness::Post& post) {
+        posts.push_back(post);
+        if (posts.size() > harness::kKeptRecords) posts.pop_front();
+        ++postCount;
     }
     Result loadBankLocked(const std::string& fileName, BankId& outId);
     Result unloadBankLocked(const std::string& fileName);

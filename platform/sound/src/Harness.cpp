@@ -1,5 +1,7 @@
 #include "soundengine/Harness.h"
 
+#include <algorithm>
+
 #include "CallbackThread.h"
 #include "EngineState.h"
 
@@ -69,6 +71,7 @@ void EngineState::resetLocked() {
     parameters.clear();
     calls.clear();
     posts.clear();
+    postCount = 0;
     failures.clear();
 }
 
@@ -117,7 +120,7 @@ std::thread::id callbackThreadId() {
 
 std::vector<Call> calls() {
     Locked s;
-    return s->calls;
+    return std::vector<Call>(s->calls.begin(), s->calls.end());
 }
 
 std::vector<std::string> callOps() {
@@ -135,7 +138,7 @@ void clearCalls() {
 
 std::vector<Post> posts() {
     Locked s;
-    return s->posts;
+    return std::vector<Post>(s->posts.begin(), s->posts.end());
 }
 
 std::vector<std::string> postedEventNames() {
@@ -149,6 +152,22 @@ std::vector<std::string> postedEventNames() {
 void clearPosts() {
     Locked s;
     s->posts.clear();
+}
+
+uint64_t postCount() {
+    Locked s;
+    return s->postCount;
+}
+
+std::vector<std::string> postedEventNamesSince(uint64_t& seen) {
+    Locked s;
+    if (seen > s->postCount) seen = 0;
+    const uint64_t fresh = std::min<uint64_t>(s->postCount - seen, s->posts.size());
+    std::vector<std::string> names;
+    for (auto p = s->posts.end() - static_cast<std::ptrdiff_t>(fresh); p != s->posts.end(); ++p)
+        if (p->playingId != kInvalidPlayingId) names.push_back(p->eventName);
+    seen = s->postCount;
+    return names;
 }
 
 std::vector<Instance> playing() {

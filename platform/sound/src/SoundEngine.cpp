@@ -452,7 +452,7 @@ PlayingId post(UniqueId eventId, const std::string& nameGiven, GameObjectId game
         record.playingId = instance.playingId;
         s->instances.push_back(instance);
     }
-    s->posts.push_back(record);
+    s->keepPost(record);
     s->record("event.post", record.eventName + " on " + objectText(gameObject),
               accepted ? Result::Success : Result::Fail);
     return record.playingId;

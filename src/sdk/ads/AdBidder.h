@@ -96,6 +96,8 @@ public:
     float getPrice() const { return _price; }
     AdAdapter* getAdapter() const { return _adapter; }
     int getState() const { return _state; }
+    // The auction puts its losers back to INIT: they bid again only after a new price query.
+    void setState(int state) { _state = state; }
     bool isLevelOnly() const { return _levelOnly; }
     // Set for the Facebook banner bidders while the 120-second refresh is off.
     void setLevelOnly(bool levelOnly) { _levelOnly = levelOnly; }

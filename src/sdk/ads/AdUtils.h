@@ -41,6 +41,11 @@ public:
         if (video) video->setShowing(showing);
     }
 
+    // The default minimum gap between interstitials, in seconds ("global"."showGap").
+    int showGap = 5;
+    // While false, interstitial pages are built without the in-house pool "korvath".
+    bool interstitialAdActivate = true;
+
     AdUtilsInterstitial* interstitial = nullptr; // one reference, held for the process
     AdUtilsVideo* video = nullptr;               // likewise
 

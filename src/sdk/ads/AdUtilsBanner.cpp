@@ -27,6 +27,10 @@ void AdUtilsBanner::setFacebookRefreshWith120Second(bool on) {
     engine::log("ad::AdUtilsBanner::setFacebookRefreshWith120Second %d", on ? 1 : 0);
 }
 
+void AdUtilsBanner::onBannerAdReadyToShow() {
+    engine::log("ad::AdUtilsBanner::onBannerAdReadyToShow");
+}
+
 void AdUtilsBanner::_setShow() {
     _innerVisible = true;
 }

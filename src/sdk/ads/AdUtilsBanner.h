@@ -15,6 +15,9 @@ public:
     void setFacebookRefreshWith120Second(bool on);
     bool isFacebookRefreshWith120Second() const { return _facebookRefreshWith120Second; }
 
+    // The banner auction has ended: a banner may be shown. Until the banner controller is
+    // built, only logged.
+    void onBannerAdReadyToShow();
     // A level starts: a banner meant only for levels shows when one is ready (none is yet).
     void onLevelStartCheckIsShowOnlyInLevelReady() {}
 

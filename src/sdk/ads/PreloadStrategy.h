@@ -2,9 +2,15 @@
 // One pool's load strategy: its entries by ad key (each with its platform and where the walk goes
 // after a success or a failure) and the entry the walk starts at. The adapter factory makes one
 // adapter per entry.
+//
+// A walk always ends: it stops at a name that is no entry, and at an entry it has already tried
+// since its start (a cycle would otherwise go round for ever).
 
 #include <map>
+#include <set>
 #include <string>
+
+#include <json11.hpp>
 
 #include "engine/Ref.h"
 
@@ -23,6 +29,19 @@ struct Preload_Strategy_Item {
 class PreloadStrategy : public engine::Ref {
 public:
     static PreloadStrategy* create();
+    // A strategy read from the pool's object; null (with a log line) when it lacks "root",
+    // "strategy" or an entry's "platform".
+    static PreloadStrategy* createWithJson(const json11::Json& object);
+
+    // Fills root and entries; false, leaving them empty, when a required key is missing.
+    bool init(const json11::Json& object);
+    // The walk from the root.
+    void start();
+    // The walk after the current entry loaded, or failed (the key is not used).
+    void onAdPreloadSuccess(const std::string& adKey);
+    void onAdPreloadFailed(const std::string& adKey);
+    std::string getCurrentAdKey() const { return current.adapterKey; }
+    std::string getCurrentPlatform() const { return current.platform; }
 
     std::string root;
     Preload_Strategy_Item current;
@@ -31,6 +50,8 @@ public:
 
 private:
     PreloadStrategy() = default;
+    void moveTo(const std::string& name);
+    std::set<std::string> _tried; // entries tried since the walk's start
 };
 
 } // namespace ad

@@ -9,6 +9,7 @@
 #include "sdk/ads/AdTimeCountUtils.h"
 #include "sdk/ads/KorvathAdController.h"
 #include "sdk/ads/AdUtils.h"
+#include "sdk/ads/AdGlobalData.h"
 #include "sdk/ads/AdUtilsBanner.h"
 #include "sdk/startup/KorvathSdk.h"
 #include "sdk/startup/KorvathSdkLoad.h"
@@ -78,6 +79,7 @@ void KorvathRelaunch::simulateNewProcess() {
     UserBehaviorData::forget();
     ad::AdTimeCountUtils::forget();
     ad::AdUtilsBanner::forget();
+    ad::AdGlobalData::forget();
     // Bidders before the adapters they stand on.
     ad::AdBidderFactory::forget();
     ad::AdAdapterFactory::forget();

@@ -105,6 +105,30 @@ TEST_F(EngineTest, ReplaceSceneExitsOldEntersNewAndFreesOldTreeAfterTheFrame) {
     director->reset(); // "b" logs its exit into this test's log
 }
 
+TEST_F(EngineTest, ASceneReplacedBeforeItRanIsCleanedUpAndItsNodesFreed) {
+    auto* first = Scene::create();
+    director->runWithScene(first);
+    steps(1);
+    CountedNode::alive = 0;
+    // A screen built and played (its actions wait, paused, for it to enter), then dropped
+    // for another before a frame ever showed it.
+    auto* skipped = Scene::create();
+    auto* screen = CountedNode::create();
+    screen->runAction(RepeatForever::create(RotateBy::create(1, 90)));
+    skipped->addChild(screen);
+    director->replaceScene(skipped);
+    director->replaceScene(Scene::create());
+    steps(2);
+    EXPECT_EQ(CountedNode::alive, 0) << "the skipped scene's node still lives";
+    EXPECT_EQ(director->getActionManager()->getNumberOfRunningActions(), 0);
+    // Handing the waiting scene in again keeps it.
+    auto* again = Scene::create();
+    director->replaceScene(again);
+    director->replaceScene(again);
+    steps(1);
+    EXPECT_EQ(director->getRunningScene(), again);
+}
+
 TEST_F(EngineTest, NoRunningSceneBeforeTheFirstRun) {
     EXPECT_EQ(director->getRunningScene(), nullptr);
     director->runWithScene(Scene::create());

@@ -388,6 +388,31 @@ TEST_F(UserDefaultTest, FlushAfterADamagedLoadKeepsTheGoodPreviousCopy) {
     EXPECT_EQ(store->getStringForKey("gen", ""), "C");
 }
 
+TEST_F(UserDefaultTest, ADamagedStoreIsKeptAsideAndNoLaterWriteCoversIt) {
+    flushTwoGenerations();
+    const std::string good = fileText(path);
+    const std::string damaged = good.substr(0, good.size() / 2);
+    ASSERT_TRUE(files->writeStringToFile(damaged, path));
+    restart();
+    LogCapture log;
+    EXPECT_EQ(store->getStringForKey("gen", ""), "A");
+    EXPECT_TRUE(log.contains("the damaged store is kept as " + path + ".damaged"));
+    // Writes and flushes that follow leave the damaged bytes where they were put aside.
+    store->setStringForKey("gen", "C");
+    ASSERT_TRUE(store->flush());
+    store->setStringForKey("gen", "D");
+    EXPECT_EQ(fileText(path + ".damaged"), damaged);
+    restart();
+    EXPECT_EQ(store->getStringForKey("gen", ""), "D");
+    EXPECT_EQ(fileText(path + ".damaged"), damaged);
+
+    // A store damaged again later takes the older one's place.
+    ASSERT_TRUE(files->writeStringToFile("garbage", path));
+    restart();
+    EXPECT_EQ(store->getStringForKey("gen", ""), "C"); // the previous copy
+    EXPECT_EQ(fileText(path + ".damaged"), "garbage");
+}
+
 TEST_F(UserDefaultTest, ParseTextRejectsEveryCutOfAStore) {
     UserDefault::Entries entries;
     entries["a"] = {'i', "1"};

@@ -71,7 +71,10 @@ TEST_P(AlwaysFreshViews, AreReadFromStorageOnEveryRequest) {
 
 INSTANTIATE_TEST_SUITE_P(Views, AlwaysFreshViews,
                          ::testing::Values("QorInterstitialAd", "KorvathTableViewLayer",
-                                           "KorvathTableViewCell"));
+                                           "KorvathTableViewCell"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 TEST_F(SceneFileCache, OnlyTheWholeFileNameMakesAViewAlwaysFresh) {
     EXPECT_FALSE(ccbi::SceneReader::isAlwaysReadFromStorage(dir + "MyKorvathTableViewCell.ccbi"));

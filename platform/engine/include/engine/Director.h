@@ -5,9 +5,10 @@
 //
 // One step: (1) a scene handed to runWithScene/replaceScene becomes the running scene (the old
 // one gets onExit and cleanup and is freed with the frame's autorelease pool; the new one gets
-// onEnter and onEnterTransitionDidFinish); (2) the scheduler advances by dt (scaled by the time
-// scale), which also runs the actions; (3) the running scene is visited for rendering;
-// (4) the autorelease pool is drained. While animation is stopped, step does nothing.
+// onEnter and onEnterTransitionDidFinish; a scene replaced before it ran gets cleanup at once);
+// (2) the scheduler advances by dt (scaled by the time scale), which also runs the actions;
+// (3) the running scene is visited for rendering; (4) the autorelease pool is drained. While
+// animation is stopped, step does nothing.
 
 #include <functional>
 #include <string>

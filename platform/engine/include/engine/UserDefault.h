@@ -31,8 +31,10 @@
 // was loaded) keeps it as "UserDefault.txt.bak": the store as it stood at the last flush.
 // Loading discards a leftover temporary file (an interrupted write, or a replaced store not yet
 // removed) and checks the header, every record, the end line and the checksum; a store that
-// fails (truncated, damaged, another format) is logged and the previous copy is read instead
-// when it passes, else the store starts empty. Nothing here throws or crashes on a bad file.
+// fails (truncated, damaged, another format) is logged, kept aside as "UserDefault.txt.damaged"
+// (replacing an older one) so that no later write covers its bytes, and the previous copy is
+// read instead when it passes, else the store starts empty. Nothing here throws or crashes on a
+// bad file.
 //
 // Getters convert the stored text whatever its type: bool is true only for "true"; int and
 // double read the leading number as the C library does (an int is clamped to its range).

@@ -3,6 +3,8 @@
 // of what the engine was asked to do and what it holds. Nothing of the game includes this but
 // the desktop host's "dump sounds".
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,7 +47,11 @@ void advanceClock(double seconds);
 void drain();
 std::thread::id callbackThreadId();
 
-// Every call the engine received, in order (failed ones included).
+// How many of the latest calls and of the latest posts the engine keeps for these records: a
+// long run keeps the same few, not every one since the start.
+constexpr size_t kKeptRecords = 8192;
+
+// The calls the engine received, in order (failed ones included): the latest kKeptRecords.
 struct Call {
     std::string op;     // "memory.init", "object.register", "bank.load", ...
     std::string detail; // the values passed, as text
@@ -55,7 +61,7 @@ std::vector<Call> calls();
 std::vector<std::string> callOps();
 void clearCalls();
 
-// Every post, accepted or rejected (playing id 0), in order.
+// The posts, accepted or rejected (playing id 0), in order: the latest kKeptRecords.
 struct Post {
     PlayingId playingId = kInvalidPlayingId;
     UniqueId eventId = 0;
@@ -67,6 +73,12 @@ std::vector<Post> posts();
 // The names of the accepted posts, in order.
 std::vector<std::string> postedEventNames();
 void clearPosts();
+// Every post made since the reset, those no longer kept (or cleared) included.
+uint64_t postCount();
+// The names of the accepted posts among those made after the first `seen` of postCount(),
+// as far as they are still kept; `seen` becomes postCount(). A `seen` above the count (the
+// engine was reset since) starts from the first post kept. Costs what is new, not what is kept.
+std::vector<std::string> postedEventNamesSince(uint64_t& seen);
 
 struct Instance {
     PlayingId playingId = kInvalidPlayingId;

@@ -37,6 +37,10 @@ public final class Main {
      * names it.
      */
     static final String GATEWAYS_FILE = "KorvathGateways.json";
+    static final long GATEWAYS_MAX_BYTES = 1 << 20;
+
+    /** The map level a first-time player's run plays before the level map. */
+    static final int FIRST_MAP_LEVEL = 1;
 
     /** How much game time a run without a script has to get to the level map. */
     static final double MAP_LIMIT_SECONDS = 1200;
@@ -63,6 +67,7 @@ public final class Main {
         Integer shotEvery;
         boolean window;
         String gateways;
+        byte[] gatewayBytes; // checked as they were read: what is copied
         boolean quiet;
         boolean autopilot;
         boolean safe;
@@ -204,7 +209,10 @@ public final class Main {
             new Option("--gateways", "FILE",
                     "the SDK's gateway addresses (a JSON object of service to\nhttp(s) address), "
                             + "copied into the writable folder as " + GATEWAYS_FILE,
-                    (o, v) -> o.gateways = v),
+                    (o, v) -> {
+                        o.gateways = v;
+                        o.gatewayBytes = gatewayFile(v);
+                    }),
             new Option("--autopilot", null,
                     "the autopilot plays the battles: it presses what moves a battle\n"
                             + "on and slides the plane under the enemies, through touches",
@@ -254,8 +262,8 @@ public final class Main {
         try {
             options = parse(args);
         } catch (UsageError e) {
-            Out.usage(e.getMessage());
-            Out.usage(USAGE);
+            // The cause alone, so that the usage does not scroll it away.
+            Out.usage(e.getMessage() + " (see --help)");
             return EXIT_USAGE;
         }
         if (options.help) {
@@ -285,10 +293,12 @@ public final class Main {
         if (noSaving != null)
             return failed("the game could not save at all: the writable folder " + noSaving);
 
-        if (options.gateways != null) {
+        if (options.gatewayBytes != null) {
             try {
-                Files.copy(Path.of(options.gateways), writable.resolve(GATEWAYS_FILE),
-                        StandardCopyOption.REPLACE_EXISTING);
+                Path copy = writable.resolve(GATEWAYS_FILE);
+                Path temp = writable.resolve(GATEWAYS_FILE + ".tmp");
+                Files.write(temp, options.gatewayBytes);
+                Files.move(temp, copy, StandardCopyOption.REPLACE_EXISTING);
             } catch (IOException e) {
                 Out.usage("cannot copy the gateway addresses " + options.gateways + ": " + Reasons.of(e));
                 return EXIT_USAGE;
@@ -356,7 +366,14 @@ public final class Main {
         if (toMap && outcome == Host.Outcome.TIME_UP && options.seconds == null)
             return failed(String.format(Locale.ROOT, "the level map was not reached within %.0f s of game time: "
                     + "the run stopped %s", MAP_LIMIT_SECONDS, where()));
-        if (outcome == Host.Outcome.REACHED_MAP) Out.host("the run got to the level map");
+        if (outcome == Host.Outcome.REACHED_MAP) {
+            // The map alone proves nothing: the battles the run announces must have been played.
+            String notPlayed = toMap ? Host.battle(false, "played", Integer.toString(FIRST_MAP_LEVEL)) : null;
+            if (notPlayed != null)
+                return failed("the run got to the level map without playing map level " + FIRST_MAP_LEVEL
+                        + " whole: " + notPlayed);
+            Out.host("the run got to the level map");
+        }
         return outcome.exitCode;
     }
 
@@ -425,6 +442,26 @@ public final class Main {
             Out.host("frames written to " + shots + (every == 1 ? "" : ", one in every " + every));
         if (options.window) Out.host("frames shown in a window; the game clock keeps to real time");
         return EXIT_OK;
+    }
+
+    /** The bytes of a --gateways file, refused unless they are a usable one. */
+    private static byte[] gatewayFile(String file) throws UsageError {
+        byte[] bytes;
+        try {
+            Path path = Path.of(file);
+            // A few lines of addresses; anything far larger is no such file.
+            if (Files.isRegularFile(path) && Files.size(path) > GATEWAYS_MAX_BYTES)
+                throw new UsageError("--gateways " + file + ": it is larger than " + GATEWAYS_MAX_BYTES
+                        + " bytes; nothing copied");
+            bytes = Files.readAllBytes(path);
+        } catch (java.nio.file.InvalidPathException e) {
+            throw new UsageError("cannot copy the gateway addresses " + file + ": not a file name");
+        } catch (IOException e) {
+            throw new UsageError("cannot copy the gateway addresses " + file + ": " + Reasons.of(e));
+        }
+        String why = GatewayFile.whyNot(bytes);
+        if (why != null) throw new UsageError("--gateways " + file + ": " + why + "; nothing copied");
+        return bytes;
     }
 
     private static int versionCode(String text, String option) throws UsageError {
