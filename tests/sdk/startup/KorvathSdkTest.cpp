@@ -99,15 +99,18 @@ TEST_F(KorvathSdkTest, InitStartsTheNeighboursInItsOrder) {
                                         "ad::AdUtils::init",
                                         "ad::AdWorthUtils::readEcpmFromServer",
                                         "KorvathLevelStatistics::levelStart_statistics 1 0",
-                                        // The level-0 start goes through the SDK's level start
+                                        // The level-0 start reaches the per-user recorder,
+                                        // which uploads, goes through the SDK's level start
                                         // and opens the level-action log, which ignores it.
+                                        "ad::AdWorthLogSender created",
+                                        "qorAnalytics::QorGoogleAnalytics created",
+                                        "adsource::AdSourceUtils::requestAllSource",
                                         "GameTimeDataMonitor::onApplicationPauseOrLeverStart",
                                         "UserBehaviorData created",
                                         "UserBehaviorData::sendPlayLevelInfo",
                                         "LevelActionStatistics created",
                                         "UserBehaviorData::sendUserInfo",
                                         "UserBehaviorData::sendGameOutInfo 1",
-                                        "qorAnalytics::QorGoogleAnalytics created",
                                         "KorvathRetained::applicationOnResume",
                                         "UnityEventManager created",
                                         "UnityEventManager::scanUnityEventRevenue",
@@ -119,17 +122,21 @@ TEST_F(KorvathSdkTest, InitStartsTheNeighboursInItsOrder) {
     EXPECT_TRUE(scheduled(GameTimeDataMonitor::kTimerKey, GameTimeDataMonitor::getInstance()));
     EXPECT_TRUE(scheduled(ad::AdWorthEventUtils::kTimerKey, ad::AdWorthEventUtils::getInstance()));
     EXPECT_TRUE(scheduled(UnityEventManager::kRevenueTimerKey, UnityEventManager::GetUnityEventManager()));
-    // The Java side heard of the finished launch; the configuration request went out.
+    // The Java side heard of the finished launch; the configuration request and the retention
+    // tracker's server-date request went out.
     const std::vector<std::string> calls = javaCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "platform.setGameLaunchFinished()"), calls.end());
     ASSERT_TRUE(peertest::settle());
-    // Besides it, the eCPM tables ask for the country, then for that country's table.
+    // Besides them, the eCPM tables ask for the country, then for that country's table.
     std::vector<std::string> paths;
-    for (const peertest::PeerRequest& request : peer->requests())
-        paths.push_back(request.path);
+    for (const auto& request : peer->requests())
+        paths.push_back(request.target);
     std::sort(paths.begin(), paths.end());
-    EXPECT_EQ(paths, (std::vector<std::string>{"/adsaccount/www/gateway.php",
-                                               "/adsaccount/www/getCountry.php", "/telvinor/getecpm.php"}));
+    ASSERT_EQ(paths.size(), 4u);
+    EXPECT_EQ(paths[0], "/adsaccount/www/getCountry.php");
+    EXPECT_EQ(paths[1].substr(0, paths[1].find('?')), "/adsaccount/www/gateway.php");
+    EXPECT_EQ(paths[2], "/remain/www/wwwroot/gateway.php?act=303&data=1&test=1");
+    EXPECT_EQ(paths[3].substr(0, paths[3].find('?')), "/telvinor/getecpm.php");
     EXPECT_EQ(KorvathFile::getInstance()->getLoginGameNum(), 1);
 
     // A second start is refused.
@@ -184,7 +191,7 @@ TEST_F(KorvathSdkTest, TheBackgroundAndTheReturnFanOutInTheirOrders) {
     EXPECT_EQ(neighbourCalls(*log), (std::vector<std::string>{
                                         "ad::AdUtils::onPause",
                                         "gtuser2::GTUser::onPause",
-                                        "ad::AdWorthLogSender created",
+                                        "adsource::AdSourceUtils::requestAllSource",
                                         "ad::AdWorthLogSender::onAppPause",
                                         "ad::AdTimeCountUtils::onAppPause",
                                         "GameTimeDataMonitor::onApplicationPauseOrLeverStart",
@@ -202,6 +209,7 @@ TEST_F(KorvathSdkTest, TheBackgroundAndTheReturnFanOutInTheirOrders) {
                                         "qorAnalytics::QorGoogleAnalytics::onAppResume",
                                         "ad::AdUtils::onResume",
                                         "gtuser2::GTUser::onResume",
+                                        "adsource::AdSourceUtils::requestAllSource",
                                         "ad::AdWorthLogSender::onAppResume",
                                         "ad::AdTimeCountUtils::onAppResume",
                                         "KorvathRetained::applicationOnResume",
