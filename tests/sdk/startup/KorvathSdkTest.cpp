@@ -133,8 +133,8 @@ TEST_F(KorvathSdkTest, InitStartsTheNeighboursInItsOrder) {
         paths.push_back(request.target);
     std::sort(paths.begin(), paths.end());
     ASSERT_EQ(paths.size(), 4u);
-    EXPECT_EQ(paths[0], "/adsaccount/www/getCountry.php");
-    EXPECT_EQ(paths[1].substr(0, paths[1].find('?')), "/adsaccount/www/gateway.php");
+    EXPECT_EQ(paths[0].substr(0, paths[0].find('?')), "/adsaccount/www/gateway.php");
+    EXPECT_EQ(paths[1], "/adsaccount/www/getCountry.php");
     EXPECT_EQ(paths[2], "/remain/www/wwwroot/gateway.php?act=303&data=1&test=1");
     EXPECT_EQ(paths[3].substr(0, paths[3].find('?')), "/telvinor/getecpm.php");
     EXPECT_EQ(KorvathFile::getInstance()->getLoginGameNum(), 1);
