@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sdk/core/ServerSendController.h"
+#include "sdk/worth/AdWorthUtils.h"
 #include "support/StatsUserTest.h"
 
 namespace {
@@ -195,6 +196,9 @@ TEST_F(GTUserTest, AfterTheFirstDayUploadsAre120SecondsApart) {
 }
 
 TEST_F(GTUserTest, AnUnchangedRecordInTheSameSecondIsNotSentAgain) {
+    // The record carries the user's country: the country page has answered before.
+    ad::AdWorthUtils::getInstance();
+    ASSERT_TRUE(peertest::settle());
     user()->onPause();
     EXPECT_EQ(userUploads().size(), 1u);
     user()->onPause();
