@@ -22,6 +22,8 @@ public:
     void onAdShouldShow_Interstitial() {}
     void onAdShouldShow_Banner() {}
     void onLevelStart(int) {}
+    void onAdSourceGot(const std::string&, const std::string&, const std::string&, const std::string&,
+                       const std::string&, float, const std::string&) {}
 
 private:
     friend class ::KorvathRelaunch;

@@ -120,3 +120,11 @@ void AdWorthUtils::hasDisplayPlacement(const std::string& key, int adType, const
 }
 
 } // namespace ad
+
+namespace ad {
+
+void AdWorthUtils::refreshOnCountryChanged(const std::string&) {
+    readEcpmFromServer();
+}
+
+} // namespace ad

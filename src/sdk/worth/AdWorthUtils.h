@@ -24,6 +24,8 @@ public:
 
     // Requests the eCPM table for the package and country.
     void readEcpmFromServer();
+    // A new install source was accepted: the eCPM table is read again (the text is not used).
+    void refreshOnCountryChanged(const std::string& unused);
 
     // A registered bidder's statistics price; else the stored value of the key; else, for a key
     // with a "_", the stored value of the text after its first "_"; else 0.
