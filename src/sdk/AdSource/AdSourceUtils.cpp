@@ -74,6 +74,7 @@ AdSourceUtils* AdSourceUtils::getInstance() {
 }
 
 AdSourceUtils::AdSourceUtils() {
+    engine::log("adsource::AdSourceUtils created");
     bestSource = data()->getMaxPrioritySource();
     engine::safeRetain(bestSource);
 }
@@ -93,6 +94,7 @@ bool AdSourceUtils::passesGate() const {
 }
 
 void AdSourceUtils::requestAllSource() {
+    engine::log("adsource::AdSourceUtils::requestAllSource");
     if (!passesGate()) return;
     if (!data()->isSourceRequestFinished(AdSourceFromType_FacebookApi) &&
         states()->isNetNeedSend(ADSOURCE_NET_TYPE_FACEBOOK_API)) {
