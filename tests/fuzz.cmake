@@ -28,6 +28,11 @@ foreach(src ${FUZZ_SOURCES})
   if(java)
     target_link_libraries(${target} PRIVATE host_support)
   endif()
+  # The battle's targets play through the battle harness, as the test runner does.
+  file(STRINGS ${src} battle REGEX "#include \"BattleFuzzStage.h\"")
+  if(battle)
+    target_link_libraries(${target} PRIVATE battle_harness)
+  endif()
   target_compile_definitions(${target} PRIVATE
     MERIVAND_SOURCE_DIR="${CMAKE_SOURCE_DIR}" MERIVAND_BINARY_DIR="${CMAKE_BINARY_DIR}")
   merivand_warnings(${target})

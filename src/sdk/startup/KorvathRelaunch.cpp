@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "sdk/AdSource/AdMobNetWork.h"
 #include "sdk/AdSource/AdSourceUtils.h"
 #include "sdk/AdSource/UnityEventManager.h"
 #include "sdk/ads/AdAdapterFactory.h"
@@ -90,6 +91,7 @@ void KorvathRelaunch::simulateNewProcess() {
     ad::AdWorthEventUtils::forget();
     ad::AdWorthLogSender::forget();
     adsource::AdSourceUtils::forget();
+    AdMobNetWork::forget();
     UnityEventManager::forget();
     KorvathAdController::forget();
     KorvathNatives::reset();

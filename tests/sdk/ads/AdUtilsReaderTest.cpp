@@ -14,6 +14,7 @@
 #include "sdk/Tool/KorvathTool.h"
 #include "sdk/ads/AdAdapter.h"
 #include "sdk/ads/AdAdapterFactory.h"
+#include "sdk/ads/AdAuction.h"
 #include "sdk/ads/AdBidder.h"
 #include "sdk/ads/AdCheckChain.h"
 #include "sdk/ads/AdIdInfo.h"
@@ -21,11 +22,13 @@
 #include "sdk/ads/AdPool.h"
 #include "sdk/ads/AdPoolItem.h"
 #include "sdk/ads/AdPoolPreloader.h"
+#include "sdk/ads/AdPreloader.h"
 #include "sdk/ads/AdType.h"
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/AdUtilsBanner.h"
 #include "sdk/ads/AdUtilsReader.h"
 #include "sdk/ads/PreloadStrategy.h"
+#include "sdk/core/KorvathFile.h"
 #include "support/AdTest.h"
 
 namespace {
@@ -238,6 +241,39 @@ TEST_F(AdUtilsReaderTest, TheSampleConfigurationGivesEverySectionItsPagesAndEver
     AdUtilsReader::create(ad.object_items())->readMapAdIdAdIdInfo(table);
     for (const auto& entry : table)
         EXPECT_NE(entry.second.adType, ad::AdType_Unknown) << entry.first;
+}
+
+TEST_F(AdUtilsReaderTest, TheSampleInterstitialsPreloadAuctionAndLeaveTheWinPageReady) {
+    std::ifstream in(std::string(MERIVAND_SOURCE_DIR) + "/content/assets/ad.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    adnet("network on");
+    AdUtilsReader* reader =
+        read(ad::AdShowType_Interstitial, parse(text.str())["ad"]["interstitials"].dump());
+    engine::Vector<ad::AdPage*> pages;
+    for (const auto& page : reader->pages)
+        pages.pushBack(page.second);
+    ad::AdAuction* auction = ad::AdAuction::create();
+    auction->init(ad::AdShowType_Interstitial, reader->pools, reader->bidders);
+    ad::AdPreloader* preloader = ad::AdPreloader::create();
+    preloader->retain();
+    preloader->init(auction, reader->pools, reader->bidders);
+    preloader->showType = ad::AdShowType_Interstitial;
+    preloader->firstPreloadAllPool();
+    advance(10);
+    EXPECT_TRUE(log.contains("AdPreloader[interstitial]::加载全部完成，比价就绪"));
+    EXPECT_TRUE(log.contains("AdAuction[interstitial]::比价结束"));
+    ad::AdPage* win = nullptr;
+    for (ad::AdPage* page : pages)
+        if (page->name == "inter_win") win = page;
+    ASSERT_NE(win, nullptr);
+    KorvathFile::getInstance()->setMaxLevel(2);
+    EXPECT_FALSE(win->isReady()) << "the page asks for level 3";
+    KorvathFile::getInstance()->setMaxLevel(3);
+    EXPECT_TRUE(win->isReady());
+    const ad::AdBiddable best = win->getMaxPriceBiddable(true);
+    EXPECT_TRUE(best.isBidder) << "the network's price of 1.0 beats the pools' unknown eCPM";
+    preloader->release();
 }
 
 } // namespace
