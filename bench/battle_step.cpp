@@ -21,12 +21,22 @@
 // battleStepWhole: the whole fighting step, the director's `update` (the waves, pickups, the
 // plane's weapons, bullets, guns, then the collision part, the plane), goal 0.5 ms; before each
 // step, untimed, the crowd is put back where it stood (the bullets the plane fires on the way
-// are the battle's own and fly on). Counters: allocations per step and the pools after the run.
+// are the battle's own and fly on). Its argument is the crowd's bullets in percent of the one
+// above (50, 100, 200: 300/100, 600/200, 1200/400 player/enemy bullets; the enemies and pickups
+// stay). Counters: allocations per step after a warm-up (goal 1 or fewer), the pools after the
+// run, the median and the fast (tenth percentile) step in the thread's processor time, and
+// "scaling_2x", the fast step over the half crowd's measured before it in the same run (goal 2.1
+// or less: the step grows linearly with the crowd).
+//
+// Without the built sample content the benchmark stops at once with one line naming what could
+// not be read.
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <new>
@@ -77,6 +87,17 @@ constexpr int kEnemyBullets = 200;
 constexpr int kPickups = 50;
 constexpr int kReachingEvery = 40;
 constexpr int kWaveIndex = 1000;
+// Steps of the whole step before its allocations count: pools and lists reach their sizes.
+constexpr int kWarmUpSteps = 30;
+
+// The crowd cannot be built without the sample content: one line and out, rather than a
+// builder waiting for bullets that never come.
+[[noreturn]] void missingContent(const char* what) {
+    std::fprintf(stderr,
+                 "bench_battle_step: %s could not be read from %s/assets; build the sample content first\n",
+                 what, MERIVAND_BINARY_DIR);
+    std::exit(1);
+}
 
 std::string freshWritable() {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "merivand-bench-battle-step";
@@ -91,7 +112,8 @@ std::string freshWritable() {
 // they take hits without dying, so every pass meets the same enemies.
 class World {
 public:
-    World() {
+    // The crowd's bullets in percent of the standard crowd.
+    explicit World(int crowdPercent = 100) {
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setDefaultResourceRootPath(std::string(MERIVAND_BINARY_DIR) + "/assets/");
         files->configureWritablePath(freshWritable());
@@ -102,6 +124,8 @@ public:
         director = LevelManager::getInstance();
         director->startGame(0, 1, 1);
         engine::Director::getInstance()->step(setup.dt);
+        if (!director->getPlayerPlane() || !director->getPlayerPlane()->getCcbNode())
+            missingContent("host_1_0");
         if (engine::Scene* scene = director->getBattleScene()) scene->unschedule("level::update");
         director->setState(BattleState::Fighting);
         plane = director->getPlayerPlane();
@@ -122,6 +146,7 @@ public:
         for (int i = 0; i < kEnemies; ++i) {
             BaseEnemy* enemy = BaseEnemy::create();
             enemy->initEnemyObject(i + 1, scenes[i % 4]);
+            if (!enemy->getCcbNode()) missingContent(scenes[i % 4]);
             enemy->initEnemy();
             enemy->setEnemyType(BaseEnemy::kNormal);
             enemy->setDefaultPos(engine::Vec2(-250 + 100 * (i % 6), -300 + 100 * (i / 6)));
@@ -135,29 +160,34 @@ public:
         // enemy in a step of 0.015 s (a bullet that reaches one is spent).
         BulletManager* bullets = BulletManager::getInstance();
         const PlaneCollideEngine::CollidePass pass;
-        for (int i = 0; i < kPlayerBullets; ++i) {
+        const int playerCount = kPlayerBullets * crowdPercent / 100;
+        const int enemyCount = kEnemyBullets * crowdPercent / 100;
+        for (int i = 0; i < playerCount; ++i) {
             PlayerBullet* bullet = PlayerBullet::create();
             const int id = bullets->addPlayerBullet(bullet);
             const bool reaching = i % kReachingEvery == 0;
             do {
                 const engine::Vec2 at(engine::random(-320.0f, 320.0f), engine::random(-440.0f, 640.0f));
                 bullet->Shot(0, id, "bullet_1", at, 0, 1200, 0, 0, 1, 1, 0, -1, 0, 0);
+                if (!bullet->getCcbNode()) missingContent("bullet_1");
             } while (touchesAnEnemy(bullet) != reaching);
             bullet->setDamageInfo(false, 10, 0, 0, 0.5f, 10, 0.5f);
             playerBullets.push_back(bullet);
         }
-        for (int i = 0; i < kEnemyBullets; ++i) {
+        for (int i = 0; i < enemyCount; ++i) {
             EnemyBullet* bullet = EnemyBullet::create();
             bullets->addEnemyBullet(bullet);
             bullet->shot("enemy_bullet_1",
                          engine::Vec2(engine::random(-320.0f, 320.0f), engine::random(-400.0f, 640.0f)), -300,
                          180);
+            if (!bullet->getCcbNode()) missingContent("enemy_bullet_1");
             bullet->setMarked(i % 4 == 0);
             enemyBullets.push_back(bullet);
         }
         ItemManager* items = ItemManager::getInstance();
         for (int i = 0; i < kPickups; ++i) {
             Item* item = Item::createWithData(1, ItemType::Coin, "inGame_bonus_coin", 300);
+            if (!item || !item->getCcbNode()) missingContent("inGame_bonus_coin");
             items->addItem(item);
             item->setLogicPos(engine::Vec2(engine::random(-300.0f, 300.0f), engine::random(0.0f, 600.0f)));
             item->setPosition(item->getLogicPos());
@@ -185,6 +215,8 @@ public:
     void restore() {
         soundengine::harness::clearCalls();
         soundengine::harness::clearPosts();
+        // What a frame's end does after the step: what the step made and nothing keeps goes.
+        engine::AutoreleasePool::getInstance()->clear();
         for (PlayerBullet* bullet : playerBullets) {
             if (bullet->getHitIds().empty() && !bullet->isDestroyed()) continue;
             bullet->unschedule("visible_delay");
@@ -292,6 +324,14 @@ void bruteForcePass(const engine::Vector<PlayerBullet*>& bullets, const engine::
         }
         if (!hitIds.empty()) bullet->doCollideWithEnemy(hitIds);
     }
+}
+
+// The thread's processor time: on a shared machine it tells the work of a step from the waits
+// of a busy machine better than the wall clock.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double seconds(std::chrono::steady_clock::time_point since) {
@@ -430,32 +470,77 @@ private:
     engine::Vec2 _plane;
 };
 
+// The fast whole step (the tenth percentile) of each crowd measured so far in this run, by its
+// percent.
+std::map<int, double>& fastSteps() {
+    static std::map<int, double> medians;
+    return medians;
+}
+
 void battleStepWhole(benchmark::State& state) {
-    World world;
+    const int crowdPercent = static_cast<int>(state.range(0));
+    World world(crowdPercent);
     Places places(world);
     BulletManager* bullets = BulletManager::getInstance();
-    long stepAllocations = 0, steps = 0;
+    long stepAllocations = 0, steps = 0, countedSteps = 0, spentPlayer = 0, shotDown = 0;
     size_t firstPlayerPool = 0;
     bool fighting = true;
+    std::vector<double> stepSeconds;
+    stepSeconds.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
         places.putBack();
         const long before = allocations.load();
+        const double cpuStart = threadSeconds();
         const auto start = std::chrono::steady_clock::now();
         world.director->update(1.0f / 60.0f);
-        state.SetIterationTime(seconds(start));
-        stepAllocations += allocations.load() - before;
+        const double taken = seconds(start);
+        const double cpuTaken = threadSeconds() - cpuStart;
+        const long allocated = allocations.load() - before;
+        state.SetIterationTime(taken);
+        stepSeconds.push_back(cpuTaken);
+        if (steps >= kWarmUpSteps) {
+            stepAllocations += allocated;
+            ++countedSteps;
+        }
+        for (PlayerBullet* bullet : world.playerBullets)
+            spentPlayer += bullet->isDestroyed();
+        for (EnemyBullet* bullet : world.enemyBullets)
+            shotDown += bullet->isDestroyed();
         fighting = fighting && world.director->getState() == BattleState::Fighting;
         if (++steps == 60) firstPlayerPool = bullets->getPlayerBulletList().size();
     }
     state.counters["allocs_per_step"] =
-        steps ? static_cast<double>(stepAllocations) / static_cast<double>(steps) : 0;
+        countedSteps ? static_cast<double>(stepAllocations) / static_cast<double>(countedSteps) : 0;
     // The pools after the first second and at the end: they must not keep growing.
     state.counters["player_bullets_1s"] = static_cast<double>(firstPlayerPool);
     state.counters["player_bullets"] = static_cast<double>(bullets->getPlayerBulletList().size());
     state.counters["enemy_bullets"] = static_cast<double>(bullets->getEnemyBulletList().size());
     state.counters["pickups"] = static_cast<double>(ItemManager::getInstance()->getAllItems().size());
     state.counters["fighting"] = fighting ? 1 : 0;
+    // The hits a step applies: the crowd's bullets spent on enemies and on enemy bullets, and the
+    // enemy bullets shot down. Bullets meeting bullets grow with both crowds, so with the square
+    // of the crowd.
+    const double perStep = steps ? 1.0 / static_cast<double>(steps) : 0;
+    state.counters["spent_player_bullets"] = static_cast<double>(spentPlayer) * perStep;
+    state.counters["shot_down"] = static_cast<double>(shotDown) * perStep;
+    if (!stepSeconds.empty()) {
+        std::sort(stepSeconds.begin(), stepSeconds.end());
+        state.counters["median_cpu_us"] = stepSeconds[stepSeconds.size() / 2] * 1e6;
+        // The fast end of the steps compares crowds: the waits of a busy machine only add.
+        const double fast = stepSeconds[stepSeconds.size() / 10];
+        state.counters["fast_cpu_us"] = fast * 1e6;
+        fastSteps()[crowdPercent] = fast;
+        auto half = fastSteps().find(crowdPercent / 2);
+        if (half != fastSteps().end() && half->second > 0) state.counters["scaling_2x"] = fast / half->second;
+    }
 }
-BENCHMARK(battleStepWhole)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(300);
+BENCHMARK(battleStepWhole)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->ArgName("crowd_percent")
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200);
 
 } // namespace

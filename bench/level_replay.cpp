@@ -1,8 +1,9 @@
 // Map level 1 replayed headless at a fixed seed and frame time with the autopilot, from
 // `startGame` on, over the built sample content: counter "realtime_ratio" is the game seconds
-// played per wall second (the goal is 50 or more). The replay ends at the switch to the level
-// map (`runMapView`), or after kMaxReplaySeconds of game time, which the counter "reached_map"
-// (1 or 0) tells apart.
+// played per wall second (the goal is 400 or more), over replays whose textures are loaded;
+// "cold_realtime_ratio" is that of the first replay, which also reads and decodes them. The
+// replay ends at the switch to the level map (`runMapView`), or after kMaxReplaySeconds of game
+// time, which the counter "reached_map" (1 or 0) tells apart.
 //
 // levelReplayLong replays it kLongReplays times in one process, as a long autopilot run of the
 // host does (one event log and one autopilot for the whole run, the stand-ins' records kept
@@ -55,7 +56,8 @@ void levelReplay(benchmark::State& state) {
     const auto maxFrames = static_cast<int64_t>(kMaxReplaySeconds / setup.dt);
     double gameSeconds = 0, wallSeconds = 0;
     bool reachedMap = true;
-    for (auto _ : state) {
+    // One replay from startGame to the map: its game seconds and wall seconds.
+    auto replay = [&](double& game, double& wall) {
         battleharness::BattleEventLog log;
         battleharness::Autopilot autopilot;
         autopilot.setEnabled(true);
@@ -69,12 +71,19 @@ void levelReplay(benchmark::State& state) {
             log.poll(frame);
             autopilot.act(frame);
         }
-        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        gameSeconds += static_cast<double>(frame - 1) * setup.dt;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        game += static_cast<double>(frame - 1) * setup.dt;
         reachedMap = reachedMap && gCtrl->getMapViewCount() > mapViews;
         autopilot.setEnabled(false);
         benchmark::DoNotOptimize(log.lines().size());
-    }
+    };
+    // The first replay also reads and decodes every texture and sheet the battle and the map
+    // use, which the game's loading screen does before its first battle: it is reported apart.
+    double coldGame = 0, coldWall = 0;
+    replay(coldGame, coldWall);
+    for (auto _ : state)
+        replay(gameSeconds, wallSeconds);
+    state.counters["cold_realtime_ratio"] = coldWall > 0 ? coldGame / coldWall : 0;
     state.counters["realtime_ratio"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
     state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["reached_map"] = reachedMap ? 1 : 0;

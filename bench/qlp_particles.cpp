@@ -10,7 +10,7 @@
 // and size arrays. BM_QLPQuads times building the billboard quads of the same node.
 //
 // Light workload (BM_QLPLight): lifetime, colour over lifetime from a two-key gradient, a
-// constant gravity and position from velocity; no rotation, size or curves; 10,000 and
+// constant gravity and position from velocity; no rotation, size or curves; 1,000, 10,000 and
 // 100,000 particles, dt = 1/60 s.
 //
 // Counters: ns_per_particle (per particle per frame), ratio_to_plain_loop (the frame's time over
@@ -20,6 +20,7 @@
 // node's after ten frames. Goals: heavy ratio <= 3 and <= 20 ns; light <= 4 ns and <= 1.3x.
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -123,7 +124,9 @@ void Frame(QParticleSystem& node, std::vector<Color4B>& colors, std::vector<floa
     }
 }
 
-// Reads and writes once each array the heavy frame touches, with trivial arithmetic.
+// Reads and writes once each array the heavy frame touches, with trivial arithmetic: the ages
+// come from the lifetimes and start lifetimes, and the random seeds are read as the curves'
+// evaluations read them.
 void PlainLoop(ParticleSystemParticles& ps, std::vector<Color4B>& colors, std::vector<float>& sizes) {
     const size_t n = ps.array_size();
     Vec3* __restrict position = ps.position.data();
@@ -132,19 +135,22 @@ void PlainLoop(ParticleSystemParticles& ps, std::vector<Color4B>& colors, std::v
     float* __restrict rotation = ps.rotation.data();
     float* __restrict spin = ps.rotationalSpeed.data();
     float* __restrict lifetime = ps.lifetime.data();
+    const float* __restrict startLifetime = ps.startLifetime.data();
+    const uint32_t* __restrict seed = ps.randomSeed.data();
     const Color4B* __restrict color = ps.color.data();
     const float* __restrict size = ps.size.data();
     Color4B* __restrict colorsOut = colors.data();
     float* __restrict sizesOut = sizes.data();
     for (size_t i = 0; i < n; ++i) {
         velocity[i].y -= 0.001f;
-        animated[i].x = 1;
+        animated[i].x = static_cast<float>(seed[i] >> 31);
         spin[i] = 2;
         lifetime[i] -= kDt;
+        const float age = lifetime[i] / startLifetime[i];
         position[i] = position[i] + (velocity[i] + animated[i]) * kDt;
         rotation[i] += spin[i] * kDt;
         colorsOut[i] = color[i];
-        sizesOut[i] = size[i] * 0.5f;
+        sizesOut[i] = size[i] * age;
     }
 }
 
@@ -280,6 +286,6 @@ void BM_QLPLight(benchmark::State& state) {
     node->release();
     reference->release();
 }
-BENCHMARK(BM_QLPLight)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_QLPLight)->Arg(1000)->Arg(10000)->Arg(100000);
 
 } // namespace

@@ -57,12 +57,20 @@ void Autopilot::act(int64_t frame) {
 }
 
 bool Autopilot::pressNext(int64_t frame) {
-    for (const char* handler : kPressOrder) {
-        engine::Node* control = BattleInput::findBound(handler, true);
+    constexpr size_t kHandlers = sizeof(kPressOrder) / sizeof(kPressOrder[0]);
+    engine::Node* controls[kHandlers];
+    BattleInput::findBound(kPressOrder, kHandlers, true, controls); // one walk for all
+    for (size_t i = 0; i < kHandlers; ++i) {
+        const char* handler = kPressOrder[i];
+        engine::Node* control = controls[i];
         if (!control) continue;
         if (control == _lastControl && frame - _lastPressFrame < kPressAgainAfter) return true;
         BattleInput::touchUp();
-        if (!BattleInput::press(handler)) continue;
+        if (!BattleInput::press(handler)) {
+            // Lifting the finger may have changed the scene: the rest are looked for again.
+            BattleInput::findBound(kPressOrder, kHandlers, true, controls);
+            continue;
+        }
         engine::log("autopilot: press \"%s\"", handler);
         _lastControl = control;
         _lastPressFrame = frame;

@@ -17,14 +17,19 @@ namespace {
 
 engine::Vec2 gPoint;
 
-// Children in drawing order: local z-order, then order of arrival.
-std::vector<engine::Node*> drawingOrder(const engine::Node* node) {
-    std::vector<engine::Node*> children(node->getChildren().begin(), node->getChildren().end());
-    std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
-        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-        return a->getOrderOfArrival() < b->getOrderOfArrival();
-    });
-    return children;
+bool drawnBefore(const engine::Node* a, const engine::Node* b) {
+    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+    return a->getOrderOfArrival() < b->getOrderOfArrival();
+}
+
+// Children in drawing order: local z-order, then order of arrival. The engine keeps them in that
+// order once it has drawn them, so the list is copied and sorted only when it is not.
+const std::vector<engine::Node*>& drawingOrder(const engine::Node* node, std::vector<engine::Node*>& sorted) {
+    const std::vector<engine::Node*>& children = node->getChildren().data();
+    if (std::is_sorted(children.begin(), children.end(), drawnBefore)) return children;
+    sorted.assign(children.begin(), children.end());
+    std::stable_sort(sorted.begin(), sorted.end(), drawnBefore);
+    return sorted;
 }
 
 bool isUsable(engine::Node* node) {
@@ -33,17 +38,29 @@ bool isUsable(engine::Node* node) {
     return false;
 }
 
+// What one walk looks for: the last match drawn of each handler.
+struct Search {
+    const char* const* handlers;
+    size_t count;
+    bool usable;
+    engine::Node** found;
+};
+
 // The last match drawn wins: visible nodes only, children below zero before their parent.
-void findLastDrawn(engine::Node* node, const std::string& handler, bool usable, engine::Node*& found) {
+void findLastDrawn(engine::Node* node, const Search& search) {
     if (!node->isVisible()) return;
-    const std::vector<engine::Node*> children = drawingOrder(node);
+    std::vector<engine::Node*> sorted;
+    const std::vector<engine::Node*>& children = drawingOrder(node, sorted);
     auto firstAbove = std::find_if(children.begin(), children.end(),
                                    [](const engine::Node* c) { return c->getLocalZOrder() >= 0; });
     for (auto it = children.begin(); it != firstAbove; ++it)
-        findLastDrawn(*it, handler, usable, found);
-    if (QORBoundHandlers::nameOf(node) == handler && (!usable || isUsable(node))) found = node;
+        findLastDrawn(*it, search);
+    const std::string& name = QORBoundHandlers::nameOf(node);
+    if (!name.empty())
+        for (size_t i = 0; i < search.count; ++i)
+            if (name == search.handlers[i] && (!search.usable || isUsable(node))) search.found[i] = node;
     for (auto it = firstAbove; it != children.end(); ++it)
-        findLastDrawn(*it, handler, usable, found);
+        findLastDrawn(*it, search);
 }
 
 void deliver(engine::TouchPhase phase, const engine::Vec2& at) {
@@ -62,10 +79,18 @@ const engine::Vec2& BattleInput::touchPoint() {
 }
 
 engine::Node* BattleInput::findBound(const std::string& handler, bool usable) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     engine::Node* found = nullptr;
-    if (scene && !handler.empty()) findLastDrawn(scene, handler, usable, found);
+    if (handler.empty()) return found;
+    const char* handlers[] = {handler.c_str()};
+    findBound(handlers, 1, usable, &found);
     return found;
+}
+
+void BattleInput::findBound(const char* const* handlers, size_t count, bool usable, engine::Node** found) {
+    for (size_t i = 0; i < count; ++i)
+        found[i] = nullptr;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene) findLastDrawn(scene, Search{handlers, count, usable, found});
 }
 
 bool BattleInput::press(const std::string& handler, std::string* why) {

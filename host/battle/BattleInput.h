@@ -21,6 +21,8 @@ public:
     // The front-most visible control or menu item of the running scene that the scene reader
     // bound to that handler; with usable, only an enabled one. Null when there is none.
     static engine::Node* findBound(const std::string& handler, bool usable = true);
+    // The same for several handlers in one walk of the tree: found[i] for handlers[i].
+    static void findBound(const char* const* handlers, size_t count, bool usable, engine::Node** found);
     // Touch down and up inside at the centre of that control. False, with why set, when the
     // running scene has no visible enabled control bound to it.
     static bool press(const std::string& handler, std::string* why = nullptr);

@@ -51,10 +51,17 @@ template <typename T> T* freeBullet(const engine::Vector<T*>& list, const std::s
     return nullptr;
 }
 
+template <typename T>
+const engine::Vector<T*>& alive(const engine::Vector<T*>& list, engine::Vector<T*>& into) {
+    into.clearKeepingStorage();
+    for (T* bullet : list)
+        if (!bullet->isDestroyed()) into.pushBack(bullet);
+    return into;
+}
+
 template <typename T> engine::Vector<T*> alive(const engine::Vector<T*>& list) {
     engine::Vector<T*> result;
-    for (T* bullet : list)
-        if (!bullet->isDestroyed()) result.pushBack(bullet);
+    alive(list, result);
     return result;
 }
 
@@ -109,14 +116,26 @@ engine::Vector<PlayerBullet*> BulletManager::getPlayerLaserBulletList() {
 engine::Vector<EnemyBullet*> BulletManager::getEnemyBulletList() {
     return alive(_enemyBullets);
 }
+const engine::Vector<PlayerBullet*>& BulletManager::getPlayerBulletList(engine::Vector<PlayerBullet*>& into) {
+    return alive(_playerBullets, into);
+}
+const engine::Vector<PlayerBullet*>&
+BulletManager::getPlayerLaserBulletList(engine::Vector<PlayerBullet*>& into) {
+    return alive(_laserBullets, into);
+}
+const engine::Vector<EnemyBullet*>& BulletManager::getEnemyBulletList(engine::Vector<EnemyBullet*>& into) {
+    return alive(_enemyBullets, into);
+}
 
 void BulletManager::updateBulletsData(float dt) {
     // From the last to the first: a bullet may fire others.
-    const engine::Vector<PlayerBullet*> bullets = _playerBullets;
+    StepList<PlayerBullet>::Use playerUse(_stepPlayerBullets);
+    const engine::Vector<PlayerBullet*>& bullets = playerUse.copyOf(_playerBullets);
     for (size_t i = bullets.size(); i-- > 0;)
         if (!bullets.at(i)->isDestroyed()) bullets.at(i)->updateData(dt);
     updateSegmentsData(dt);
-    const engine::Vector<EnemyBullet*> enemyBullets = _enemyBullets;
+    StepList<EnemyBullet>::Use enemyUse(_stepEnemyBullets);
+    const engine::Vector<EnemyBullet*>& enemyBullets = enemyUse.copyOf(_enemyBullets);
     for (EnemyBullet* bullet : enemyBullets)
         if (!bullet->isDestroyed()) bullet->updateData(dt);
 }

@@ -10,6 +10,7 @@
 
 #include "battle/EnemyBullet.h"
 #include "battle/PlayerBullet.h"
+#include "battle/StepList.h"
 #include "battle/TexturedSpline.h"
 #include "engine/Vector.h"
 
@@ -39,6 +40,10 @@ public:
     engine::Vector<PlayerBullet*> getPlayerBulletList();
     engine::Vector<PlayerBullet*> getPlayerLaserBulletList();
     engine::Vector<EnemyBullet*> getEnemyBulletList();
+    // The same into a list kept by the caller (emptied first, its storage kept); answers it.
+    const engine::Vector<PlayerBullet*>& getPlayerBulletList(engine::Vector<PlayerBullet*>& into);
+    const engine::Vector<PlayerBullet*>& getPlayerLaserBulletList(engine::Vector<PlayerBullet*>& into);
+    const engine::Vector<EnemyBullet*>& getEnemyBulletList(engine::Vector<EnemyBullet*>& into);
 
     void updateBulletsData(float dt);
     void updateBulletsUI(float dt);
@@ -66,4 +71,7 @@ private:
     engine::Vector<PlayerBullet*> _playerBullets;
     engine::Vector<PlayerBullet*> _laserBullets;
     engine::Vector<EnemyBullet*> _enemyBullets;
+    // The copies a data step walks, kept for the next step's.
+    StepList<PlayerBullet> _stepPlayerBullets;
+    StepList<EnemyBullet> _stepEnemyBullets;
 };

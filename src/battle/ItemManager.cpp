@@ -76,9 +76,15 @@ Item* ItemManager::getItem(const std::string& name) {
 
 engine::Vector<Item*> ItemManager::getItemList() {
     engine::Vector<Item*> result;
-    for (Item* item : _items)
-        if (!item->isDestroyed()) result.pushBack(item);
+    getItemList(result);
     return result;
+}
+
+const engine::Vector<Item*>& ItemManager::getItemList(engine::Vector<Item*>& into) {
+    into.clearKeepingStorage();
+    for (Item* item : _items)
+        if (!item->isDestroyed()) into.pushBack(item);
+    return into;
 }
 
 engine::Vector<Item*> ItemManager::getItemCoinList() {
@@ -93,12 +99,14 @@ bool ItemManager::isCoinType(ItemType type) {
 }
 
 void ItemManager::updateItemsData(float dt) {
-    for (Item* item : getItemList())
+    StepList<Item>::Use use(_stepItems);
+    for (Item* item : getItemList(use.list()))
         item->updateData(dt);
 }
 
 void ItemManager::updateItemsUI(float dt) {
-    for (Item* item : getItemList())
+    StepList<Item>::Use use(_stepItems);
+    for (Item* item : getItemList(use.list()))
         item->updateUI(dt);
 }
 

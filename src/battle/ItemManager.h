@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/Item.h"
+#include "battle/StepList.h"
 #include "engine/Vector.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
     Item* getItem(const std::string& name);
     // The pickups that are not destroyed (without the three-choice triggers for the coin list).
     engine::Vector<Item*> getItemList();
+    // The same into a list kept by the caller (emptied first, its storage kept); answers it.
+    const engine::Vector<Item*>& getItemList(engine::Vector<Item*>& into);
     engine::Vector<Item*> getItemCoinList();
     static bool isCoinType(ItemType type);
 
@@ -45,5 +48,6 @@ private:
     ItemManager() = default;
 
     engine::Vector<Item*> _items;
+    StepList<Item> _stepItems; // what a step walks, kept for the next step's
     int _waveEnemyNum = 0;
 };

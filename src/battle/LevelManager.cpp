@@ -465,15 +465,23 @@ void LevelManager::update(float) {
 void LevelManager::updateCollide() {
     const PlaneCollideEngine::CollidePass pass; // the enemies' parts are built once for the step
     BulletManager* bullets = BulletManager::getInstance();
-    const engine::Vector<PlayerBullet*> playerBullets = bullets->getPlayerBulletList();
-    const engine::Vector<PlayerBullet*> laserBullets = bullets->getPlayerLaserBulletList();
-    const engine::Vector<EnemyBullet*> enemyBullets = bullets->getEnemyBulletList();
+    StepList<PlayerBullet>::Use playerUse(_stepPlayerBullets), laserUse(_stepLaserBullets);
+    StepList<EnemyBullet>::Use enemyUse(_stepEnemyBullets);
+    const engine::Vector<PlayerBullet*>& playerBullets = bullets->getPlayerBulletList(playerUse.list());
+    const engine::Vector<PlayerBullet*>& laserBullets = bullets->getPlayerLaserBulletList(laserUse.list());
+    const engine::Vector<EnemyBullet*>& enemyBullets = bullets->getEnemyBulletList(enemyUse.list());
     SpawnEnemy* wave = findWave(_waveIndex);
-    _collideEnemies = wave ? wave->getCollideEnemyList() : engine::Vector<BaseEnemy*>();
+    if (wave)
+        wave->getCollideEnemyList(_collideEnemies);
+    else
+        _collideEnemies.clear();
 
     PlaneCollideEngine* engine = PlaneCollideEngine::getInstance();
     // Without a plane (its scene file did not read) only the bullets meet.
-    if (_plane) engine->doHitPlayerWithItem(_plane, ItemManager::getInstance()->getItemList());
+    if (_plane) {
+        StepList<Item>::Use itemUse(_stepItems);
+        engine->doHitPlayerWithItem(_plane, ItemManager::getInstance()->getItemList(itemUse.list()));
+    }
     engine->doHitPlayerBulletWithEnemy(playerBullets, _collideEnemies);
     engine->doHitPlayerBulletWithEnemy(laserBullets, _collideEnemies);
     engine->doHitPlayerBulletWithEnemyBullet(playerBullets, enemyBullets);

@@ -19,6 +19,7 @@
 
 #include "engine/Node.h"
 #include "engine/Ref.h"
+#include "battle/StepList.h"
 #include "engine/Vector.h"
 
 namespace engine {
@@ -29,6 +30,9 @@ class Scene;
 
 class BaseEnemy;
 class BasePlane;
+class EnemyBullet;
+class Item;
+class PlayerBullet;
 class InGameView;
 class SpawnEnemy;
 class WqCoreLayer;
@@ -201,6 +205,11 @@ private:
     BattleState _pausedFrom = BattleState::Fighting; // what the resume returns to
     BasePlane* _plane = nullptr;                     // the battle scene holds it
     engine::Vector<BaseEnemy*> _collideEnemies;
+    // The lists of a collision pass, kept for the next step's.
+    StepList<PlayerBullet> _stepPlayerBullets;
+    StepList<PlayerBullet> _stepLaserBullets;
+    StepList<EnemyBullet> _stepEnemyBullets;
+    StepList<Item> _stepItems;
     std::map<int, SpawnEnemy*> _waves;     // the battle scene holds them
     engine::Scene* _battleScene = nullptr; // the director holds it while it runs
     int _3s1Num = 0;

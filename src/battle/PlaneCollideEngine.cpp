@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <new>
 
 #include "base/GameDefine.h"
@@ -484,6 +485,24 @@ void PlaneCollideEngine::doHitBulletWithEnemy(PlayerBullet* bullet, BaseEnemy* e
 
 // --- player bullets against enemy bullets --------------------------------------------------
 
+void PlaneCollideEngine::reachCells(const Reach& reach, CellSpan& span) const {
+    // A cell's band counts the cuts at or below a coordinate, so the bands run on past the
+    // grid's borders: two reaches that meet anywhere share a cell. An unknown (NaN) end reaches
+    // the far band; an empty reach (a compound shape, which never collides) lies in none.
+    const float columnCuts[kColumns - 1] = {_grid[kRows].getMinX(), _grid[2 * kRows].getMinX()};
+    const float rowCuts[kRows - 1] = {_grid[1].getMinY(), _grid[2].getMinY(), _grid[3].getMinY(),
+                                      _grid[4].getMinY()};
+    span = CellSpan();
+    for (float cut : columnCuts) {
+        span.firstColumn += reach.minX >= cut;
+        span.lastColumn += !(reach.maxX < cut);
+    }
+    for (float cut : rowCuts) {
+        span.firstRow += reach.minY >= cut;
+        span.lastRow += !(reach.maxY < cut);
+    }
+}
+
 void PlaneCollideEngine::doHitPlayerBulletWithEnemyBullet(const engine::Vector<PlayerBullet*>& bullets,
                                                           const engine::Vector<EnemyBullet*>& enemyBullets) {
     // Only the bullets marked as shootable can be met; they are found once per call.
@@ -496,13 +515,40 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemyBullet(const engine::Vector<P
         _shootableReach.push_back(shape.anyReach);
     }
     if (_shootable.empty()) return;
-    const size_t count = _shootable.size();
+    ensureGrid();
+    // Each shootable bullet lies in every cell its reach meets, in list order, so a player
+    // bullet meets only those near it and still in the order of the list.
+    for (auto& cell : _shootableCells)
+        cell.clear();
+    const uint32_t count = static_cast<uint32_t>(_shootable.size());
+    CellSpan span;
+    for (uint32_t i = 0; i < count; ++i) {
+        reachCells(_shootableReach[i], span);
+        for (int column = span.firstColumn; column <= span.lastColumn; ++column)
+            for (int row = span.firstRow; row <= span.lastRow; ++row)
+                _shootableCells[column * kRows + row].push_back(i);
+    }
     for (PlayerBullet* bullet : bullets) {
         if (!stillCollides(bullet)) continue;
         const Shape shape = getShape(bullet);
         if (!QX_ShotUtils::inScreen(pointOf(shape, bullet))) continue; // its collide state
-        // The reaches lie side by side, so the many far pairs go by in a tight loop.
-        for (size_t i = 0; i < count; ++i) {
+        reachCells(shape.anyReach, span);
+        if (span.firstColumn > span.lastColumn || span.firstRow > span.lastRow) continue;
+        const std::vector<uint32_t>* near = &_shootableCells[span.firstColumn * kRows + span.firstRow];
+        if (span.firstColumn != span.lastColumn || span.firstRow != span.lastRow) {
+            // Across cells: their lists (each in list order) merged, each bullet once.
+            _nearShootable.clear();
+            for (int column = span.firstColumn; column <= span.lastColumn; ++column)
+                for (int row = span.firstRow; row <= span.lastRow; ++row) {
+                    const auto& cell = _shootableCells[column * kRows + row];
+                    _mergedShootable.clear();
+                    std::set_union(_nearShootable.begin(), _nearShootable.end(), cell.begin(), cell.end(),
+                                   std::back_inserter(_mergedShootable));
+                    _nearShootable.swap(_mergedShootable);
+                }
+            near = &_nearShootable;
+        }
+        for (uint32_t i : *near) {
             if (shape.anyReach.apart(_shootableReach[i])) continue;
             const PassObject& target = _shootable[i];
             if (isCollide(shape, target.shape) && stillCollides(target.object))

@@ -11,6 +11,7 @@
 // The shape tests compute their squared distances in double precision and compare them as floats.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -211,6 +212,11 @@ private:
     bool circleTouches(const Circle& circle, QX_Object* object);
     bool catchRectTouches(const engine::Vec2& centre, QX_Object* object);
     void doHitPlayerWithItems(BasePlane* plane, const engine::Vector<Item*>& items, bool afterWin);
+    // The columns and rows of the cells a reach meets; first above last when it meets none.
+    struct CellSpan {
+        int firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;
+    };
+    void reachCells(const Reach& reach, CellSpan& span) const;
 
     std::array<engine::Rect, kCells> _grid;
     engine::Size _gridSize;
@@ -229,6 +235,8 @@ private:
     std::vector<int> _hitIds;
     std::vector<PassObject> _shootable;
     std::vector<Reach> _shootableReach;
+    std::array<std::vector<uint32_t>, kCells> _shootableCells; // indexes into _shootable
+    std::vector<uint32_t> _nearShootable, _mergedShootable;
     std::vector<EnemyParts> _parts; // the first _partsInUse entries hold this pass's enemies
     std::vector<BaseEnemy::CollidePart> _partRects;
     size_t _partsInUse = 0;

@@ -235,9 +235,14 @@ bool SpawnEnemy::isEliteSpawn() const {
 
 engine::Vector<BaseEnemy*> SpawnEnemy::getCollideEnemyList() {
     engine::Vector<BaseEnemy*> result;
-    for (BaseEnemy* enemy : _enemies)
-        if (enemy->getCollideState()) result.pushBack(enemy);
+    getCollideEnemyList(result);
     return result;
+}
+
+void SpawnEnemy::getCollideEnemyList(engine::Vector<BaseEnemy*>& into) {
+    into.clearKeepingStorage();
+    for (BaseEnemy* enemy : _enemies)
+        if (enemy->getCollideState()) into.pushBack(enemy);
 }
 
 void SpawnEnemy::pauseEnemy() {

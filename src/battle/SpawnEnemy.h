@@ -47,6 +47,8 @@ public:
     int getAllEnemyNum() const { return _enemyNum; }
     bool isEliteSpawn() const;
     engine::Vector<BaseEnemy*> getCollideEnemyList();
+    // The same into a list kept by the caller (emptied first, its storage kept).
+    void getCollideEnemyList(engine::Vector<BaseEnemy*>& into);
     void pauseEnemy();
     void resumeEnemy();
     void removeAllEnemy();

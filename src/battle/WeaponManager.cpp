@@ -15,8 +15,8 @@ void WeaponManager::removeWeapon(CommonWeapon* weapon) {
 
 void WeaponManager::updateWeaponData(float dt) {
     // A copy: a volley may add weapons to the list.
-    const engine::Vector<CommonWeapon*> weapons = _weapons;
-    for (CommonWeapon* weapon : weapons) {
+    StepList<CommonWeapon>::Use use(_stepWeapons);
+    for (CommonWeapon* weapon : use.copyOf(_weapons)) {
         weapon->updateData(dt);
         weapon->updateUI();
     }

@@ -2,6 +2,7 @@
 // The weapons of the player's plane in a battle, stepped in the order they were added.
 
 #include "battle/CommonWeapon.h"
+#include "battle/StepList.h"
 #include "engine/Vector.h"
 
 namespace engine {
@@ -28,4 +29,5 @@ private:
     WeaponManager() = default;
 
     engine::Vector<CommonWeapon*> _weapons;
+    StepList<CommonWeapon> _stepWeapons; // the copy a step walks, kept for the next step's
 };

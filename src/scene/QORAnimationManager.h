@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/ActionInterval.h"
 #include "engine/InstantActions.h"
@@ -203,9 +205,31 @@ private:
     std::string _lastCompletedSequenceName;
     std::string _qorFileName;
 
-    // The tagged actions the running sequence started on the root, to stop them again.
-    using RootActionMap = std::map<engine::Node*, engine::Vector<engine::Action*>>;
-    RootActionMap _runningRootActions;
+    // The tagged actions the running sequence started on the root, to stop them again, in the
+    // order they were started; the spare list's storage is taken by the next stop.
+    using RootActionList = std::vector<std::pair<engine::Node*, lumivex::RefPtr<engine::Action>>>;
+    RootActionList _runningRootActions;
+    RootActionList _spareRootActions;
+    // Completion timers of earlier plays, kept for the next play of the same sequence: a timer
+    // that nothing else holds has finished or was stopped and may run again. Bullets and
+    // enemies play their short timelines many times a second.
+    struct RootTimer {
+        int sequenceId = -1;
+        float duration = 0;
+        lumivex::RefPtr<engine::ActionInterval> action;
+    };
+    static constexpr size_t kKeptRootTimers = 8;
+    std::vector<RootTimer> _rootTimers;
+    // The completion callback of the play whose timer runs (only one runs at a time).
+    CompletionCallback _timerCompletion;
+    // Scratch of resetAllChildrenAnimtion, which never runs twice at once on one manager.
+    std::vector<lumivex::RefPtr<engine::Node>> _resetNodes;
+    std::vector<lumivex::RefPtr<QORSequenceProperty>> _resetProperties;
+    std::vector<std::pair<const std::string*, const engine::Value*>> _resetValues;
+    std::vector<std::pair<const std::string*, lumivex::RefPtr<engine::Ref>>> _resetObjects;
+
+    engine::ActionInterval* rootTimer(int sequenceId, float duration);
+    void timerCompleted();
     std::unordered_map<std::string, lumivex::RefPtr<engine::CallFunc>> _keyframeCallFuncs;
     lumivex::RefPtr<engine::Ref> _animationCompleteCallbackTarget;
     SEL_CallFunc _animationCompleteCallbackFunc = nullptr;

@@ -189,11 +189,9 @@ void QORAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
     resetAllChildrenAnimtion(sequenceId, tweenDuration, true);
 
     if (_rootNode) {
-        CompletionCallback completion = callback;
-        auto* timer = engine::Sequence::create(
-            engine::DelayTime::create(sequence->getDuration() + tweenDuration),
-            engine::CallFunc::create([this, completion] { sequenceCompleted(completion); }));
-        runRootAction(timer);
+        _timerCompletion = callback;
+        if (ActionInterval* timer = rootTimer(sequenceId, sequence->getDuration() + tweenDuration))
+            runRootAction(timer);
         if (ActionInterval* channel = actionForCallbackChannel(sequence->getCallbackChannel()))
             runRootAction(channel);
         if (ActionInterval* channel = actionForSoundChannel(sequence->getSoundChannel()))
@@ -204,10 +202,29 @@ void QORAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
     _completionCallback = callback;
 }
 
+ActionInterval* QORAnimationManager::rootTimer(int sequenceId, float duration) {
+    for (RootTimer& kept : _rootTimers)
+        if (kept.sequenceId == sequenceId && kept.duration == duration &&
+            kept.action->getReferenceCount() == 1)
+            return kept.action.get();
+    ActionInterval* timer = engine::Sequence::create(engine::DelayTime::create(duration),
+                                                     engine::CallFunc::create([this] { timerCompleted(); }));
+    if (timer && _rootTimers.size() < kKeptRootTimers)
+        _rootTimers.push_back(RootTimer{sequenceId, duration, lumivex::RefPtr<ActionInterval>(timer)});
+    return timer;
+}
+
+void QORAnimationManager::timerCompleted() {
+    // Taken out first: the completion may play the next sequence, which sets its own.
+    CompletionCallback completion;
+    completion.swap(_timerCompletion);
+    sequenceCompleted(completion);
+}
+
 void QORAnimationManager::runRootAction(Action* action) {
     action->setTag(kRootActionTag);
     _rootNode->runAction(action);
-    _runningRootActions[_rootNode].pushBack(action);
+    _runningRootActions.emplace_back(_rootNode, lumivex::RefPtr<Action>(action));
 }
 
 void QORAnimationManager::runAnimationsForSequenceNamedTweenDuration(const char* name, float tweenDuration,
@@ -259,7 +276,8 @@ void QORAnimationManager::stopRootNodeActionSelf() {
     lumivex::RefPtr<QORAnimationManager> keepAlive(this);
     // Everything is taken out first: the stop report may start another sequence, which must
     // find this one already stopped and must keep its own root actions.
-    RootActionMap stopped;
+    RootActionList stopped;
+    stopped.swap(_spareRootActions);
     stopped.swap(_runningRootActions);
     QORSequence* running = _runningSequence;
     CompletionCallback callback;
@@ -272,8 +290,9 @@ void QORAnimationManager::stopRootNodeActionSelf() {
         if (_delegate) _delegate->stopAnimationSequenceNamed(name.c_str());
     }
     for (auto& entry : stopped)
-        for (Action* action : entry.second)
-            entry.first->stopAction(action);
+        entry.first->stopAction(entry.second.get());
+    stopped.clear();
+    if (stopped.capacity() > _spareRootActions.capacity()) stopped.swap(_spareRootActions);
 }
 
 void QORAnimationManager::refreshStatusOnFirstFream(int sequenceId, float tweenDuration) {
@@ -292,9 +311,10 @@ void QORAnimationManager::resetAllChildrenAnimtion(int sequenceId, float tweenDu
     resetting.push_back(this);
 
     // Copies throughout: setting a property can run a nested scene's manager and look up base
-    // values, which may add entries to the maps walked here.
-    std::vector<lumivex::RefPtr<Node>> nodes;
-    nodes.reserve(_nodeSequences.size());
+    // values, which may add entries to the maps walked here (never remove them, so the entries
+    // themselves stay where they are). The copies go into lists kept between resets.
+    std::vector<lumivex::RefPtr<Node>>& nodes = _resetNodes;
+    nodes.clear();
     for (const auto& entry : _nodeSequences)
         nodes.emplace_back(entry.first);
 
@@ -302,33 +322,41 @@ void QORAnimationManager::resetAllChildrenAnimtion(int sequenceId, float tweenDu
         Node* node = nodeRef.get();
         node->stopAllActions();
 
-        PropertyMap properties;
+        std::vector<lumivex::RefPtr<QORSequenceProperty>>& properties = _resetProperties;
+        properties.clear();
         auto byNode = _nodeSequences.find(node);
         if (byNode != _nodeSequences.end()) {
             auto bySequence = byNode->second.find(sequenceId);
-            if (bySequence != byNode->second.end()) properties = bySequence->second;
+            if (bySequence != byNode->second.end())
+                for (const auto& entry : bySequence->second)
+                    properties.push_back(entry.second);
         }
-
-        std::unordered_map<std::string, bool> animated;
-        for (const auto& entry : properties) {
-            animated[entry.first] = true;
-            setFirstFrame(node, entry.second.get(), tweenDuration);
-            if (run) runAction(node, entry.second.get(), tweenDuration);
+        for (const auto& property : properties) {
+            setFirstFrame(node, property.get(), tweenDuration);
+            if (run) runAction(node, property.get(), tweenDuration);
         }
+        auto animated = [&properties](const std::string& name) {
+            for (const auto& property : properties)
+                if (property->getName() == name) return true;
+            return false;
+        };
 
         if (const ValueMap* baseValues = getBaseValues(node)) {
-            ValueMap values = *baseValues;
-            for (const auto& entry : values)
-                if (!animated.count(entry.first))
-                    setAnimatedProperty(entry.first, node, entry.second, nullptr, tweenDuration);
+            _resetValues.clear();
+            for (const auto& entry : *baseValues)
+                if (!animated(entry.first)) _resetValues.emplace_back(&entry.first, &entry.second);
+            for (const auto& entry : _resetValues)
+                setAnimatedProperty(*entry.first, node, *entry.second, nullptr, tweenDuration);
         }
         if (const ObjectMap* objects = getObjects(node)) {
-            ObjectMap copy = *objects;
-            for (const auto& entry : copy)
-                if (!animated.count(entry.first))
-                    setAnimatedProperty(entry.first, node, Value(), entry.second.get(), tweenDuration);
+            _resetObjects.clear();
+            for (const auto& entry : *objects)
+                if (!animated(entry.first)) _resetObjects.emplace_back(&entry.first, entry.second);
+            for (const auto& entry : _resetObjects)
+                setAnimatedProperty(*entry.first, node, Value(), entry.second.get(), tweenDuration);
         }
     }
+    nodes.clear();
     resetting.erase(std::find(resetting.begin(), resetting.end(), this));
 }
 

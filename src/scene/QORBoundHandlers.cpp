@@ -12,10 +12,11 @@ void QORBoundHandlers::record(engine::Node* node, const std::string& handler) {
     names[node] = handler;
 }
 
-std::string QORBoundHandlers::nameOf(const engine::Node* node) {
+const std::string& QORBoundHandlers::nameOf(const engine::Node* node) {
+    static const std::string none;
     const auto& names = instance()._names;
     auto it = names.find(node);
-    return it == names.end() ? std::string() : it->second;
+    return it == names.end() ? none : it->second;
 }
 
 void QORBoundHandlers::onNodeDestroyed(engine::Node* node) {

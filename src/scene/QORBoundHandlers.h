@@ -15,7 +15,8 @@ class QORBoundHandlers : public engine::NodeDestroyObserver {
 public:
     static void record(engine::Node* node, const std::string& handler);
     // "" when the reader bound nothing to it.
-    static std::string nameOf(const engine::Node* node);
+    // Valid until the next node is recorded or destroyed.
+    static const std::string& nameOf(const engine::Node* node);
 
     void onNodeDestroyed(engine::Node* node) override;
 

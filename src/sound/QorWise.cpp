@@ -218,8 +218,6 @@ QorWise::BankCache::BankCache() {
 
 int QorWise::retainBank(const std::string& bankName, const Completion& loaded) {
     if (bankName.empty()) return kEmptyBankName;
-    std::string file = bankName + ".bnk";
-    uint32_t bankId = soundengine::idFromName(bankName);
     auto& items = m_bankCache.items();
     auto it = items.find(bankName);
     if (it != items.end()) {
@@ -227,14 +225,18 @@ int QorWise::retainBank(const std::string& bankName, const Completion& loaded) {
         if (!it->second.unloaded) ++it->second.refCount;
         return 0;
     }
+    std::string file = bankName + ".bnk";
+    uint32_t bankId = soundengine::idFromName(bankName);
     soundengine::BankId loadedId = 0;
     if (loaded) {
         items.emplace(bankName, BankCacheItem(1, bankId, loaded, Completion()));
         soundengine::loadBankAsync(file.c_str(), &QorWise::bankLoadedCallback, nullptr, loadedId);
         return 0;
     }
+    // A bank that cannot be read is asked for again at every post: it enters the cache only
+    // once it has loaded.
+    if (soundengine::loadBank(file.c_str(), loadedId) != Result::Success) return 0;
     items.emplace(bankName, BankCacheItem(1, bankId, Completion(), Completion()));
-    if (soundengine::loadBank(file.c_str(), loadedId) != Result::Success) items.erase(bankName);
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "battle/ItemManager.h"
 #include "battle/NormalEnemy.h"
 #include "battle/PlaneCollideEngine.h"
+#include "engine/Director.h"
 #include "engine/Random.h"
 #include "support/PlaneTest.h"
 
@@ -400,6 +401,63 @@ TEST_F(CollideTest, PlayerBulletsShootDownOnlyMarkedEnemyBullets) {
     EXPECT_TRUE(marked->isDestroyed());
     EXPECT_TRUE(second->isDestroyed()); // the bullet goes on testing the rest of the step
     EXPECT_FALSE(plain->isDestroyed());
+}
+
+// The pass walks the grid's cells yet finds the pairs every bullet against every shootable one
+// would, in that order: random crowds over the whole screen and past its borders, densest
+// round the cells' edges.
+TEST_F(CollideTest, ShootingDownFindsThePairsOfEveryBulletAgainstEveryOther) {
+    engine::RandomEngine::shared().seed(11);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const auto& grid = collide()->getGrid();
+    auto place = [&](int i) {
+        if (i % 3) // anywhere, a little beyond the screen too
+            return Vec2(engine::random(-visible.width / 2 - 60, visible.width / 2 + 60),
+                        engine::random(-visible.height / 2 - 110, visible.height / 2 + 110));
+        const engine::Rect& cell =
+            grid[static_cast<size_t>(engine::random(0, PlaneCollideEngine::kCells - 1))];
+        return Vec2(cell.getMinX() + engine::random(-20.0f, 20.0f),
+                    cell.getMinY() + engine::random(-20.0f, 20.0f));
+    };
+    for (int round = 0; round < 20; ++round) {
+        engine::Vector<PlayerBullet*> shooters;
+        engine::Vector<EnemyBullet*> targets;
+        for (int i = 0; i < 80; ++i) {
+            PlayerBullet* b = bullet(place(i));
+            b->setObjRotation(engine::random(-180.0f, 180.0f));
+            shooters.pushBack(b);
+        }
+        for (int i = 0; i < 60; ++i) {
+            EnemyBullet* b = enemyBullet(place(i));
+            b->setMarked(i % 5 != 0);
+            targets.pushBack(b);
+        }
+        // What every pair decides, played in list order: a target shot down is gone for the
+        // shooters after it, a spent shooter goes on through the rest.
+        std::vector<bool> shooterSpent(shooters.size()), targetDown(targets.size());
+        std::vector<PlaneCollideEngine::Shape> targetShapes;
+        for (EnemyBullet* t : targets)
+            targetShapes.push_back(collide()->getShape(t));
+        int pairs = 0;
+        for (size_t i = 0; i < shooters.size(); ++i) {
+            if (!shooters.at(i)->getCollideState()) continue;
+            const PlaneCollideEngine::Shape shape = collide()->getShape(shooters.at(i));
+            for (size_t j = 0; j < targets.size(); ++j) {
+                if (!targets.at(j)->isMarked() || !targets.at(j)->getCollideState() || targetDown[j])
+                    continue;
+                if (!collide()->isCollide(shape, targetShapes[j])) continue;
+                shooterSpent[i] = targetDown[j] = true;
+                ++pairs;
+            }
+        }
+        collide()->doHitPlayerBulletWithEnemyBullet(shooters, targets);
+        for (size_t i = 0; i < shooters.size(); ++i)
+            ASSERT_EQ(shooters.at(i)->isDestroyed(), shooterSpent[i]) << round << " shooter " << i;
+        for (size_t j = 0; j < targets.size(); ++j)
+            ASSERT_EQ(targets.at(j)->isDestroyed(), targetDown[j]) << round << " target " << j;
+        EXPECT_GT(pairs, 0) << round;
+        BulletManager::getInstance()->removeAllBullets();
+    }
 }
 
 // --- the plane ---------------------------------------------------------------------------------

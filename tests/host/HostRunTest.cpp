@@ -89,6 +89,15 @@ TEST_F(HostRunTest, DumpSettingsPrintsTheEnginesStore) {
     EXPECT_TRUE(run.has("host: quit at line 2")) << run.output;
 }
 
+TEST_F(HostRunTest, AMessageOfTheJavaSideBecomesACustomEventWithItsData) {
+    HostOutput run = runHost(withDirs(
+        {"--script",
+         script("wait 0.5\nmessage NetworkOnChange 0\nuntil log KorvathRetained: NetworkOnChange 0 5\n"
+                "message NetworkOnChange 1 2\nuntil log KorvathRetained: NetworkOnChange 1 5\nquit\n")}));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.has("host: message NetworkOnChange \"1 2\"")) << run.output;
+}
+
 TEST_F(HostRunTest, DumpsTheEventLogAsTheRelayGotItAndTheKitsTypedCalls) {
     HostOutput run =
         runHost(withDirs({"--script", script("wait 0.5\ndump eventlog\ndump analytics\nquit\n")}));
@@ -164,6 +173,7 @@ TEST_F(HostRunTest, ARunThatCannotGoAsAskedExitsNonZero) {
         {"version code zero", {"--app-version", "0"}, 2, "--app-version takes a version code from 1"},
         {"missing script", {"--script", scripts.file("none.txt")}, 2, "cannot read the script"},
         {"bad script line", {"--script", script("wait 1\nfly away\n")}, 2, ":2: unknown command 'fly'"},
+        {"message without a name", {"--script", script("message\n")}, 2, ":1: expected: message NAME DATA"},
         {"tap on nothing",
          {"--script", script("tap start\n")},
          1,
@@ -347,7 +357,7 @@ TEST_F(HostRunTest, TheHelpListsTheStandInAdNetworksCommands) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     for (const char* command : {"adnet load KEY ok|error [FLAG] [MSG]|continue|silent [after S]",
                                 "adnet failed KEY", "adnet mode queued|sync", "adnet throw METHOD...|none",
-                                "network on|off", "analytics|battle|events|adnet"})
+                                "network on|off", "message NAME DATA", "analytics|battle|events|adnet"})
         EXPECT_TRUE(run.has(command)) << command << "\n" << run.output;
 }
 

@@ -34,13 +34,27 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
             entry->paused = paused;
         }
     } else {
-        auto created = std::make_unique<Entry>();
-        created->target = target;
-        created->paused = paused;
+        if (_freeEntries.empty()) {
+            _storage.push_back(std::make_unique<Entry>());
+            entry = _storage.back().get();
+        } else {
+            entry = _freeEntries.back();
+            _freeEntries.pop_back();
+        }
+        entry->target = target;
+        entry->paused = paused;
+        entry->removed = false;
         target->retain();
-        entry = created.get();
-        _entries.push_back(std::move(created));
-        _byTarget[target] = entry;
+        link(entry);
+        if (_freeLookups.empty()) {
+            _byTarget[target] = entry;
+        } else {
+            auto lookup = std::move(_freeLookups.back());
+            _freeLookups.pop_back();
+            lookup.key() = target;
+            lookup.mapped() = entry;
+            _byTarget.insert(std::move(lookup));
+        }
     }
     action->retain();
     entry->slots.push_back(Slot{action, _updating > 0});
@@ -59,13 +73,34 @@ bool ActionManager::detach(Entry& entry, Action* action) {
     return false;
 }
 
-void ActionManager::finishRemoval(Node* target, const std::vector<Action*>& detached) {
+void ActionManager::finishRemoval(Node* target, Action* const* detached, size_t count) {
     // The entry still holds the target, so stopping cannot free it.
-    for (Action* action : detached)
-        action->stop();
-    for (Action* action : detached)
-        action->release();
+    for (size_t i = 0; i < count; ++i)
+        detached[i]->stop();
+    for (size_t i = 0; i < count; ++i)
+        detached[i]->release();
     dropIfEmpty(target);
+}
+
+void ActionManager::link(Entry* entry) {
+    entry->prev = _last;
+    entry->next = nullptr;
+    (_last ? _last->next : _first) = entry;
+    _last = entry;
+}
+
+void ActionManager::unlink(Entry* entry) {
+    (entry->prev ? entry->prev->next : _first) = entry->next;
+    (entry->next ? entry->next->prev : _last) = entry->prev;
+    entry->prev = entry->next = nullptr;
+}
+
+void ActionManager::releaseEntry(Entry* entry) {
+    _freeLookups.push_back(_byTarget.extract(entry->target));
+    unlink(entry);
+    entry->slots.clear();
+    entry->target = nullptr;
+    _freeEntries.push_back(entry);
 }
 
 void ActionManager::dropIfEmpty(Node* target) {
@@ -77,17 +112,14 @@ void ActionManager::dropIfEmpty(Node* target) {
         entry->removed = true;
         return;
     }
-    _byTarget.erase(target);
-    auto it =
-        std::find_if(_entries.begin(), _entries.end(), [entry](const auto& e) { return e.get() == entry; });
-    if (it != _entries.end()) _entries.erase(it);
+    releaseEntry(entry);
     target->release(); // last: a node freed here may call back into the manager
 }
 
 void ActionManager::removeActionFrom(Node* target, Action* action) {
     Entry* entry = findEntry(target);
     if (!entry || !detach(*entry, action)) return;
-    finishRemoval(target, {action});
+    finishRemoval(target, &action, 1);
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -97,15 +129,15 @@ void ActionManager::removeAction(Action* action) {
     if (!entry || !detach(*entry, action)) {
         // Someone changed the action's target fields; look everywhere.
         entry = nullptr;
-        for (const auto& candidate : _entries) {
+        for (Entry* candidate = _first; candidate; candidate = candidate->next) {
             if (detach(*candidate, action)) {
-                entry = candidate.get();
+                entry = candidate;
                 break;
             }
         }
         if (!entry) return;
     }
-    finishRemoval(entry->target, {action});
+    finishRemoval(entry->target, &action, 1);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -119,34 +151,41 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     }
 }
 
-void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+void ActionManager::removeMatching(Node* target, bool anyTag, int tag) {
     Entry* entry = findEntry(target);
     if (!entry) return;
-    std::vector<Action*> matching;
+    // Stopping an action may remove others from inside its stop, so every depth has its list.
+    if (_listsInUse == _lists.size()) _lists.emplace_back();
+    std::vector<Action*>& matching = _lists[_listsInUse++];
+    matching.clear();
     for (const Slot& slot : entry->slots)
-        if (slot.action && slot.action->getTag() == tag) matching.push_back(slot.action);
-    for (Action* action : matching)
-        detach(*entry, action);
-    finishRemoval(target, matching);
+        if (slot.action && (anyTag || slot.action->getTag() == tag)) matching.push_back(slot.action);
+    if (anyTag) {
+        if (_updating > 0)
+            for (Slot& slot : entry->slots)
+                slot.action = nullptr;
+        else
+            entry->slots.clear();
+    } else {
+        for (Action* action : matching)
+            detach(*entry, action);
+    }
+    finishRemoval(target, matching.data(), matching.size());
+    matching.clear();
+    --_listsInUse;
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+    removeMatching(target, false, tag);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    Entry* entry = findEntry(target);
-    if (!entry) return;
-    std::vector<Action*> all;
-    for (const Slot& slot : entry->slots)
-        if (slot.action) all.push_back(slot.action);
-    if (_updating > 0)
-        for (Slot& slot : entry->slots)
-            slot.action = nullptr;
-    else
-        entry->slots.clear();
-    finishRemoval(target, all);
+    removeMatching(target, true, 0);
 }
 
 void ActionManager::removeAllActions() {
     std::vector<Node*> targets;
-    for (const auto& entry : _entries)
+    for (Entry* entry = _first; entry; entry = entry->next)
         targets.push_back(entry->target);
     for (Node* target : targets)
         removeAllActionsFromTarget(target); // only looked up, never used
@@ -180,7 +219,7 @@ ssize_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) con
 
 ssize_t ActionManager::getNumberOfRunningActions() const {
     ssize_t count = 0;
-    for (const auto& entry : _entries)
+    for (Entry* entry = _first; entry; entry = entry->next)
         count += getNumberOfRunningActionsInTarget(entry->target);
     return count;
 }
@@ -200,9 +239,8 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 
 void ActionManager::update(float dt) {
     ++_updating;
-    // Entries are only appended during the update, never erased, so indexes and pointers hold.
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        Entry* entry = _entries[i].get();
+    // Entries are only appended during the update, never unlinked, so the walk holds.
+    for (Entry* entry = _first; entry; entry = entry->next) {
         if (entry->paused || entry->removed) continue;
         Node* target = entry->target;
         for (size_t j = 0; j < entry->slots.size(); ++j) {
@@ -221,25 +259,29 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::purge() {
+    // A target released here may be freed and call back into the manager: the list is taken.
     std::vector<Node*> released;
-    for (size_t i = 0; i < _entries.size();) {
-        Entry& entry = *_entries[i];
-        auto& slots = entry.slots;
+    released.swap(_released);
+    released.clear();
+    for (Entry* entry = _first; entry;) {
+        Entry* next = entry->next;
+        auto& slots = entry->slots;
         slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }),
                     slots.end());
         for (Slot& slot : slots)
             slot.fresh = false;
         if (slots.empty()) {
-            released.push_back(entry.target);
-            _byTarget.erase(entry.target);
-            _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i));
+            released.push_back(entry->target);
+            releaseEntry(entry);
         } else {
-            entry.removed = false;
-            ++i;
+            entry->removed = false;
         }
+        entry = next;
     }
     for (Node* target : released)
         target->release();
+    released.clear();
+    if (released.capacity() > _released.capacity()) released.swap(_released);
 }
 
 } // namespace engine

@@ -70,8 +70,17 @@ Renderer::Renderer() : _root(new Queue()) {}
 
 Renderer::~Renderer() = default;
 
+void Renderer::emptyRoot() {
+    // The entries are taken out before they go: what their callbacks hold may add commands as
+    // it is released, and those belong to the empty queue. Its storage is kept when nothing came.
+    std::vector<Entry> old;
+    old.swap(_root->entries);
+    old.clear();
+    if (_root->entries.empty()) _root->entries.swap(old);
+}
+
 void Renderer::beginFrame() {
-    _root.reset(new Queue());
+    emptyRoot();
     _groupStack.clear();
     _clipDepth = 0;
     _inStencil.clear();
@@ -269,8 +278,10 @@ void Renderer::recordIndexedDraw(const void* vertexData, size_t count, size_t st
 }
 
 void Renderer::flatten(Queue& queue, std::vector<Pending>& out) {
-    std::stable_sort(queue.entries.begin(), queue.entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.globalZ < b.globalZ; });
+    // Most frames add their commands in order already (nearly all at the same global z).
+    auto byZ = [](const Entry& a, const Entry& b) { return a.globalZ < b.globalZ; };
+    if (!std::is_sorted(queue.entries.begin(), queue.entries.end(), byZ))
+        std::stable_sort(queue.entries.begin(), queue.entries.end(), byZ);
     for (Entry& entry : queue.entries) {
         if (entry.group) {
             flatten(*entry.group, out);
@@ -310,14 +321,18 @@ void Renderer::countDrawCalls(std::vector<RecordedCommand>& commands, FrameStats
 
 void Renderer::endFrame() {
     std::vector<Pending> pending;
+    pending.swap(_sparePending);
+    pending.clear();
     flatten(*_root, pending);
-    _root.reset(new Queue());
+    emptyRoot();
     _groupStack.clear();
     _clipDepth = 0;
     _inStencil.clear();
     _clipZ.clear();
 
     std::vector<RecordedCommand> frame;
+    frame.swap(_spareFrame);
+    frame.clear();
     frame.reserve(pending.size());
     for (Pending& p : pending)
         frame.push_back(std::move(p.command));
@@ -334,7 +349,11 @@ void Renderer::endFrame() {
     stats.drawCalls += _extraBatches;
     stats.vertices += _extraVertices;
     _extraBatches = _extraVertices = 0;
+    _spareFrame.swap(_lastFrame);
+    _spareFrame.clear();
     _lastFrame = std::move(frame);
+    pending.clear();
+    if (pending.capacity() > _sparePending.capacity()) pending.swap(_sparePending);
     _lastStats = stats;
     ++_framesRecorded;
 }

@@ -22,7 +22,9 @@ struct Scheduler::Timer {
 
 struct Scheduler::TargetEntry {
     void* target = nullptr;
-    std::vector<std::shared_ptr<Timer>> timers;
+    std::vector<std::unique_ptr<Timer>> timers;
+    TargetEntry* prev = nullptr;
+    TargetEntry* next = nullptr;
 };
 
 struct Scheduler::UpdateEntry {
@@ -37,16 +39,35 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 Scheduler::TargetEntry* Scheduler::findTarget(const void* target) const {
-    for (const auto& entry : _targets)
-        if (entry->target == target) return entry.get();
-    return nullptr;
+    auto it = _byTarget.find(target);
+    return it == _byTarget.end() ? nullptr : it->second;
 }
 
 Scheduler::TargetEntry& Scheduler::targetFor(void* target) {
     if (TargetEntry* entry = findTarget(target)) return *entry;
-    _targets.push_back(std::make_unique<TargetEntry>());
-    _targets.back()->target = target;
-    return *_targets.back();
+    TargetEntry* entry;
+    if (_freeTargets.empty()) {
+        _targetStorage.push_back(std::make_unique<TargetEntry>());
+        entry = _targetStorage.back().get();
+    } else {
+        entry = _freeTargets.back();
+        _freeTargets.pop_back();
+    }
+    entry->target = target;
+    entry->prev = _lastTarget;
+    entry->next = nullptr;
+    (_lastTarget ? _lastTarget->next : _firstTarget) = entry;
+    _lastTarget = entry;
+    if (_freeLookups.empty()) {
+        _byTarget.emplace(target, entry);
+    } else {
+        auto lookup = std::move(_freeLookups.back());
+        _freeLookups.pop_back();
+        lookup.key() = target;
+        lookup.mapped() = entry;
+        _byTarget.insert(std::move(lookup));
+    }
+    return *entry;
 }
 
 void Scheduler::schedule(const SchedulerFunc& callback, void* target, float interval, unsigned int repeat,
@@ -60,7 +81,14 @@ void Scheduler::schedule(const SchedulerFunc& callback, void* target, float inte
             return;
         }
     }
-    auto timer = std::make_shared<Timer>();
+    std::unique_ptr<Timer> timer;
+    if (_freeTimers.empty()) {
+        timer = std::make_unique<Timer>();
+    } else {
+        timer = std::move(_freeTimers.back());
+        _freeTimers.pop_back();
+        *timer = Timer{std::move(timer->key), std::move(timer->callback)}; // keeps the key's storage
+    }
     timer->key = key;
     timer->callback = callback;
     timer->interval = interval;
@@ -75,7 +103,7 @@ void Scheduler::unschedule(const std::string& key, void* target) {
     if (!entry) return;
     for (auto& timer : entry->timers)
         if (timer->key == key) timer->cancelled = true;
-    if (_updating == 0) purgeCancelled();
+    if (_updating == 0) purgeTarget(entry);
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
@@ -95,12 +123,12 @@ void Scheduler::scheduleUpdate(const SchedulerFunc& callback, void* target, int 
         }
     }
     if (paused && !isTargetPaused(target)) _pausedTargets.push_back(target);
-    auto entry = std::make_shared<UpdateEntry>();
+    auto entry = std::make_unique<UpdateEntry>();
     entry->target = target;
     entry->callback = callback;
     entry->priority = priority;
     entry->serial = _updateSerial++;
-    _updates.push_back(entry);
+    _updates.push_back(std::move(entry));
     std::stable_sort(_updates.begin(), _updates.end(), [](const auto& a, const auto& b) {
         return a->priority != b->priority ? a->priority < b->priority : a->serial < b->serial;
     });
@@ -109,7 +137,7 @@ void Scheduler::scheduleUpdate(const SchedulerFunc& callback, void* target, int 
 void Scheduler::unscheduleUpdate(void* target) {
     for (auto& u : _updates)
         if (u->target == target) u->cancelled = true;
-    if (_updating == 0) purgeCancelled();
+    if (_updating == 0) purgeUpdates();
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const {
@@ -119,17 +147,18 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    if (TargetEntry* entry = findTarget(target))
+    TargetEntry* entry = findTarget(target);
+    if (entry)
         for (auto& timer : entry->timers)
             timer->cancelled = true;
     unscheduleUpdate(target);
     _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
                          _pausedTargets.end());
-    if (_updating == 0) purgeCancelled();
+    if (_updating == 0 && entry) purgeTarget(entry);
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& entry : _targets)
+    for (TargetEntry* entry = _firstTarget; entry; entry = entry->next)
         for (auto& timer : entry->timers)
             timer->cancelled = true;
     for (auto& u : _updates)
@@ -161,18 +190,78 @@ size_t Scheduler::pendingFunctionCount() const {
     return _queued.size();
 }
 
-void Scheduler::purgeCancelled() {
-    for (auto& entry : _targets) {
-        auto& timers = entry->timers;
-        timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->cancelled; }),
-                     timers.end());
+void Scheduler::purgeTarget(TargetEntry* entry) {
+    auto& timers = entry->timers;
+    auto kept = timers.begin();
+    for (auto& timer : timers) {
+        if (!timer->cancelled) {
+            if (&*kept != &timer) *kept = std::move(timer);
+            ++kept;
+            continue;
+        }
+        timer->callback = nullptr; // what it holds goes now, not at its reuse
+        _freeTimers.push_back(std::move(timer));
     }
-    _targets.erase(
-        std::remove_if(_targets.begin(), _targets.end(), [](const auto& e) { return e->timers.empty(); }),
-        _targets.end());
+    timers.erase(kept, timers.end());
+    if (!timers.empty()) return;
+    _freeLookups.push_back(_byTarget.extract(entry->target));
+    (entry->prev ? entry->prev->next : _firstTarget) = entry->next;
+    (entry->next ? entry->next->prev : _lastTarget) = entry->prev;
+    entry->prev = entry->next = nullptr;
+    entry->target = nullptr;
+    _freeTargets.push_back(entry);
+}
+
+void Scheduler::purgeUpdates() {
     _updates.erase(
         std::remove_if(_updates.begin(), _updates.end(), [](const auto& u) { return u->cancelled; }),
         _updates.end());
+}
+
+void Scheduler::purgeCancelled() {
+    for (TargetEntry* entry = _firstTarget; entry;) {
+        TargetEntry* next = entry->next;
+        purgeTarget(entry);
+        entry = next;
+    }
+    purgeUpdates();
+}
+
+void Scheduler::fireTimers(TargetEntry& entry, double dt) {
+    void* target = entry.target;
+    // Timers scheduled by the callbacks start next frame; none is freed before the update ends.
+    const size_t count = entry.timers.size();
+    for (size_t i = 0; i < count; ++i) {
+        Timer* timer = entry.timers[i].get();
+        if (timer->cancelled) continue;
+        timer->elapsed += dt;
+        const bool forever = timer->repeat == kRepeatForever;
+        auto fire = [&](double passed) {
+            ++timer->timesFired;
+            // Mark a finished timer before its callback, so the callback may schedule the
+            // same key again (as a new timer: this one stays as it is until the update ends).
+            if (!forever && timer->timesFired > timer->repeat) timer->cancelled = true;
+            timer->callback(static_cast<float>(passed));
+        };
+        if (timer->useDelay) {
+            if (timer->elapsed + kReachEpsilon < timer->delay) continue;
+            timer->elapsed -= timer->delay;
+            timer->useDelay = false;
+            fire(timer->delay);
+            if (timer->cancelled || isTargetPaused(target)) continue;
+            if (timer->interval <= 0) continue; // the rest of this step counts toward the next
+        }
+        if (timer->interval <= 0) {
+            timer->elapsed = 0;
+            fire(dt);
+            continue;
+        }
+        while (!timer->cancelled && timer->elapsed + kReachEpsilon >= timer->interval) {
+            timer->elapsed -= timer->interval;
+            fire(timer->interval);
+            if (isTargetPaused(target)) break;
+        }
+    }
 }
 
 void Scheduler::update(float rawDt) {
@@ -180,53 +269,24 @@ void Scheduler::update(float rawDt) {
     const float fdt = static_cast<float>(dt);
     ++_updating;
 
-    // Per-frame updates, in priority order. Snapshot: entries added now start next frame.
-    std::vector<std::shared_ptr<UpdateEntry>> updates = _updates;
-    for (const auto& u : updates) {
+    // Per-frame updates, in priority order. Snapshot: entries added now start next frame; none
+    // is freed before the update ends.
+    std::vector<UpdateEntry*> nested;
+    std::vector<UpdateEntry*>& updates = _updating == 1 ? _updateSnapshot : nested;
+    updates.clear();
+    for (const auto& u : _updates)
+        updates.push_back(u.get());
+    for (UpdateEntry* u : updates) {
         if (u->cancelled || isTargetPaused(u->target)) continue;
         u->callback(fdt);
     }
 
-    // Timers, per target in the order they first scheduled.
-    std::vector<void*> targets;
-    targets.reserve(_targets.size());
-    for (const auto& entry : _targets)
-        targets.push_back(entry->target);
-    for (void* target : targets) {
-        if (isTargetPaused(target)) continue;
-        TargetEntry* entry = findTarget(target);
-        if (!entry) continue;
-        std::vector<std::shared_ptr<Timer>> timers = entry->timers;
-        for (const auto& timer : timers) {
-            if (timer->cancelled) continue;
-            timer->elapsed += dt;
-            const bool forever = timer->repeat == kRepeatForever;
-            auto fire = [&](double passed) {
-                ++timer->timesFired;
-                // Mark a finished timer before its callback, so the callback may schedule the
-                // same key again.
-                if (!forever && timer->timesFired > timer->repeat) timer->cancelled = true;
-                SchedulerFunc callback = timer->callback;
-                callback(static_cast<float>(passed));
-            };
-            if (timer->useDelay) {
-                if (timer->elapsed + kReachEpsilon < timer->delay) continue;
-                timer->elapsed -= timer->delay;
-                timer->useDelay = false;
-                fire(timer->delay);
-                if (timer->cancelled || isTargetPaused(target)) continue;
-                if (timer->interval <= 0) continue; // the rest of this step counts toward the next
-            }
-            if (timer->interval <= 0) {
-                timer->elapsed = 0;
-                fire(dt);
-                continue;
-            }
-            while (!timer->cancelled && timer->elapsed + kReachEpsilon >= timer->interval) {
-                timer->elapsed -= timer->interval;
-                fire(timer->interval);
-                if (isTargetPaused(target)) break;
-            }
+    // Timers, per target in the order they first scheduled; targets that first schedule now
+    // start next frame. Entries are only appended while updating.
+    if (TargetEntry* last = _lastTarget) {
+        for (TargetEntry* entry = _firstTarget;; entry = entry->next) {
+            if (!isTargetPaused(entry->target)) fireTimers(*entry, dt);
+            if (entry == last) break;
         }
     }
 

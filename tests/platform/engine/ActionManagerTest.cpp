@@ -9,6 +9,7 @@
 
 using namespace engine;
 using enginetest::CountedNode;
+using enginetest::kFrame;
 using enginetest::ProbeAction;
 using enginetest::ProbeLog;
 using enginetest::RunningNodeTest;
@@ -273,4 +274,28 @@ TEST_F(ActionManagerTest, AnActionRunFromInsideAnUpdateIsFirstSteppedInTheNextOn
     ASSERT_EQ(later->updates.size(), 1u);
     EXPECT_NEAR(later->updates[0], enginetest::kFrame, 1e-6);
     EXPECT_EQ(same->updates.size(), 1u);
+}
+
+// Entries of targets left without actions are kept for reuse: a target that gets actions again
+// is stepped after the targets that kept theirs, unpaused, with only its new actions.
+TEST_F(ActionManagerTest, ATargetThatComesBackIsSteppedLastWithOnlyItsNewActions) {
+    auto* other = Node::create();
+    scene->addChild(other);
+    ActionManager* manager = director->getActionManager();
+    std::vector<std::string> order;
+    auto mark = [&order](const std::string& name) {
+        return CallFunc::create([&order, name] { order.push_back(name); });
+    };
+    for (int round = 0; round < 3; ++round) {
+        node->runAction(Sequence::create(DelayTime::create(0.5f), mark("node-old")));
+        other->runAction(Sequence::create(DelayTime::create(kFrame / 2), mark("other")));
+        node->stopAllActions(); // node's entry is given up, other keeps its own
+        EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 0);
+        manager->pauseTarget(node); // no entry: nothing to pause
+        node->runAction(Sequence::create(DelayTime::create(kFrame / 2), mark("node")));
+        order.clear();
+        steps(2);
+        EXPECT_EQ(order, std::vector<std::string>({"other", "node"})) << round;
+        EXPECT_EQ(manager->getNumberOfRunningActions(), 0) << round;
+    }
 }

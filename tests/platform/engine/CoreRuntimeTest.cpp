@@ -261,3 +261,49 @@ TEST_F(EngineTest, FixedWidthKeepsTheDesignWidthAndFollowsTheWindowAspect) {
     EXPECT_FLOAT_EQ(view->getVisibleSize().width, 640);
     EXPECT_NEAR(view->getVisibleSize().height, 1920 * 640 / 1080.0, 1e-3);
 }
+
+// Timers and targets that are done are kept for reuse: a reused one starts from nothing (its
+// own delay and callback), and a target that comes back fires after the targets that stayed,
+// as a new one does.
+TEST_F(RunningSceneTest, ReusedTimersStartAfreshAndReturningTargetsFireLast) {
+    auto* a = Node::create();
+    auto* b = Node::create();
+    scene->addChild(a);
+    scene->addChild(b);
+    std::vector<std::string> fired;
+    auto once = [&fired](Node* node, const std::string& name, float delay) {
+        node->scheduleOnce([&fired, name](float) { fired.push_back(name); }, delay, "k");
+    };
+    for (int round = 0; round < 3; ++round) {
+        fired.clear();
+        once(b, "b", 0);     // fires on the next frame, and b leaves
+        once(a, "a", 0.05f); // three frames
+        steps(1);
+        EXPECT_EQ(fired, std::vector<std::string>({"b"})) << round;
+        EXPECT_FALSE(b->isScheduled("k"));
+        once(b, "b again", 2 * kFrame); // the same frame as a
+        steps(1);
+        EXPECT_EQ(fired.size(), 1u) << round;
+        steps(1);
+        EXPECT_EQ(fired, std::vector<std::string>({"b", "a", "b again"})) << round;
+        steps(5);
+        EXPECT_EQ(fired.size(), 3u) << round;
+        EXPECT_FALSE(a->isScheduled("k"));
+    }
+    // Many targets leaving and coming back in the other order fire in the new order.
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 40; ++i) {
+        nodes.push_back(Node::create());
+        scene->addChild(nodes.back());
+        nodes.back()->scheduleOnce([](float) {}, 10, "k");
+    }
+    for (Node* node : nodes)
+        node->unschedule("k");
+    fired.clear();
+    for (int i = 39; i >= 0; --i)
+        once(nodes[static_cast<size_t>(i)], std::to_string(i), kFrame / 2);
+    steps(1);
+    ASSERT_EQ(fired.size(), 40u);
+    EXPECT_EQ(fired.front(), "39");
+    EXPECT_EQ(fired.back(), "0");
+}

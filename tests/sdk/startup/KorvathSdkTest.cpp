@@ -97,15 +97,18 @@ TEST_F(KorvathSdkTest, InitStartsTheNeighboursInItsOrder) {
                                         "ad::AdUtils::init",
                                         "ad::AdWorthUtils::readEcpmFromServer",
                                         "KorvathLevelStatistics::levelStart_statistics 1 0",
-                                        // The level-0 start goes through the SDK's level start
+                                        // The level-0 start reaches the per-user recorder,
+                                        // which uploads, goes through the SDK's level start
                                         // and opens the level-action log, which ignores it.
+                                        "ad::AdWorthLogSender created",
+                                        "qorAnalytics::QorGoogleAnalytics created",
+                                        "adsource::AdSourceUtils::requestAllSource",
                                         "GameTimeDataMonitor::onApplicationPauseOrLeverStart",
                                         "UserBehaviorData created",
                                         "UserBehaviorData::sendPlayLevelInfo",
                                         "LevelActionStatistics created",
                                         "UserBehaviorData::sendUserInfo",
                                         "UserBehaviorData::sendGameOutInfo 1",
-                                        "qorAnalytics::QorGoogleAnalytics created",
                                         "KorvathRetained::applicationOnResume",
                                         "UnityEventManager created",
                                         "UnityEventManager::scanUnityEventRevenue",
@@ -117,12 +120,18 @@ TEST_F(KorvathSdkTest, InitStartsTheNeighboursInItsOrder) {
     EXPECT_TRUE(scheduled(GameTimeDataMonitor::kTimerKey, GameTimeDataMonitor::getInstance()));
     EXPECT_TRUE(scheduled(ad::AdWorthEventUtils::kTimerKey, ad::AdWorthEventUtils::getInstance()));
     EXPECT_TRUE(scheduled(UnityEventManager::kRevenueTimerKey, UnityEventManager::GetUnityEventManager()));
-    // The Java side heard of the finished launch; the configuration request went out.
+    // The Java side heard of the finished launch; the configuration request and the retention
+    // tracker's server-date request went out.
     const std::vector<std::string> calls = javaCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "platform.setGameLaunchFinished()"), calls.end());
     ASSERT_TRUE(peertest::settle());
-    ASSERT_EQ(peer->requestCount(), 1u);
-    EXPECT_EQ(peer->requests()[0].path, "/adsaccount/www/gateway.php");
+    std::vector<std::string> paths;
+    for (const auto& request : peer->requests())
+        paths.push_back(request.target);
+    std::sort(paths.begin(), paths.end());
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[0].substr(0, paths[0].find('?')), "/adsaccount/www/gateway.php");
+    EXPECT_EQ(paths[1], "/remain/www/wwwroot/gateway.php?act=303&data=1&test=1");
     EXPECT_EQ(KorvathFile::getInstance()->getLoginGameNum(), 1);
 
     // A second start is refused.
@@ -177,7 +186,7 @@ TEST_F(KorvathSdkTest, TheBackgroundAndTheReturnFanOutInTheirOrders) {
     EXPECT_EQ(neighbourCalls(*log), (std::vector<std::string>{
                                         "ad::AdUtils::onPause",
                                         "gtuser2::GTUser::onPause",
-                                        "ad::AdWorthLogSender created",
+                                        "adsource::AdSourceUtils::requestAllSource",
                                         "ad::AdWorthLogSender::onAppPause",
                                         "ad::AdTimeCountUtils::onAppPause",
                                         "GameTimeDataMonitor::onApplicationPauseOrLeverStart",
@@ -195,6 +204,7 @@ TEST_F(KorvathSdkTest, TheBackgroundAndTheReturnFanOutInTheirOrders) {
                                         "qorAnalytics::QorGoogleAnalytics::onAppResume",
                                         "ad::AdUtils::onResume",
                                         "gtuser2::GTUser::onResume",
+                                        "adsource::AdSourceUtils::requestAllSource",
                                         "ad::AdWorthLogSender::onAppResume",
                                         "ad::AdTimeCountUtils::onAppResume",
                                         "KorvathRetained::applicationOnResume",

@@ -15,7 +15,10 @@
 //   stepped again, the running one stays alive until its step returns, and targets are
 //   released only after the update.
 // - A paused target keeps its actions but they are not stepped.
+// Entries of targets left without actions go to a free list and are reused, so running and
+// removing actions on the same nodes again and again allocates nothing once warmed up.
 
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -64,7 +67,9 @@ private:
         Node* target = nullptr;
         std::vector<Slot> slots;
         bool paused = false;
-        bool removed = false; // no actions left; purged (and the target released) after the update
+        bool removed = false;  // no actions left; purged (and the target released) after the update
+        Entry* prev = nullptr; // the running order of targets
+        Entry* next = nullptr;
     };
 
     Entry* findEntry(const Node* target) const;
@@ -74,14 +79,30 @@ private:
     void removeActionFrom(Node* target, Action* action);
     // Stops and releases actions already detached from the target, then drops its entry when
     // nothing is left.
-    void finishRemoval(Node* target, const std::vector<Action*>& detached);
+    void finishRemoval(Node* target, Action* const* detached, size_t count);
+    // The target's actions (with the tag when one is given), detached; stopped and released.
+    void removeMatching(Node* target, bool anyTag, int tag);
+    void releaseEntry(Entry* entry);
     // Drops the target's entry when it has no actions: at once, or after the update.
     void dropIfEmpty(Node* target);
     // After an update: compacts the lists and releases the targets left without actions.
     void purge();
 
-    std::vector<std::unique_ptr<Entry>> _entries; // in the order targets got their first action
+    void link(Entry* entry);
+    void unlink(Entry* entry);
+
+    // The targets with actions, in the order they got their first action: a list, so that a
+    // target leaves it at once however many there are. Entries are only appended while
+    // updating, never unlinked.
+    Entry* _first = nullptr;
+    Entry* _last = nullptr;
+    std::vector<std::unique_ptr<Entry>> _storage; // every entry made, in the list or free
     std::unordered_map<const Node*, Entry*> _byTarget;
+    std::vector<Entry*> _freeEntries;
+    std::vector<std::unordered_map<const Node*, Entry*>::node_type> _freeLookups;
+    std::vector<Node*> _released;            // the targets a purge lets go of
+    std::deque<std::vector<Action*>> _lists; // scratch lists of removals, one per nesting depth
+    size_t _listsInUse = 0;
     int _updating = 0;
 };
 

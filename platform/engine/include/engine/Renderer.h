@@ -105,6 +105,7 @@ private:
     void copyMaterial(RecordedCommand& out, Texture2D* texture, GLProgramState* state,
                       const BlendFunc& blend) const;
     void flatten(Queue& queue, std::vector<Pending>& out);
+    void emptyRoot();
     void countDrawCalls(std::vector<RecordedCommand>& commands, FrameStats& stats) const;
 
     std::unique_ptr<Queue> _root;
@@ -120,6 +121,9 @@ private:
     BlendFunc _directBlend;
 
     std::vector<RecordedCommand> _lastFrame;
+    // The storage of the frame before the last one and of the flattened queue, for the next frame.
+    std::vector<RecordedCommand> _spareFrame;
+    std::vector<Pending> _sparePending;
     FrameStats _lastStats;
     uint64_t _framesRecorded = 0;
 

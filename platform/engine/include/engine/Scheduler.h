@@ -14,6 +14,8 @@
 // were added), then targets in the order they first scheduled a timer, each target's timers in
 // their scheduling order, then functions queued from other threads.
 // Unscheduling anything, also the running callback itself, is safe from inside a callback.
+// Timers and targets that are done go to free lists and are reused: a battle schedules and
+// unschedules one-shot keys on hundreds of nodes a second without allocating once warmed up.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -78,11 +81,24 @@ private:
     TargetEntry* findTarget(const void* target) const;
     TargetEntry& targetFor(void* target);
     void purgeCancelled();
+    // Drops the target's cancelled timers, and the target itself when none is left.
+    void purgeTarget(TargetEntry* entry);
+    void purgeUpdates();
+    void fireTimers(TargetEntry& entry, double dt);
 
     float _timeScale = 1.0f;
-    std::vector<std::unique_ptr<TargetEntry>> _targets;
-    std::vector<std::shared_ptr<UpdateEntry>> _updates;
-    std::vector<void*> _pausedTargets; // targets paused before they scheduled anything
+    // The targets with timers, in the order they first scheduled: a list, so that a target
+    // leaves it at once however many there are. Only appended to while updating.
+    TargetEntry* _firstTarget = nullptr;
+    TargetEntry* _lastTarget = nullptr;
+    std::vector<std::unique_ptr<TargetEntry>> _targetStorage; // every entry made, listed or free
+    std::unordered_map<const void*, TargetEntry*> _byTarget;
+    std::vector<std::unordered_map<const void*, TargetEntry*>::node_type> _freeLookups;
+    std::vector<TargetEntry*> _freeTargets;
+    std::vector<std::unique_ptr<Timer>> _freeTimers;
+    std::vector<std::unique_ptr<UpdateEntry>> _updates;
+    std::vector<UpdateEntry*> _updateSnapshot; // the updates of the running frame
+    std::vector<void*> _pausedTargets;         // targets paused before they scheduled anything
     uint64_t _updateSerial = 0;
     int _updating = 0;
 

@@ -54,6 +54,15 @@ public:
         for (T object : old)
             if (object) object->release();
     }
+    // As clear(), but the storage stays for the next fill: for lists refilled every frame.
+    void clearKeepingStorage() {
+        std::vector<T> old;
+        old.swap(_data);
+        for (T object : old)
+            if (object) object->release();
+        old.clear();
+        if (_data.capacity() < old.capacity()) _data.swap(old); // unless refilled meanwhile
+    }
     bool contains(T object) const { return std::find(_data.begin(), _data.end(), object) != _data.end(); }
     ssize_t getIndex(T object) const {
         auto it = std::find(_data.begin(), _data.end(), object);

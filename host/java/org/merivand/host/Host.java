@@ -457,9 +457,28 @@ public final class Host {
             Out.host("network " + words[1] + ": the device " + (words[1].equals("on") ? "has" : "has no") + " network");
             return null;
         }
+        if (words[0].equals("message")) return message(words[1], words[2]);
         String[] answer = AdNetwork.command(words);
         if (!"ok".equals(answer[0])) return answer[1];
         Out.host(String.join(" ", words) + ": " + answer[1]);
+        return null;
+    }
+
+    /**
+     * The Java side's message to the native side, raised from a thread of its own as the app's
+     * broadcast receivers do; the native side takes it to the engine thread. Null when handed over.
+     */
+    private static String message(String name, String data) {
+        Thread sender = new Thread(() -> common.platform.nativeSendMessage2Cpp(name, data), "message");
+        sender.setDaemon(true);
+        sender.start();
+        try {
+            sender.join(10_000);
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+        if (sender.isAlive()) return "message " + name + ": the native side did not take it within 10 s";
+        Out.host("message " + name + " \"" + data + "\"");
         return null;
     }
 

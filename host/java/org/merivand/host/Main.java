@@ -161,6 +161,7 @@ public final class Main {
                             + "reward@5,close@6 or none), adnet price KEY VALUE|error|silent\n"
                             + "[after S] [cpm TEXT], adnet mode queued|sync,\n"
                             + "adnet throw METHOD...|none, network on|off,\n"
+                            + "message NAME DATA (a message of the Java side to the native one),\n"
                             + "dump settings|tree|package|eventlog|sounds|\n"
                             + "analytics|battle|events|adnet, dump table NAME, press HANDLER,\n"
                             + "autopilot on|off, until state N S, until log TEXT S (a wait that\n"

@@ -29,6 +29,9 @@ import java.util.List;
  *   adnet ...                  the stand-in ad networks' scripts (see AdNetwork): load, failed,
  *                              show, price, mode, throw
  *   network on|off             whether the device has a network
+ *   message NAME [DATA]        the Java side's message to the native side (a custom event of
+ *                              that name with the rest of the line as its data), from a Java
+ *                              thread of its own
  *   dump settings|tree|package the settings store, the running scene's tree, the package name
  *   dump eventlog              the SDK event-log records the analytics relay was handed
  *   dump adnet                 the stand-in ad networks: each ad and the reports waiting
@@ -246,6 +249,12 @@ public final class Script {
                 if (words.length != 2 || !words[1].matches("on|off"))
                     throw new SyntaxError(source, n, "expected: network on|off");
                 return Command.java(n, words);
+            case "message": {
+                if (words.length < 2) throw new SyntaxError(source, n, "expected: message NAME DATA");
+                // The data is the rest of the line, spaces and all (empty when none).
+                String data = line.substring(verb.length()).strip().substring(words[1].length()).strip();
+                return Command.java(n, "message", words[1], data);
+            }
             case "press":
                 expectWords(source, n, words, 2, "press HANDLER");
                 return Command.battle(n, words);
