@@ -185,13 +185,9 @@ bool HostBattle::command(const std::vector<std::string>& words, std::string& out
     }
     if (verb == "played" && words.size() == 2) {
         int mapLevel = 0;
-        try {
-            size_t used = 0;
-            mapLevel = std::stoi(words[1], &used);
-            if (used != words[1].size()) mapLevel = 0;
-        } catch (...) {
+        size_t used = 0;
+        if (numbertext::leading(words[1], mapLevel, &used) != numbertext::Read::ok || used != words[1].size())
             mapLevel = 0;
-        }
         if (mapLevel < 1) {
             out = "played takes a map level from 1";
             return false;

@@ -9,6 +9,7 @@
 #include "engine/AndroidBridge.h"
 #include "engine/HostProbe.h"
 #include "engine/JniHelper.h"
+#include "sdk/AdSource/AdSourcePlatformUtils.h"
 #include "sdk/ads/AdJniHelper.h"
 #include "sdk/core/KorvathNatives.h"
 
@@ -95,6 +96,7 @@ bool JavaSide::start() {
     // A Java side that stands in without them (lacking methods) keeps them unbound.
     KorvathNatives::registerNatives();
     AdJniHelper::registerNatives();
+    adsource::AdSourcePlatformUtils::registerNatives();
     if (!JniHelper::callStaticVoidMethod("org/merivand/host/NativeLibrary", "markRegisteredByProcess", "()V"))
         fail("no loader class in " MERIVAND_HOST_CLASSPATH);
     reset();

@@ -278,6 +278,8 @@ void EquipInfoView::onUnEquip(engine::Ref*, int) {
 }
 
 void EquipInfoView::onBuy(engine::Ref*, int) {
+    // A purchase closes this popup, which would drop the callback while it runs.
+    lumivex::RefPtr<EquipInfoView> self = this;
     if (_onBuy) _onBuy();
 }
 

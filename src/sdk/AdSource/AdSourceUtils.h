@@ -1,36 +1,87 @@
 #pragma once
-// Install attribution. Until it is built, its calls are logged and no install source is known
-// (empty texts and a price of 0).
+// Install attribution: asks the Java side for Facebook install data and the Play install
+// referrer, the operator's gateway for its server-to-server attribution and, when "app.txt"
+// enables it, the Google conversion API for a first-open conversion; keeps the answer of the
+// highest priority as the best source (saved, and reported to the ad log, the analytics log,
+// the eCPM country and the retention report), tells the gateway to ignore this user's S2S
+// attribution once a better source is known, and uploads the attribution state on the Java
+// side's request. Only users whose first installed version is at least the start version
+// take part. Engine thread only.
 
 #include <string>
 
+#include "engine/Ref.h"
+
+class AdMobResponseEvent;
 class KorvathRelaunch;
 
 namespace adsource {
 
-class AdSourceUtils {
+class AdSource;
+
+class AdSourceUtils : public engine::Ref {
 public:
-    // Created on the first call, never freed.
+    static constexpr const char* kIdfaKey = "adsource_idfa";
+    static constexpr const char* kIdfaRealKey = "adsource_idfa_real";
+    static constexpr const char* kInstallTimeKey = "UnityEventsSaveKey_InstallTime";
+    static constexpr const char* kServerLoginDateKey = "ReturnServerLoginDate2";
+    static constexpr int kRetries = 3;
+    static constexpr int kRetryDelaySeconds = 5;
+    static constexpr int kMaxGoogleS2SReplies = 4;
+    static constexpr size_t kUploadEntries = 30;
+
+    // Created on the first call (reading the stored best source), never freed.
     static AdSourceUtils* getInstance();
 
-    // Asks for the referrers and starts the attribution calls.
+    // Starts every request still needed.
     void requestAllSource();
+    void receiveAdSource(const std::string& api, AdSource* source);
 
-    // The current best install source.
-    std::string getCurrentChannel() const { return ""; }
-    std::string getCurrentSubChannelFrom() const { return ""; }
-    std::string getCurrentSubChannelCreative() const { return ""; }
-    std::string getCurrentCountry() const { return ""; }
-    float getCurrentPrice() const { return 0; }
-    // The country code of the install source, for the eCPM tables.
-    std::string getCountryCode() const { return ""; }
+    // The Java side's answers.
+    void platformCallback_onGoogleReferrerApiGot(const std::string& referrer);
+    void platformCallback_onGoogleReferrerBroadcastGot(const std::string& referrer);
+    void platformCallback_onFacebookApiGot(const std::string& data);
+
+    void callS2SApi();
+    void onS2SApiResponse(const std::string& reply, const std::string& userId);
+    void callGoogleS2SAPI();
+    void googleS2SAPICallback(AdMobResponseEvent* event);
+    void ignoreS2SUser();
+    void onIgnoreS2SUserResponse(const std::string& reply);
+    void sendLogs();
+    void onSendLogsResponse(const std::string& reply);
+
+    bool _isNeedUpdateSource(const AdSource* candidate, const AdSource* current) const;
+    bool _updateMaxPrioritySource(AdSource* source);
+
+    // The best source; the unset record while none was received.
+    std::string getCurrentChannel() const;
+    std::string getCurrentSubChannelFrom() const;
+    std::string getCurrentSubChannelCreative() const;
+    std::string getCurrentCountry() const;
+    std::string getCountryCode() const { return getCurrentCountry(); }
+    float getCurrentPrice() const;
+    int getGoogleS2SReplies() const { return googleS2SReplies; }
+
+    // The state upload's "i" array as JSON text (tests).
+    std::string buildUploadEntries() const;
 
 private:
     friend class ::KorvathRelaunch;
     AdSourceUtils();
+    ~AdSourceUtils() override;
     // No instance, as in a new process (tests).
     static void forget();
     static AdSourceUtils* _instance;
+
+    bool passesGate() const;
+    void receiveReferrer(const std::string& api, const std::string& referrer, const std::string& channel);
+    void sendToGateway(int act, const std::string& json, void (AdSourceUtils::*handler)(const std::string&));
+    void unityLog(const std::string& text, const std::string& userId) const;
+
+    bool logChangedDuringUpload = false;
+    AdSource* bestSource = nullptr;
+    int googleS2SReplies = 0;
 };
 
 } // namespace adsource

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "engine/UserDefault.h"
 
 UnityEventManager* UnityEventManager::_instance = nullptr;
 
@@ -32,8 +33,22 @@ void UnityEventManager::SendSessionEvent(const SessionEvent_st* event, void*) {
     if (event) _sent.push_back(*event);
 }
 
-void UnityEventManager::UnityS2SSendLog(const std::string&) {
+void UnityEventManager::UnityS2SSendLog(const std::string& text) {
     ++_logHookCalls;
+    _logHookTexts.push_back(text);
+}
+
+void UnityEventManager::SaveActData(const std::string& campaignId, const std::string& gamerRid,
+                                    const std::string& gameId) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setStringForKey(kCampaignIdKey, campaignId);
+    store->setStringForKey(kGamerRidKey, gamerRid);
+    store->setStringForKey(kGameIdKey, gameId);
+}
+
+void UnityEventManager::SendSessionEventByAuto() {
+    engine::log("UnityEventManager::SendSessionEventByAuto");
+    ++_autoSessionCalls;
 }
 
 void UnityEventManager::scanUnityEventRevenue() {

@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "sdk/AdSource/AdMobNetWork.h"
+#include "sdk/AdSource/AdSourceNetStates.h"
 #include "sdk/AdSource/AdSourceUtils.h"
 #include "sdk/AdSource/UnityEventManager.h"
 #include "sdk/ads/AdAdapterFactory.h"
@@ -92,6 +93,7 @@ void KorvathRelaunch::simulateNewProcess() {
     ad::AdWorthLogSender::forget();
     adsource::AdSourceUtils::forget();
     AdMobNetWork::forget();
+    adsource::AdSourceNetStates::forget();
     UnityEventManager::forget();
     KorvathAdController::forget();
     KorvathNatives::reset();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ protected:
     }
     static KorvathAdStatistics* stats() { return KorvathAdStatistics::getInstance(); }
     static KorvathFile* file() { return KorvathFile::getInstance(); }
-    // The targets (path and query) that reached the peer since the last look.
+    // The targets (path and query) that reached the peer since the last look, sorted: reports
+    // sent together run side by side and may arrive in either order.
     std::vector<std::string> reached() {
         EXPECT_TRUE(peertest::settle());
         std::vector<std::string> targets;
@@ -31,6 +33,10 @@ protected:
         for (size_t i = _seen; i < requests.size(); ++i)
             targets.push_back(requests[i].target);
         _seen = requests.size();
+        return sorted(targets);
+    }
+    static std::vector<std::string> sorted(std::vector<std::string> targets) {
+        std::sort(targets.begin(), targets.end());
         return targets;
     }
     void clickInterstitials(int count) {
@@ -63,7 +69,7 @@ TEST_F(KorvathAdStatisticsTest, TheFirstShowEverCountsOneAndSendsOnlyItsPosition
     EXPECT_EQ(file()->getLastSendAdShowDay(), 1);
     stats()->sendAdPositionShow("inter_win");
     stats()->sendAdPositionShow("Resume");
-    EXPECT_EQ(reached(), (std::vector<std::string>{kPos + "inter_win_2", kPos + "Resume_1"}));
+    EXPECT_EQ(reached(), sorted({kPos + "inter_win_2", kPos + "Resume_1"}));
     EXPECT_EQ(file()->getAdShowForDay(1), 3);
 }
 
@@ -74,7 +80,7 @@ TEST_F(KorvathAdStatisticsTest, ALaterDaysFirstShowSendsTheEarlierDaysCountOnce)
     reached();
     advance(2 * 86400); // day 3
     stats()->sendAdPositionShow("inter_lose");
-    EXPECT_EQ(reached(), (std::vector<std::string>{kDay + "3&spareDay=1", kPos + "inter_lose_1"}));
+    EXPECT_EQ(reached(), sorted({kDay + "3&spareDay=1", kPos + "inter_lose_1"}));
     EXPECT_EQ(file()->getLastSendAdShowDay(), 3);
     stats()->sendAdPositionShow("inter_lose");
     EXPECT_EQ(reached(), std::vector<std::string>{kPos + "inter_lose_2"});
@@ -88,11 +94,11 @@ TEST_F(KorvathAdStatisticsTest, AnUnconfirmedDailyReportIsMadeAgainAtTheNextShow
     advance(86400);
     dayReply = "0";
     stats()->sendAdPositionShow("inter_win");
-    EXPECT_EQ(reached(), (std::vector<std::string>{kDay + "1&spareDay=1", kPos + "inter_win_2"}));
+    EXPECT_EQ(reached(), sorted({kDay + "1&spareDay=1", kPos + "inter_win_2"}));
     EXPECT_EQ(file()->getLastSendAdShowDay(), 1);
     dayReply = "1";
     stats()->sendAdPositionShow("inter_win");
-    EXPECT_EQ(reached(), (std::vector<std::string>{kDay + "1&spareDay=1", kPos + "inter_win_3"}));
+    EXPECT_EQ(reached(), sorted({kDay + "1&spareDay=1", kPos + "inter_win_3"}));
     EXPECT_EQ(file()->getLastSendAdShowDay(), 2);
 }
 
