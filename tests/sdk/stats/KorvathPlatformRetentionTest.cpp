@@ -4,6 +4,7 @@
 
 #include "sdk/core/KorvathPlatform.h"
 #include "sdk/stats/KorvathRetained.h"
+#include "support/LocalPeer.h"
 #include "support/SdkTest.h"
 
 namespace {
@@ -31,6 +32,8 @@ TEST_F(KorvathPlatformRetentionTest, TheForwardersReachTheRetentionTracker) {
     EXPECT_EQ(retained->getSendRequestCount(), 0);
     R::handSendReturnRequest();
     EXPECT_EQ(retained->getSendRequestCount(), 1);
+    // The report's request ends before the test does, so nothing of it outlives the test.
+    EXPECT_TRUE(peertest::settle());
 }
 
 } // namespace
