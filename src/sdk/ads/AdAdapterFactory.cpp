@@ -4,18 +4,14 @@
 
 #include "sdk/Tool/KorvathTool.h"
 #include "sdk/ads/AdAdapter.h"
+#include "sdk/ads/AdPlatformTypes.h"
 #include "sdk/ads/PreloadStrategy.h"
 
 namespace ad {
 
 namespace {
 
-struct PlatformTypes {
-    const char* platform;
-    AdType banner, interstitial, video;
-};
-
-constexpr PlatformTypes kAdapterTypes[] = {
+constexpr AdPlatformTypes kAdapterTypes[] = {
     {"korvath", AdType_Native_Korvath, AdType_Native_Korvath, AdType_Native_Korvath},
     {"facebook", AdType_Banner_Facebook, AdType_Interstitial_Facebook, AdType_Video_Facebook},
     {"admob", AdType_Banner_Admob, AdType_Interstitial_Admob, AdType_Video_Admob},
@@ -48,20 +44,7 @@ AdAdapterFactory::~AdAdapterFactory() {
 }
 
 AdType AdAdapterFactory::adTypeForPlatform(AdShowType showType, const std::string& platform) {
-    for (const PlatformTypes& row : kAdapterTypes) {
-        if (platform != row.platform) continue;
-        switch (showType) {
-        case AdShowType_Banner:
-            return row.banner;
-        case AdShowType_Interstitial:
-            return row.interstitial;
-        case AdShowType_Video:
-            return row.video;
-        default:
-            return AdType_Unknown;
-        }
-    }
-    return AdType_Unknown;
+    return adTypeInTable(kAdapterTypes, showType, platform);
 }
 
 AdAdapter* AdAdapterFactory::getAdapter(const std::string& key) const {

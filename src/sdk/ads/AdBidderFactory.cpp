@@ -4,6 +4,7 @@
 
 #include "sdk/Tool/KorvathTool.h"
 #include "sdk/ads/AdAdapter.h"
+#include "sdk/ads/AdPlatformTypes.h"
 #include "sdk/ads/AdAdapterFactory.h"
 #include "sdk/ads/AdBidder.h"
 
@@ -11,12 +12,7 @@ namespace ad {
 
 namespace {
 
-struct PlatformTypes {
-    const char* platform;
-    AdType banner, interstitial, video;
-};
-
-constexpr PlatformTypes kBidderTypes[] = {
+constexpr AdPlatformTypes kBidderTypes[] = {
     {"criteo", AdType_Banner_Criteo_Bid, AdType_Interstitial_Criteo_Bid, AdType_Unknown},
     {"facebook", AdType_Banner_Facebook_Bid, AdType_Interstitial_Facebook_Bid, AdType_Video_Facebook_Bid},
     {"pangle", AdType_Banner_Pangle_Bid, AdType_Interstitial_Pangel_Bid, AdType_Video_Pangle_Bid},
@@ -42,20 +38,7 @@ AdBidderFactory::~AdBidderFactory() {
 }
 
 AdType AdBidderFactory::adTypeForPlatform(AdShowType showType, const std::string& platform) {
-    for (const PlatformTypes& row : kBidderTypes) {
-        if (platform != row.platform) continue;
-        switch (showType) {
-        case AdShowType_Banner:
-            return row.banner;
-        case AdShowType_Interstitial:
-            return row.interstitial;
-        case AdShowType_Video:
-            return row.video;
-        default:
-            return AdType_Unknown;
-        }
-    }
-    return AdType_Unknown;
+    return adTypeInTable(kBidderTypes, showType, platform);
 }
 
 AdBidder* AdBidderFactory::getBidder(const std::string& adKey) const {
