@@ -27,6 +27,8 @@ void AdUtilsBanner::setFacebookRefreshWith120Second(bool on) {
     engine::log("ad::AdUtilsBanner::setFacebookRefreshWith120Second %d", on ? 1 : 0);
 }
 
+void AdUtilsBanner::init(const std::map<std::string, json11::Json>&) {}
+
 void AdUtilsBanner::onBannerAdReadyToShow() {
     engine::log("ad::AdUtilsBanner::onBannerAdReadyToShow");
 }

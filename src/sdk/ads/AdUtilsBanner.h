@@ -2,6 +2,11 @@
 // The banner part of the ad facade. Until it is built, it keeps and logs its switch and its two
 // visibility switches (the game's and the SDK's own); with no banner page nothing is shown.
 
+#include <map>
+#include <string>
+
+#include <json11.hpp>
+
 class KorvathRelaunch;
 
 namespace ad {
@@ -10,6 +15,10 @@ class AdUtilsBanner {
 public:
     // Created on the first call, never freed.
     static AdUtilsBanner* getInstance();
+
+    // The "banners" section of the ad configuration. Until the banner controller is built, it
+    // reads nothing of it.
+    void init(const std::map<std::string, json11::Json>& section);
 
     // The 120-second refresh of Facebook banners.
     void setFacebookRefreshWith120Second(bool on);
