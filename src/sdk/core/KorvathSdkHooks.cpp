@@ -17,6 +17,11 @@ KorvathSdkHooks::SwitchQuery& KorvathSdkHooks::behaviorQuery() {
     return query;
 }
 
+KorvathSdkHooks::DelegateQuery& KorvathSdkHooks::delegateQuery() {
+    static DelegateQuery query;
+    return query;
+}
+
 void KorvathSdkHooks::setLevelStart(LevelStart hook) {
     startHook() = std::move(hook);
 }
@@ -29,6 +34,10 @@ void KorvathSdkHooks::setUserBehaviorQuery(SwitchQuery query) {
     behaviorQuery() = std::move(query);
 }
 
+void KorvathSdkHooks::setDelegateQuery(DelegateQuery query) {
+    delegateQuery() = std::move(query);
+}
+
 void KorvathSdkHooks::levelStart(int level) {
     if (startHook()) startHook()(level);
 }
@@ -39,4 +48,8 @@ void KorvathSdkHooks::levelEnd(int level, int result) {
 
 bool KorvathSdkHooks::isUserBehaviorData() {
     return behaviorQuery() && behaviorQuery()();
+}
+
+KorvathDelegate* KorvathSdkHooks::delegate() {
+    return delegateQuery() ? delegateQuery()() : nullptr;
 }
