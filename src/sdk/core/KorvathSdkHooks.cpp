@@ -34,10 +34,6 @@ void KorvathSdkHooks::setUserBehaviorQuery(SwitchQuery query) {
     behaviorQuery() = std::move(query);
 }
 
-void KorvathSdkHooks::setDelegateQuery(DelegateQuery query) {
-    delegateQuery() = std::move(query);
-}
-
 void KorvathSdkHooks::levelStart(int level) {
     if (startHook()) startHook()(level);
 }
@@ -48,6 +44,10 @@ void KorvathSdkHooks::levelEnd(int level, int result) {
 
 bool KorvathSdkHooks::isUserBehaviorData() {
     return behaviorQuery() && behaviorQuery()();
+}
+
+void KorvathSdkHooks::setDelegateQuery(DelegateQuery query) {
+    delegateQuery() = std::move(query);
 }
 
 KorvathDelegate* KorvathSdkHooks::delegate() {

@@ -24,7 +24,7 @@ public:
     static void levelEnd(int level, int result);
     // Whether the user-behaviour uploads are on.
     static bool isUserBehaviorData();
-    // The game's delegate that the SDK was started with (none before the start).
+    // The game's delegate given to the SDK's start; null before it.
     static KorvathDelegate* delegate();
 
 private:
