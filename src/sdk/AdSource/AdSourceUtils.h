@@ -6,7 +6,8 @@
 // the eCPM country and the retention report), tells the gateway to ignore this user's S2S
 // attribution once a better source is known, and uploads the attribution state on the Java
 // side's request. Only users whose first installed version is at least the start version
-// take part. Engine thread only.
+// take part. What an answer stores (its record, a new best record, its request's flags) is
+// written in one store write before the answer is reported anywhere. Engine thread only.
 
 #include <functional>
 #include <string>
