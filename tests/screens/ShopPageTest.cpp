@@ -51,6 +51,7 @@
 #include "support/BuiltContentTest.h"
 #include "support/MenuScreenTest.h"
 #include "support/LocalZone.h"
+#include "support/VideoNetwork.h"
 #include "support/ModelTest.h"
 #include "support/ScreenTest.h"
 #include "ui/WqClassLoader.h"
@@ -67,9 +68,6 @@ DataManager* data() {
 }
 ShopManager* shop() {
     return ShopManager::getInstance();
-}
-ad::AdUtilsVideo* video() {
-    return ad::AdUtils::shared()->video;
 }
 size_t events(const char* name) {
     return analytics::AnalyticsKit::getInstance()->getEvents(name).size();
@@ -116,10 +114,23 @@ protected:
         dbPath = directory + "/PlaneDB.db";
         engine::seedRandom(kSeed);
         DownBarView::equipNoticeState = DownBarView::kNoticeNone;
-        video()->setPageReady(GoodsLayer::kVideoPage, false);
+        apptest::VideoNetwork::start();
+        // One ad stands for every video page: none is ready until a test says so.
+        ASSERT_EQ(apptest::VideoNetwork::command(std::string("ad ") + GoodsLayer::kVideoPage + " none"), "");
         data()->setGemNum(0);
         data()->setCoinNum(0);
         shop()->init();
+    }
+    void TearDown() override {
+        apptest::VideoNetwork::stop();
+        MenuScreenTest::TearDown();
+    }
+    // The page's video loads (the next ask for one starts its load).
+    static void readyVideo(const char* page) {
+        ASSERT_EQ(apptest::VideoNetwork::command(std::string("ad ") + page + " ready"), "");
+        ad::AdUtils::shared()->video->hasVideo(page);
+        apptest::VideoNetwork::advance(1.5);
+        ASSERT_TRUE(ad::AdUtils::shared()->video->hasVideo(page));
     }
 
     // A tap through the engine's touch input at the node's place on the screen.
@@ -260,10 +271,10 @@ TEST_F(ShopPageTest, TheGemOfferGivesThirtyFreeThenTwoVideosFiveMinutesApartThen
     ASSERT_NE(top<RewardView>(), nullptr);
     EXPECT_EQ(data()->getGemNum(), 30) << "the fly only shows";
 
-    gems->onClick(nullptr, 0);
+    tapOn(gems->getNode("btn_click"));
     EXPECT_EQ(tip(gems->getTips()), "NotAd") << "no video ready";
-    video()->setPageReady(GoodsLayer::kVideoPage, true);
-    gems->onClick(nullptr, 0);
+    readyVideo(GoodsLayer::kVideoPage);
+    tapOn(gems->getNode("btn_click"));
     EXPECT_EQ(data()->getGemNum(), 60);
     EXPECT_EQ(counters(1), "0|1|0\n");
     EXPECT_EQ(data()->getGemAdStartTime(), static_cast<int>(kLocalHalfPastMidnight));
@@ -733,18 +744,20 @@ TEST_F(ShopCratesTest, ABlueVideoStartsItsTwentyTwoHourCooldownAndAClosedVideoGr
     openPage();
     ShopLootPanelView* blue = loot()->getBluePanel();
     EXPECT_EQ(playing(blue), "normal_ad");
-    loot()->onAdOpen(false);
+    tapOn(blue->getNode("btn_ad"));
     EXPECT_EQ(tip(loot()->getTips()), "NotAd") << "no video ready";
 
-    video()->setPageReady(ShopLootView::kBlueVideoPage, true);
-    video()->setNextOutcome(ad::AdUtilsVideo::Outcome::Close);
-    loot()->onAdOpen(false);
-    frame();
+    readyVideo(ShopLootView::kBlueVideoPage);
+    ASSERT_EQ(apptest::VideoNetwork::command("ad next close"), "");
+    tapOn(blue->getNode("btn_ad"));
+    apptest::VideoNetwork::advance(2.0);
     EXPECT_EQ(items(), "");
     EXPECT_EQ(data()->getBlueLootStartTime(), 0) << "the cooldown as it was";
 
-    loot()->onAdOpen(false);
-    frame();
+    readyVideo(ShopLootView::kBlueVideoPage);
+    ASSERT_EQ(apptest::VideoNetwork::command("ad next reward-close"), "");
+    tapOn(blue->getNode("btn_ad"));
+    apptest::VideoNetwork::advance(2.5);
     EXPECT_EQ(items(), "102|1|2\n");
     EXPECT_EQ(data()->getBlueLootStartTime(), static_cast<int>(kLocalHalfPastMidnight));
     EXPECT_EQ(playing(blue), "normal");
