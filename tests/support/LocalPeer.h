@@ -41,6 +41,30 @@ struct PeerReply {
     std::vector<std::pair<std::string, std::string>> headers;
 };
 
+// A value a test changes while the peer's threads read it in their handlers: the request that
+// carries the change to the peer goes through a socket, which orders the two for the program
+// but not for ThreadSanitizer, so every read and write takes a lock.
+template <typename T> class Shared {
+public:
+    Shared(T value = T()) : _value(std::move(value)) {}
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+    Shared& operator=(T value) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _value = std::move(value);
+        return *this;
+    }
+    operator T() const { return get(); }
+    T get() const {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _value;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    T _value;
+};
+
 // A self-signed certificate and its key, made when the test runs, in PEM files of a folder.
 struct Certificate {
     std::string certificateFile;

@@ -76,7 +76,7 @@ protected:
 TEST_F(DownloaderTest, AFileArrivesWholeUnderItsPathWithProgressOnTheEngineThread) {
     LocalPeer peer;
     const std::string payload(200 * 1024, 'p');
-    peer.setHandler([&payload](const PeerRequest&) { return PeerReply{200, payload, "application/zip"}; });
+    peer.setHandler([payload](const PeerRequest&) { return PeerReply{200, payload, "application/zip"}; });
     const std::string path = directory + "/ad_83.zip";
     downloader->createDownloadFileTask(peer.base() + "/ad_83.zip", path, "abcde");
     ASSERT_TRUE(finished());

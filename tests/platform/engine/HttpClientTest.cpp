@@ -202,7 +202,7 @@ TEST_F(HttpClientTest, RedirectsAreNotFollowedAndNoEncodingIsAskedFor) {
         gzipped.resize(stream.total_out);
         deflateEnd(&stream);
     }
-    peer.setHandler([&gzipped](const PeerRequest& request) {
+    peer.setHandler([gzipped](const PeerRequest& request) {
         if (request.path == "/moved") {
             PeerReply moved(302);
             moved.headers = {{"Location", "/packed"}};

@@ -176,7 +176,7 @@ TEST_F(GameToolNetTransportTest, AnActOfTheOtherTransportHasNoBaseAndFails) {
 
 TEST_F(GameToolNetTransportTest, DownloadsReportOnlyTheirEnd) {
     const std::string payload(64 * 1024, 'g');
-    peer->setHandler([&payload](const PeerRequest&) { return PeerReply{200, payload, "application/zip"}; });
+    peer->setHandler([payload](const PeerRequest&) { return PeerReply{200, payload, "application/zip"}; });
     const std::string url = peer->base() + "/logs/file.bin";
     net()->downloadFile(url, writable + "file.bin", keep());
     net()->downloadFile(url, writable + "file2.bin", keep());

@@ -313,7 +313,7 @@ std::string contentOf(const fs::path& path) {
 
 TEST_F(KorvathNetTest, AUrlDownloadsOnceAtATimeAndReportsItsProgress) {
     const std::string payload(100 * 1024, 'c');
-    peer->setHandler([&payload](const PeerRequest&) { return PeerReply{200, payload, "application/zip"}; });
+    peer->setHandler([payload](const PeerRequest&) { return PeerReply{200, payload, "application/zip"}; });
     const std::string url = peer->base() + "/creatives/ad_7.zip";
     std::vector<std::string> second;
     net()->downloadFile(url, writable + "ad_7.zip", keep(), "unused");

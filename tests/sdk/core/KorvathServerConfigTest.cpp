@@ -222,7 +222,9 @@ TEST_F(KorvathServerConfigTest, AReplyWithAdIsStoredForTheNextLaunchAndItsParame
     shipAsset(documentWith({{"LSR", "5"}}));
     ASSERT_EQ(config()->getParametersForKey("LSR"), "5");
     const std::string document = documentWith({{"LSR", "7"}, {"IFU", "1"}, {"FUTPN", "com.merivand.v2"}});
-    peer->setHandler([&document](const PeerRequest&) { return PeerReply{200, replyWith(document, "12")}; });
+    // Made here: the scramble draws from the SDK's generator, which the request's own start uses.
+    const std::string reply = replyWith(document, "12");
+    peer->setHandler([reply](const PeerRequest&) { return PeerReply{200, reply}; });
     javaCalls();
     KorvathSdk::getInstance()->requestConfigDataFromServer();
     runClock(1);

@@ -44,8 +44,8 @@ protected:
             file()->addTotalInterstitialAdClickNum();
     }
 
-    std::string dayReply = "1";
-    std::string vipReply = R"({"status": 1})";
+    peertest::Shared<std::string> dayReply{"1"};
+    peertest::Shared<std::string> vipReply{R"({"status": 1})"};
 
 private:
     size_t _seen = 0;

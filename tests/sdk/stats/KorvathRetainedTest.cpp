@@ -89,10 +89,10 @@ protected:
     }
     int todayNumber() const { return static_cast<int>(now()) / 86400; }
 
-    int dateStatus = 200;
-    std::string dateReply = R"({"data": 1700000000})";
-    std::string dailyReply = R"({"status": 1})";
-    std::string intervalReply = R"({"status": 1})";
+    peertest::Shared<int> dateStatus{200};
+    peertest::Shared<std::string> dateReply{R"({"data": 1700000000})"};
+    peertest::Shared<std::string> dailyReply{R"({"status": 1})"};
+    peertest::Shared<std::string> intervalReply{R"({"status": 1})"};
 
 private:
     size_t _seen = 0;

@@ -40,8 +40,8 @@ protected:
             const std::string query = request.target.substr(request.target.find('?') + 1);
             if (query.compare(0, 7, "act=113") == 0) return peertest::PeerReply(200, gzipped(userReply));
             if (query.compare(0, 7, "act=111") == 0 || query.compare(0, 7, "act=114") == 0)
-                return recordReply.empty() ? peertest::PeerReply(500, "")
-                                           : peertest::PeerReply(200, gzipped(recordReply));
+                return recordReply.get().empty() ? peertest::PeerReply(500, "")
+                                                 : peertest::PeerReply(200, gzipped(recordReply));
             return peertest::PeerReply(200, otherReply);
         });
     }
@@ -88,9 +88,9 @@ protected:
         return std::string(bytes.begin(), bytes.end());
     }
 
-    std::string userReply = R"({"status":1,"data":{"info":"ok"}})";
-    std::string recordReply = R"({"status":1,"data":{"info":"ok"}})";
-    std::string otherReply = "{}";
+    peertest::Shared<std::string> userReply{R"({"status":1,"data":{"info":"ok"}})"};
+    peertest::Shared<std::string> recordReply{R"({"status":1,"data":{"info":"ok"}})"};
+    peertest::Shared<std::string> otherReply{"{}"};
 
 private:
     size_t _seen = 0;
