@@ -281,19 +281,24 @@ void UnityEventManager::onAdRevenueEventResponse(bool succeeded, long status, co
     deleteAdRevenueSendingRecord(ts);
 }
 
-void UnityEventManager::SendSessionEventByAuto() {
-    const std::string id = IDFATool::getInstance()->getIDFAForUnity();
-    if (id.empty())
-        return UnityS2SSendLog("SendSessionEvent_ParaIDFAError_" + _uuid() + "_" +
-                               to_string_unityonly(_now()));
+SessionEvent_st UnityEventManager::_sessionEvent(const std::string& id, long ts) {
     SessionEvent_st event;
     event.ifa = id;
     event.tracking_enabled = 1;
     event.platform = "android";
     event.store_id = KorvathPlatform::getPackageName();
-    event.ts = _now();
+    event.ts = ts;
     event.install_ts = store()->getIntegerForKey(kInstallTimeKey, 0);
     event.was_conversion_attributed = 1;
+    return event;
+}
+
+void UnityEventManager::SendSessionEventByAuto() {
+    const std::string id = IDFATool::getInstance()->getIDFAForUnity();
+    if (id.empty())
+        return UnityS2SSendLog("SendSessionEvent_ParaIDFAError_" + _uuid() + "_" +
+                               to_string_unityonly(_now()));
+    const SessionEvent_st event = _sessionEvent(id, _now());
     setNewEventRecordSession(to_string_unityonly(event.ts));
     SendSessionEvent(&event, nullptr);
 }
@@ -308,14 +313,7 @@ void UnityEventManager::scanUnityEventLogSend() {
             UnityS2SSendLog("SendSessionEvent_ParaIDFAError_" + _uuid() + "_" + to_string_unityonly(_now()));
             continue;
         }
-        SessionEvent_st event;
-        event.ifa = id;
-        event.tracking_enabled = 1;
-        event.platform = "android";
-        event.store_id = KorvathPlatform::getPackageName();
-        event.ts = numbertext::leadingInt(record);
-        event.install_ts = store()->getIntegerForKey(kInstallTimeKey, 0);
-        event.was_conversion_attributed = 1;
+        const SessionEvent_st event = _sessionEvent(id, numbertext::leadingInt(record));
         SendSessionEvent(&event, nullptr);
     }
 }

@@ -106,6 +106,8 @@ private:
     std::string _urlHead(const std::string& ifa, int trackingEnabled, const std::string& platform,
                          const std::string& storeId) const;
     std::string _urlTail(long ts, long installTs, int wasConversionAttributed) const;
+    // A session event of this install at that time stamp, the install time read now.
+    static SessionEvent_st _sessionEvent(const std::string& id, long ts);
     static int _now();
     static std::string _uuid();
 
