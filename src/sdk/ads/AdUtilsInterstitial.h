@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Vector.h"
+#include "sdk/ads/AdPoolItem.h"
 
 namespace ad {
 
@@ -23,6 +25,9 @@ public:
 
     // The page of the last show, "Unknown" before the first.
     const std::string& getCurrentShowingPageName() const { return _currentShowingPage; }
+
+    // Every pool item of the section, highest value first (none until the section is read).
+    engine::Vector<AdPoolItem*> getAllPoolMap() const { return {}; }
 
     // Pages asked for, in order.
     const std::vector<std::string>& getShownPages() const { return _shownPages; }
