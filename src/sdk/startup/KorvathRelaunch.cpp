@@ -13,6 +13,7 @@
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/AdGlobalData.h"
 #include "sdk/ads/AdUtilsBanner.h"
+#include "sdk/ads/AdWorthRequestController.h"
 #include "sdk/startup/KorvathSdk.h"
 #include "sdk/startup/KorvathSdkLoad.h"
 #include "sdk/stats/GTUser.h"
@@ -81,6 +82,7 @@ void KorvathRelaunch::simulateNewProcess() {
     UserBehaviorData::forget();
     ad::AdTimeCountUtils::forget();
     ad::AdUtilsBanner::forget();
+    ad::AdWorthRequestController::forget();
     ad::AdGlobalData::forget();
     // Bidders before the adapters they stand on.
     ad::AdBidderFactory::forget();
