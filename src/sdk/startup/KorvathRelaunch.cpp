@@ -10,6 +10,8 @@
 #include "sdk/ads/AdBidderFactory.h"
 #include "sdk/ads/AdTimeCountUtils.h"
 #include "sdk/ads/KorvathAdController.h"
+#include "sdk/ads/KorvathIconAdController.h"
+#include "sdk/ads/KorvathTableViewAdController.h"
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/AdGlobalData.h"
 #include "sdk/ads/AdUtilsBanner.h"
@@ -98,6 +100,8 @@ void KorvathRelaunch::simulateNewProcess() {
     adsource::AdSourceNetStates::forget();
     UnityEventManager::forget();
     KorvathAdController::forget();
+    KorvathIconAdController::forget();
+    KorvathTableViewAdController::forget();
     KorvathNatives::reset();
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(KorvathSdk::getInstance());
     // The next process's library load connects the lower folders again.
