@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,73 @@ TEST_F(HostFramesTest, ShotsOfTheLoadingScreenAndTheBattleShowWhatEachDraws) {
     EXPECT_FALSE(isColour(second.at(125, 980), kBarFill));
     EXPECT_FALSE(isColour(second.at(114, 980), kBarFrame));
     EXPECT_FALSE(isColour(second.at(50, 600), kBackground));
+}
+
+// A battle of the first-time path with its start pressed and the plane left where it flew in:
+// at design (320, 310), window (320, 970) of the 640 x 1280 surface, where one design point is
+// one pixel. The plane is "ingame_plane_0.png" of the battle sheet, the ground the stage's
+// first background under the scrolling mask ("img_ingame_bg_mask.png", black at 0x40).
+TEST_F(HostFramesTest, ABattleShowsThePlaneAndTheGroundInTheColoursOfTheirPictures) {
+    const std::string battle = dir.file("battle.png");
+    HostOutput run =
+        runHost({"--fresh", "--writable", writable.path(), "--seed", "7", "--clock", "1700000000", "--script",
+                 script("wait 0.2\npress onClickBtn\nwait 3\nshot " + battle + "\ndump battle\n")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(run.has("\"plane\": {\"at\": [0, -330]")) << run.output;
+    const Picture frame = readPng(battle);
+    ASSERT_TRUE(frame.read) << battle;
+    ASSERT_EQ(frame.pixels.width, 640);
+    ASSERT_EQ(frame.pixels.height, 1280);
+
+    // Where the plane's picture is opaque the frame holds its pixels, one for one (the column
+    // its bullets leave by left out); where it is clear, the ground shows, never black.
+    const Picture plane =
+        readPng(std::string(MERIVAND_BINARY_DIR) + "/sheet-pictures/ingame/ingame_plane_0.png");
+    ASSERT_TRUE(plane.read);
+    ASSERT_EQ(plane.pixels.width, 96);
+    int opaque = 0, unlike = 0, clear = 0, black = 0;
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x) {
+            const engine::Color4B want = plane.at(x, y);
+            if (want.a == 0) {
+                const engine::Color4B got = frame.at(272 + x, 922 + y);
+                ++clear;
+                if (got.r < 5 && got.g < 5 && got.b < 5) ++black;
+            }
+            if (want.a != 255 || std::abs(x - 48) < 10) continue;
+            ++opaque;
+            const engine::Color4B got = frame.at(272 + x, 922 + y);
+            if (std::abs(got.r - want.r) > 3 || std::abs(got.g - want.g) > 3 || std::abs(got.b - want.b) > 3)
+                ++unlike;
+        }
+    EXPECT_GT(opaque, 1000);
+    EXPECT_LE(unlike, opaque / 50) << unlike << " of the plane's " << opaque << " opaque pixels differ";
+    EXPECT_GT(clear, 2000);
+    EXPECT_LE(black, clear / 50) << black << " of the " << clear << " pixels round the plane are black";
+
+    // The ground shows through the mask: its own commonest colour, darkened by the mask's
+    // alpha, is the commonest of the frame between the top bar and the bottom edge.
+    const Picture ground = readPng(std::string(MERIVAND_BINARY_DIR) + "/assets/Map_inside_0_1.png");
+    ASSERT_TRUE(ground.read);
+    auto commonest = [](const Picture& p, int top, int bottom) {
+        std::map<uint32_t, int> counts;
+        for (int y = top; y < bottom; y += 4)
+            for (int x = 0; x < p.pixels.width; x += 4) {
+                const engine::Color4B c = p.at(x, y);
+                ++counts[uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b];
+            }
+        return std::max_element(counts.begin(), counts.end(),
+                                [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    };
+    const uint32_t tile = commonest(ground, 0, ground.pixels.height);
+    auto masked = [](uint32_t channel) { return (channel * (255 - 0x40) + 127) / 255; };
+    const uint32_t underMask =
+        masked(tile >> 16 & 0xFF) << 16 | masked(tile >> 8 & 0xFF) << 8 | masked(tile & 0xFF);
+    const uint32_t shown = commonest(frame, 160, 1270);
+    EXPECT_TRUE(
+        isColour(engine::Color4B(uint8_t(shown >> 16), uint8_t(shown >> 8), uint8_t(shown), 255), underMask))
+        << "the ground";
 }
 
 TEST_F(HostFramesTest, ShotsOfEveryNthFrameAreNumberedByFrame) {

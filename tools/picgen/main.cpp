@@ -49,7 +49,9 @@ using Paint = std::function<Colour(float u, float v)>;
 
 class Canvas {
 public:
-    Canvas(int w, int h) : _w(w), _h(h), _px(static_cast<size_t>(w) * static_cast<size_t>(h)) {}
+    // Clear to start with: what no shape paints stays see-through, not a black square.
+    Canvas(int w, int h)
+        : _w(w), _h(h), _px(static_cast<size_t>(w) * static_cast<size_t>(h), Colour{0, 0, 0, 0}) {}
     int width() const { return _w; }
     int height() const { return _h; }
     float aspect() const { return static_cast<float>(_w) / static_cast<float>(_h); }

@@ -13,6 +13,7 @@
 #include "numbertext/NumberText.h"
 #include "sdk/AdSource/AdMobCountries.h"
 #include "sdk/AdSource/AdSource.h"
+#include "sdk/Tool/UrlEncodeHelper.h"
 #include "sdk/core/KorvathGateways.h"
 #include "sdk/stats/QorGoogleAnalytics.h"
 
@@ -119,11 +120,7 @@ void AdMobNetWork::SendAdMobEvent(const AdMobRequestEvent* event, const std::str
                                   AdMobResponseCallback callback) {
     if (!event) return;
     const int index = ++_requestCount;
-    _pending[index] = std::make_unique<AdMobRequestEvent>(*event);
-    _appVersion = appVersion;
-    _osVersion = osVersion;
-    _advertisingId = advertisingId;
-    _callback = callback;
+    _pending[index] = PendingRequest{*event, appVersion, osVersion, advertisingId, callback};
     GetUnixTimeAndIP(index);
 }
 
@@ -131,50 +128,59 @@ void AdMobNetWork::SendAdMobEvent(const AdMobRequestEvent* event, const std::str
 void AdMobNetWork::GetUnixTimeAndIP(int index) {
     KorvathGateways* gateways = KorvathGateways::getInstance();
     const std::string fallback = gateways->baseAddress(kOperatorService) + kOperatorPath;
-    get(gateways->baseAddress(kTimeService) + kTimePath,
-        [index, fallback](engine::HttpClient*, engine::HttpResponse* response) {
-            if (counts(response)) {
-                getInstance(nullptr, nullptr)->PaseTimeSeverData(bodyOf(response), 0, index);
-                return;
-            }
-            get(fallback, [index](engine::HttpClient*, engine::HttpResponse* second) {
-                AdMobNetWork* client = getInstance(nullptr, nullptr);
-                if (counts(second)) {
-                    client->PaseTimeSeverData(bodyOf(second), 1, index);
-                } else {
-                    fail(client->_callback, "[err 5]: ip time");
-                }
-            });
+    get(gateways->baseAddress(kTimeService) + kTimePath, [index, fallback](engine::HttpClient*,
+                                                                           engine::HttpResponse* response) {
+        if (counts(response) && getInstance(nullptr, nullptr)->PaseTimeSeverData(bodyOf(response), 0, index))
+            return;
+        get(fallback, [index](engine::HttpClient*, engine::HttpResponse* second) {
+            AdMobNetWork* client = getInstance(nullptr, nullptr);
+            if (!counts(second) || !client->PaseTimeSeverData(bodyOf(second), 1, index))
+                client->failLookup(index);
         });
+    });
 }
 
-void AdMobNetWork::PaseTimeSeverData(const std::string& body, int source, int index) {
+void AdMobNetWork::failLookup(int index) {
+    auto pending = _pending.find(index);
+    if (pending == _pending.end()) return;
+    const AdMobResponseCallback callback = pending->second.callback;
+    _pending.erase(pending);
+    fail(callback, "[err 5]: ip time");
+}
+
+bool AdMobNetWork::PaseTimeSeverData(const std::string& body, int source, int index) {
     std::string error;
     const json11::Json reply = json11::Json::parse(body, error);
     if (!error.empty()) {
-        engine::log("AdMobNetWork: time reply is not JSON, event %d dropped", index);
-        return;
+        engine::log("AdMobNetWork: time reply %d of event %d is not JSON", source, index);
+        return false;
     }
     const std::string address = reply[source == 0 ? "client_ip" : "ip"].string_value();
     const int time = reply[source == 0 ? "unixtime" : "time"].int_value();
     qorAnalytics::QorGoogleAnalytics::getInstance()->onGotIPAndServerTime(address, std::to_string(time));
     auto pending = _pending.find(index);
-    if (pending == _pending.end()) return;
-    const std::string url = composeUrl(*pending->second, time);
-    SendS2SRequest(url.c_str(), address.c_str(), _callback, index);
+    if (pending == _pending.end()) return true;
+    const std::string url = composeUrl(pending->second, time);
+    SendS2SRequest(url.c_str(), address.c_str(), pending->second.callback, index);
+    return true;
 }
 
-std::string AdMobNetWork::composeUrl(const AdMobRequestEvent& event, int serverTime) const {
+// Every value is encoded: the API's query must carry "&", "+", "#" or spaces in a name or a
+// device fact as text. No length cap: a cut URL would report something else.
+std::string AdMobNetWork::composeUrl(const PendingRequest& request, int serverTime) const {
+    const AdMobRequestEvent& event = request.event;
     const S2SEVENT_TYPE type = event.GetEventType();
+    const auto value = [](const std::string& text) { return UrlEncodeHelper::url_encode(text); };
     std::string url = KorvathGateways::getInstance()->baseAddress(kConversionService);
-    url += "/pagead/conversion/app/1.0?dev_token=" + _devToken + "&link_id=" + _linkId;
+    url += "/pagead/conversion/app/1.0?dev_token=" + value(_devToken) + "&link_id=" + value(_linkId);
     url += type == S2SEVENT_TYPE_CUSTOM ? "&&app_event_type=custom&app_event_name=" : "&app_event_type=";
-    url += event.GetEventName();
-    url += "&rdid=" + _advertisingId + "&id_type=" + kIdType + "&lat=0&app_version=" + _appVersion +
-           "&os_version=" + _osVersion + "&sdk_version=" + _appVersion;
-    url += "&timestamp=" + std::to_string(serverTime) + ".123456";
+    url += value(event.GetEventName());
+    url += "&rdid=" + value(request.advertisingId) + "&id_type=" + value(kIdType) +
+           "&lat=0&app_version=" + value(request.appVersion) + "&os_version=" + value(request.osVersion) +
+           "&sdk_version=" + value(request.appVersion);
+    url += "&timestamp=" + value(std::to_string(serverTime) + ".123456");
     if (type == S2SEVENT_TYPE_IN_APP_PURCHASE) {
-        url += "&value=" + numbertext::fixed(event.GetEventParam1Float(), 4) + "&currency_code=USD";
+        url += "&value=" + value(numbertext::fixed(event.GetEventParam1Float(), 4)) + "&currency_code=USD";
     }
     return url;
 }

@@ -3,11 +3,11 @@
 // the device's public address (a public time-and-address service, then the operator's address
 // page), then posts the conversion URL and hands the API's verdict on the install to a plain
 // callback. The token and link id of the first getInstance hold for the process; the device
-// facts and the callback are the client's own, overwritten by every send (a request uses those
-// current when its time lookup answers).
+// facts and the callback belong to each request, so that a later send (a worth event without a
+// callback, say) cannot change or swallow an earlier one's outcome. Every value goes into the
+// URL encoded as a query value; the token and link id are never logged.
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include "sdk/AdSource/AdMobRequestEvent.h"
@@ -33,19 +33,31 @@ public:
     // The first call creates the client with these values (null: empty); later calls ignore them.
     static AdMobNetWork* getInstance(const char* token, const char* linkId);
 
-    // Copies the event and starts its request; the outcome reaches the callback later, or never.
+    // Copies the event and the facts and starts its request; the outcome reaches the callback
+    // later (every lookup or conversion outcome reaches it, a failed lookup as "[err 5]: ip time"),
+    // or never when the advertising id never comes (the senders wait for it).
     void SendAdMobEvent(const AdMobRequestEvent* event, const std::string& appVersion,
                         const std::string& osVersion, const std::string& advertisingId,
                         AdMobResponseCallback callback);
     void GetUnixTimeAndIP(int index);
-    // source 0: the public service's reply, 1: the operator's page.
-    void PaseTimeSeverData(const std::string& body, int source, int index);
+    // source 0: the public service's reply, 1: the operator's page. false when the body is not
+    // JSON: the lookup then counts as failed.
+    bool PaseTimeSeverData(const std::string& body, int source, int index);
     // The address is carried, not sent.
     void SendS2SRequest(const char* url, const char* address, AdMobResponseCallback callback, int index);
     static void onConversionResponse(AdMobResponseCallback callback, engine::HttpResponse* response);
 
-    // The conversion URL of a pending event at that server time.
-    std::string composeUrl(const AdMobRequestEvent& event, int serverTime) const;
+    // One request's own copy of what it reports and of the device facts it carries.
+    struct PendingRequest {
+        AdMobRequestEvent event;
+        std::string appVersion;
+        std::string osVersion;
+        std::string advertisingId;
+        AdMobResponseCallback callback = nullptr;
+    };
+
+    // The conversion URL of a pending request at that server time.
+    std::string composeUrl(const PendingRequest& request, int serverTime) const;
     int getRequestCount() const { return _requestCount; }
     size_t getPendingCount() const { return _pending.size(); }
 
@@ -54,13 +66,11 @@ private:
     AdMobNetWork(const char* token, const char* linkId);
     static void forget();
     static AdMobNetWork* _instance;
+    // Ends a request whose lookup failed: its callback hears it and its copy is dropped.
+    void failLookup(int index);
 
     std::string _devToken;
     std::string _linkId;
     int _requestCount = 0;
-    std::map<int, std::unique_ptr<AdMobRequestEvent>> _pending;
-    std::string _appVersion;
-    std::string _osVersion;
-    std::string _advertisingId;
-    AdMobResponseCallback _callback = nullptr;
+    std::map<int, PendingRequest> _pending;
 };

@@ -1,5 +1,6 @@
 #include "sdk/AdSource/AdSourceUtils.h"
 
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "sdk/AdSource/GoogleS2SEvents.h"
 #include "sdk/AdSource/UnityEventManager.h"
 #include "sdk/Tool/KorvathStringHelper.h"
+#include "sdk/Tool/UrlEncodeHelper.h"
 #include "sdk/core/GameToolNet.h"
 #include "sdk/core/KorvathAppConfig.h"
 #include "sdk/core/KorvathFile.h"
@@ -113,38 +115,59 @@ void AdSourceUtils::requestAllSource() {
 
 void AdSourceUtils::platformCallback_onFacebookApiGot(const std::string& text) {
     states()->onNetStateChanged(ADSOURCE_NET_TYPE_FACEBOOK_API, ADSOURCE_NET_STATE_ANSWERED);
-    data()->setSourceReuestFinished(AdSourceFromType_FacebookApi);
-    if (text.empty() || text == "null") return;
+    const auto finished = [] { data()->setSourceReuestFinished(AdSourceFromType_FacebookApi); };
+    if (text.empty() || text == "null") return finished();
     std::string from, creative, country, campaign, link;
     float price = 0;
     parseFacebookApiReferrer(text, from, creative, country, price, campaign, link);
-    receiveAdSource("facebook_api", AdSource::create(AdSourceFromType_FacebookApi, "facebook", from, creative,
-                                                     country, price, campaign, link));
+    takeSource("facebook_api",
+               AdSource::create(AdSourceFromType_FacebookApi, "facebook", from, creative, country, price,
+                                campaign, link),
+               finished);
 }
 
 void AdSourceUtils::receiveReferrer(const std::string& api, const std::string& referrer,
-                                    const std::string& channel) {
+                                    const std::string& channel, const std::function<void()>& alsoStore) {
     std::string from, creative, country, campaign, link;
     float price = 0;
     if (channel == "facebook")
         parseFacebookApiReferrer(referrer, from, creative, country, price, campaign, link);
-    receiveAdSource(api, AdSource::create(AdSourceFromType_GoogleReferrer, channel, from, creative, country,
-                                          price, campaign, link));
+    takeSource(api,
+               AdSource::create(AdSourceFromType_GoogleReferrer, channel, from, creative, country, price,
+                                campaign, link),
+               alsoStore);
 }
 
 void AdSourceUtils::platformCallback_onGoogleReferrerApiGot(const std::string& referrer) {
     states()->onNetStateChanged(ADSOURCE_NET_TYPE_GOOGLE_REFERRER_API, ADSOURCE_NET_STATE_ANSWERED);
-    data()->setSourceReuestFinished(AdSourceFromType_GoogleReferrer);
-    receiveReferrer("google_ref_api", referrer, parseGoogleReferrerApi(referrer));
+    receiveReferrer("google_ref_api", referrer, parseGoogleReferrerApi(referrer),
+                    [] { data()->setSourceReuestFinished(AdSourceFromType_GoogleReferrer); });
 }
 
 void AdSourceUtils::platformCallback_onGoogleReferrerBroadcastGot(const std::string& referrer) {
-    receiveReferrer("broadcast", referrer, parseGoogleReferrerBoradcast(referrer));
+    receiveReferrer("broadcast", referrer, parseGoogleReferrerBoradcast(referrer), nullptr);
 }
 
 void AdSourceUtils::receiveAdSource(const std::string& api, AdSource* source) {
-    if (!source || !passesGate()) return;
-    data()->saveAdSource(source);
+    takeSource(api, source, nullptr);
+}
+
+// The record, the best record when it changes and the caller's flags go to the store in one
+// write before anything is reported: a process killed once a report has left neither asks for
+// the source again nor loses a new best source.
+void AdSourceUtils::takeSource(const std::string& api, AdSource* source,
+                               const std::function<void()>& alsoStore) {
+    const bool taken = source && passesGate();
+    {
+        engine::UserDefault::Batch batch;
+        if (alsoStore) alsoStore();
+        if (taken) {
+            data()->saveAdSource(source);
+            if (_isNeedUpdateSource(source, bestSource)) data()->saveMaxPrioritySource(source);
+            data()->setLogSynched(false);
+        }
+    }
+    if (!taken) return;
     ad::AdWorthLogSender::getInstance()->onAdSourceGot(api, source->channel, source->subChannelFrom,
                                                        source->subChannelCreative, source->country,
                                                        source->price, "");
@@ -153,7 +176,6 @@ void AdSourceUtils::receiveAdSource(const std::string& api, AdSource* source) {
         source->price, source->campaignId, source->getProcessedFbDeeplink());
     _updateMaxPrioritySource(source);
     ignoreS2SUser();
-    data()->setLogSynched(false);
     KorvathRetained::getInstance()->resetSendDay();
     KorvathRetained::getInstance()->handSendRequest();
 }
@@ -176,12 +198,13 @@ bool AdSourceUtils::_updateMaxPrioritySource(AdSource* source) {
     return true;
 }
 
-void AdSourceUtils::sendToGateway(int act, const std::string& json,
-                                  void (AdSourceUtils::*handler)(const std::string&)) {
-    GameToolNet::getInstance()->sendHttp(
-        act, "&data=[" + json + "]&test=1",
-        [handler](const std::string& reply) { (getInstance()->*handler)(reply); }, kRetries,
-        kRetryDelaySeconds);
+// The JSON goes encoded as a query value: outside texts in it ("&", "+", "#") would otherwise
+// cut or change the query; the gateway decodes the same JSON.
+void AdSourceUtils::sendToGateway(int act, const json11::Json& payload,
+                                  const std::function<void(const std::string&)>& handler) {
+    GameToolNet::getInstance()->sendHttp(act,
+                                         "&data=[" + UrlEncodeHelper::url_encode(payload.dump()) + "]&test=1",
+                                         handler, kRetries, kRetryDelaySeconds);
 }
 
 void AdSourceUtils::unityLog(const std::string& text, const std::string& userId) const {
@@ -203,10 +226,8 @@ void AdSourceUtils::callS2SApi() {
     unityLog("adsourceS2S_RequestStart_", userId);
     data()->addAndSaveLog("callS2SApi_start");
     states()->onNetStateChanged(ADSOURCE_NET_TYPE_S2S, ADSOURCE_NET_STATE_SENDING);
-    GameToolNet::getInstance()->sendHttp(
-        NET_ACT_INSTALL_SOURCE_S2S, "&data=[" + payload.dump() + "]&test=1",
-        [userId](const std::string& reply) { getInstance()->onS2SApiResponse(reply, userId); }, kRetries,
-        kRetryDelaySeconds);
+    sendToGateway(NET_ACT_INSTALL_SOURCE_S2S, payload,
+                  [userId](const std::string& reply) { getInstance()->onS2SApiResponse(reply, userId); });
 }
 
 void AdSourceUtils::onS2SApiResponse(const std::string& reply, const std::string& userId) {
@@ -221,29 +242,28 @@ void AdSourceUtils::onS2SApiResponse(const std::string& reply, const std::string
     std::vector<std::string> item;
     for (const json11::Json& entry : entries)
         item.push_back(entry.string_value());
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    UnityEventManager* unity = UnityEventManager::GetUnityEventManager();
-    if (item.size() == 9) {
-        if (!item[0].empty())
-            receiveAdSource("s2s", AdSource::create(AdSourceFromType_S2S, item[0], item[1], item[2], item[3],
-                                                    leadingPrice(item[4]), item[5], ""));
-        store->setIntegerForKey(kInstallTimeKey, leadingInt(item[8]));
-        unity->SaveActData(item[5], item[6], item[7]);
-        unityLog("adsourceS2S_Response_OKSaveID9_", userId);
-    } else if (item.size() == 6) {
-        if (!item[0].empty())
-            receiveAdSource("s2s",
-                            AdSource::create(AdSourceFromType_S2S, item[0], item[1], "", "", 0, item[2], ""));
-        store->setIntegerForKey(kInstallTimeKey, leadingInt(item[5]));
-        unity->SaveActData(item[2], item[3], item[4]);
-        unityLog("adsourceS2S_Response_OKSaveID6_", userId);
-    } else {
+    if (item.size() != 9 && item.size() != 6) {
         unityLog("adsourceS2S_Response_JsonLenError_", userId);
         return;
     }
+    const bool nine = item.size() == 9;
+    // Where the two layouts keep the install time and the three Unity texts.
+    const size_t installTime = nine ? 8 : 5;
+    const size_t unityIds = nine ? 5 : 2;
+    AdSource* source = nullptr;
+    if (!item[0].empty())
+        source = nine ? AdSource::create(AdSourceFromType_S2S, item[0], item[1], item[2], item[3],
+                                         leadingPrice(item[4]), item[5], "")
+                      : AdSource::create(AdSourceFromType_S2S, item[0], item[1], "", "", 0, item[2], "");
+    UnityEventManager* unity = UnityEventManager::GetUnityEventManager();
+    takeSource("s2s", source, [&] {
+        engine::UserDefault::getInstance()->setIntegerForKey(kInstallTimeKey, leadingInt(item[installTime]));
+        unity->SaveActData(item[unityIds], item[unityIds + 1], item[unityIds + 2]);
+        data()->addAndSaveLog("callS2SApi_finish", reply);
+        data()->setSourceReuestFinished(AdSourceFromType_S2S);
+    });
+    unityLog(nine ? "adsourceS2S_Response_OKSaveID9_" : "adsourceS2S_Response_OKSaveID6_", userId);
     unity->SendSessionEventByAuto();
-    data()->addAndSaveLog("callS2SApi_finish", reply);
-    data()->setSourceReuestFinished(AdSourceFromType_S2S);
     states()->onNetStateChanged(ADSOURCE_NET_TYPE_S2S, ADSOURCE_NET_STATE_ANSWERED);
 }
 
@@ -262,10 +282,10 @@ void AdSourceUtils::googleS2SAPICallback(AdMobResponseEvent* event) {
     if (event && event->GetResultType() == S2SRESULT_TYPE_NOT_ATTRIBUTED) {
         data()->setSourceReuestFinished(AdSourceFromType_GoogleS2S);
     } else if (event && event->GetResultType() == S2SRESULT_TYPE_ATTRIBUTED) {
-        data()->setSourceReuestFinished(AdSourceFromType_GoogleS2S);
-        receiveAdSource("google_s2s_api", AdSource::create(AdSourceFromType_GoogleS2S, event->GetChannel(),
-                                                           event->GetSubchannel(), event->GetMaterial(),
-                                                           event->GetCountry(), event->GetPrice(), "", ""));
+        takeSource("google_s2s_api",
+                   AdSource::create(AdSourceFromType_GoogleS2S, event->GetChannel(), event->GetSubchannel(),
+                                    event->GetMaterial(), event->GetCountry(), event->GetPrice(), "", ""),
+                   [] { data()->setSourceReuestFinished(AdSourceFromType_GoogleS2S); });
     }
     states()->onNetStateChanged(ADSOURCE_NET_TYPE_GOOGLE_S2S, ADSOURCE_NET_STATE_ANSWERED);
 }
@@ -281,7 +301,8 @@ void AdSourceUtils::ignoreS2SUser() {
         json11::Json::object{{"cn", s2s->channel}, {"ia", idfa}, {"pn", KorvathPlatform::getPackageName()}};
     data()->addAndSaveLog("ignoreS2SUser_start");
     states()->onNetStateChanged(ADSOURCE_NET_TYPE_IGNORE_S2S, ADSOURCE_NET_STATE_SENDING);
-    sendToGateway(NET_ACT_INSTALL_SOURCE_IGNORE, payload.dump(), &AdSourceUtils::onIgnoreS2SUserResponse);
+    sendToGateway(NET_ACT_INSTALL_SOURCE_IGNORE, payload,
+                  [](const std::string& reply) { getInstance()->onIgnoreS2SUserResponse(reply); });
 }
 
 void AdSourceUtils::onIgnoreS2SUserResponse(const std::string& reply) {
@@ -333,7 +354,8 @@ void AdSourceUtils::sendLogs() {
     const json11::Json payload =
         json11::Json::object{{"i", entries}, {"p", KorvathPlatform::getPackageName()}};
     states()->onNetStateChanged(ADSOURCE_NET_TYPE_SEND_LOGS, ADSOURCE_NET_STATE_SENDING);
-    sendToGateway(NET_ACT_INSTALL_SOURCE_LOGS, payload.dump(), &AdSourceUtils::onSendLogsResponse);
+    sendToGateway(NET_ACT_INSTALL_SOURCE_LOGS, payload,
+                  [](const std::string& reply) { getInstance()->onSendLogsResponse(reply); });
 }
 
 void AdSourceUtils::onSendLogsResponse(const std::string& reply) {

@@ -6,9 +6,13 @@
 // the eCPM country and the retention report), tells the gateway to ignore this user's S2S
 // attribution once a better source is known, and uploads the attribution state on the Java
 // side's request. Only users whose first installed version is at least the start version
-// take part. Engine thread only.
+// take part. What an answer stores (its record, a new best record, its request's flags) is
+// written in one store write before the answer is reported anywhere. Engine thread only.
 
+#include <functional>
 #include <string>
+
+#include <json11.hpp>
 
 #include "engine/Ref.h"
 
@@ -75,8 +79,14 @@ private:
     static AdSourceUtils* _instance;
 
     bool passesGate() const;
-    void receiveReferrer(const std::string& api, const std::string& referrer, const std::string& channel);
-    void sendToGateway(int act, const std::string& json, void (AdSourceUtils::*handler)(const std::string&));
+    void receiveReferrer(const std::string& api, const std::string& referrer, const std::string& channel,
+                         const std::function<void()>& alsoStore);
+    // receiveAdSource, with the caller's own store writes (flags) made in the same write as the
+    // record; they are made also when the record is null or dropped.
+    void takeSource(const std::string& api, AdSource* source, const std::function<void()>& alsoStore);
+    // GET of the act with "&data=[JSON]&test=1", the JSON encoded as a query value.
+    void sendToGateway(int act, const json11::Json& payload,
+                       const std::function<void(const std::string&)>& handler);
     void unityLog(const std::string& text, const std::string& userId) const;
 
     bool logChangedDuringUpload = false;

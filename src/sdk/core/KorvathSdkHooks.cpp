@@ -17,6 +17,11 @@ KorvathSdkHooks::SwitchQuery& KorvathSdkHooks::behaviorQuery() {
     return query;
 }
 
+KorvathSdkHooks::DelegateQuery& KorvathSdkHooks::delegateQuery() {
+    static DelegateQuery query;
+    return query;
+}
+
 void KorvathSdkHooks::setLevelStart(LevelStart hook) {
     startHook() = std::move(hook);
 }
@@ -39,4 +44,12 @@ void KorvathSdkHooks::levelEnd(int level, int result) {
 
 bool KorvathSdkHooks::isUserBehaviorData() {
     return behaviorQuery() && behaviorQuery()();
+}
+
+void KorvathSdkHooks::setDelegateQuery(DelegateQuery query) {
+    delegateQuery() = std::move(query);
+}
+
+KorvathDelegate* KorvathSdkHooks::delegate() {
+    return delegateQuery() ? delegateQuery()() : nullptr;
 }

@@ -46,6 +46,7 @@ void KorvathSdkLoad::connect() {
     KorvathSdkHooks::setLevelEnd(
         [](int level, int result) { KorvathSdk::getInstance()->levelEnd(level, result); });
     KorvathSdkHooks::setUserBehaviorQuery([] { return KorvathSdk::getInstance()->isUserBehaviorData(); });
+    KorvathSdkHooks::setDelegateQuery([] { return KorvathSdk::getInstance()->getKorvathDelegate(); });
     qorAnalytics::QorGoogleAnalytics::setUsrGroupSource(
         [] { return KorvathSdk::getInstance()->getUsrGroup(); });
 }

@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/UserDefault.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "sdk/AdSource/GoogleS2SEvents.h"
+#include "sdk/Tool/UrlEncodeHelper.h"
 #include "sdk/core/IDFATool.h"
 #include "sdk/core/KorvathGateways.h"
 #include "sdk/core/KorvathPlatform.h"
@@ -166,23 +168,102 @@ TEST_F(AdMobNetWorkTest, TheOperatorsPageStandsInForTheTimeServiceAndTwoFailures
     EXPECT_EQ(outcomes[0].error, "[err 5]: ip time");
     EXPECT_EQ(posted().size(), 1u) << "nothing more reached the API";
 
-    outcomes.clear();
-    serve({200, "not json"});
-    SendFirstOpenEvent("tok", "link", keepOutcome<1>);
-    for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(peertest::settle());
-    EXPECT_TRUE(outcomes.empty()) << "an unreadable lookup ends the request silently";
-    EXPECT_EQ(posted().size(), 1u);
+    EXPECT_EQ(AdMobNetWork::getInstance(nullptr, nullptr)->getPendingCount(), 0u) << "each request ended";
 }
 
-TEST_F(AdMobNetWorkTest, TwoSendsBeforeTheLookupAnswersBothReachTheSecondCallback) {
+TEST_F(AdMobNetWorkTest, ALookupReplyThatIsNotJsonCountsAsAFailedLookup) {
+    serve({200, "not json"}, {200, "{\"ip\":\"5.6.7.8\",\"time\":42}"});
     SendFirstOpenEvent("tok", "link", keepOutcome<1>);
-    SendFirstOpenEvent("tok", "link", keepOutcome<2>);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(peertest::settle());
-    ASSERT_EQ(outcomes.size(), 2u);
-    EXPECT_EQ(outcomes[0].callback, 2);
-    EXPECT_EQ(outcomes[1].callback, 2);
+    ASSERT_EQ(posted().size(), 1u) << "the operator's page answered in its place";
+    EXPECT_NE(posted()[0].find("&timestamp=42.123456"), std::string::npos);
+
+    outcomes.clear();
+    serve({200, "not json"}, {200, "<html>"});
+    SendFirstOpenEvent("tok", "link", keepOutcome<1>);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(peertest::settle());
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].error, "[err 5]: ip time");
+    EXPECT_EQ(posted().size(), 1u);
+    EXPECT_EQ(AdMobNetWork::getInstance(nullptr, nullptr)->getPendingCount(), 0u);
+}
+
+// Each request keeps its own device facts and callback: a later send, with no callback at all
+// (a worth event), neither changes what an earlier one carries nor takes its outcome.
+TEST_F(AdMobNetWorkTest, OverlappingSendsEachCarryTheirOwnFactsAndReachTheirOwnCallback) {
+    AdMobNetWork* client = AdMobNetWork::getInstance("tok", "link");
+    const AdMobRequestEvent open(S2SEVENT_TYPE_FIRST_OPEN, nullptr);
+    client->SendAdMobEvent(&open, "11", "29", "id-a", keepOutcome<1>);
+    client->SendAdMobEvent(&open, "12", "30", "id-b", nullptr);
+    client->SendAdMobEvent(&open, "13", "31", "id-c", keepOutcome<2>);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(peertest::settle());
+    std::vector<std::string> facts;
+    for (const std::string& query : posted()) {
+        const size_t from = query.find("&rdid=");
+        facts.push_back(query.substr(from, query.find("&timestamp=") - from));
+    }
+    std::sort(facts.begin(), facts.end());
+    EXPECT_EQ(facts,
+              (std::vector<std::string>{
+                  "&rdid=id-a&id_type=advertisingid&lat=0&app_version=11&os_version=29&sdk_version=11",
+                  "&rdid=id-b&id_type=advertisingid&lat=0&app_version=12&os_version=30&sdk_version=12",
+                  "&rdid=id-c&id_type=advertisingid&lat=0&app_version=13&os_version=31&sdk_version=13"}));
+    std::vector<int> reached;
+    for (const Outcome& outcome : outcomes)
+        reached.push_back(outcome.callback);
+    std::sort(reached.begin(), reached.end());
+    EXPECT_EQ(reached, (std::vector<int>{1, 2}));
+
+    // Through the senders: a worth event without a callback while the first open waits.
+    outcomes.clear();
+    SendFirstOpenEvent("tok", "link", keepOutcome<1>);
+    SendGoogleEvent("tok", "link", nullptr, S2SEVENT_TYPE_VIEW_ITEM);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(peertest::settle());
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].callback, 1);
+    EXPECT_EQ(outcomes[0].result, S2SRESULT_TYPE_NOT_ATTRIBUTED);
+}
+
+// Texts that a query reads as its own ("&", "=", "+", "#", "%", spaces) reach the API as the
+// texts they are, whole however long; the token and link id appear in no log line.
+TEST_F(AdMobNetWorkTest, EveryValueOfTheUrlIsEncodedAndNothingCutsIt) {
+    const std::string token = "t&o=k+e#n %41";
+    const std::string link = "l/i?n k";
+    const std::string name = "buy & win+" + std::string(400, 'x') + "#名";
+    AdMobNetWork* client = AdMobNetWork::getInstance(token.c_str(), link.c_str());
+    const AdMobRequestEvent custom(S2SEVENT_TYPE_CUSTOM, name.c_str());
+    client->SendAdMobEvent(&custom, "1.2&3", "4 5", "id+6", nullptr);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(peertest::settle());
+    ASSERT_EQ(posted().size(), 1u);
+    std::vector<std::pair<std::string, std::string>> fields;
+    const std::string query = posted()[0] + "&";
+    for (size_t at = 0, end; (end = query.find('&', at)) != std::string::npos; at = end + 1) {
+        const std::string field = query.substr(at, end - at);
+        if (field.empty()) continue; // the custom form's "&&"
+        const size_t equals = field.find('=');
+        ASSERT_NE(equals, std::string::npos) << field;
+        fields.emplace_back(field.substr(0, equals), UrlEncodeHelper::url_decode(field.substr(equals + 1)));
+    }
+    EXPECT_EQ(fields, (std::vector<std::pair<std::string, std::string>>{{"dev_token", token},
+                                                                        {"link_id", link},
+                                                                        {"app_event_type", "custom"},
+                                                                        {"app_event_name", name},
+                                                                        {"rdid", "id+6"},
+                                                                        {"id_type", "advertisingid"},
+                                                                        {"lat", "0"},
+                                                                        {"app_version", "1.2&3"},
+                                                                        {"os_version", "4 5"},
+                                                                        {"sdk_version", "1.2&3"},
+                                                                        {"timestamp", "1700000123.123456"}}));
+    for (const std::string& line : log->lines())
+        for (const std::string& secret :
+             {token, link, UrlEncodeHelper::url_encode(token), UrlEncodeHelper::url_encode(link)})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
 TEST_F(AdMobNetWorkTest, TheRepliesVerdictOnTheInstall) {

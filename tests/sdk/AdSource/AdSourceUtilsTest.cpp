@@ -6,19 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <json11.hpp>
 
 #include "engine/JniHelper.h"
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "sdk/AdSource/AdMobResponseEvent.h"
 #include "sdk/AdSource/AdSource.h"
 #include "sdk/AdSource/AdSourceData.h"
 #include "sdk/AdSource/AdSourceNetStates.h"
 #include "sdk/AdSource/AdSourcePlatformUtils.h"
 #include "sdk/AdSource/AdSourceReferrer.h"
 #include "sdk/AdSource/UnityEventManager.h"
+#include "sdk/Tool/UrlEncodeHelper.h"
 #include "sdk/core/KorvathAppConfig.h"
 #include "sdk/core/KorvathPlatform.h"
 #include "sdk/core/support/GatewayTest.h"
@@ -77,15 +81,7 @@ protected:
             const size_t from = text.find("data=");
             text = text.substr(from + 5);
             text = text.substr(0, text.rfind("&test=1"));
-            std::string decoded;
-            for (size_t i = 0; i < text.size(); ++i) {
-                if (text[i] == '%' && i + 2 < text.size()) {
-                    decoded += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-                    i += 2;
-                } else {
-                    decoded += text[i];
-                }
-            }
+            const std::string decoded = UrlEncodeHelper::url_decode(text); // as the gateway reads it
             std::string error;
             const json11::Json array = json11::Json::parse(decoded, error);
             EXPECT_TRUE(error.empty()) << decoded;
@@ -278,6 +274,84 @@ TEST_F(AdSourceUtilsTest, AnUploadDuringAnUploadLeavesTheLogUnsynched) {
     EXPECT_EQ(entries[2].string_value(), "real-id");
     EXPECT_TRUE(entries[7].is_number());
     EXPECT_TRUE(entries[29].string_value().empty());
+}
+
+// Whatever a received source stores (its record, the best record, its request's finished flag,
+// the S2S reply's install time) is in the store file by the time its first report leaves, so a
+// process killed from then on neither asks for it again nor loses a new best source.
+TEST_F(AdSourceUtilsTest, WhenASourcesReportLeavesTheStoreFileHoldsItsRecordAndFlags) {
+    const std::string path = engine::UserDefault::getInstance()->getFilePath();
+    engine::UserDefault::Entries atReport;
+    bool reported = false;
+    const engine::LogSink previous = engine::setLogSink([&](const std::string& line) {
+        if (!reported && line.find("AdWorthLogSender: ") != std::string::npos &&
+            line.find("\"api\"") != std::string::npos) {
+            reported = true;
+            engine::UserDefault::loadFromFile(path, atReport);
+        }
+    });
+    const struct {
+        const char* name;
+        std::function<void()> receive;
+        int kind;
+        const char* alsoKey; // a further value the answer stores, or null
+    } rows[] = {
+        {"referrer API", [] { javaSays("receiveGoogleReferrerApi", "utm_source=plain"); }, 3, nullptr},
+        {"S2S reply",
+         [this] {
+             utils()->callS2SApi();
+             settleAll();
+         },
+         1, AdSourceUtils::kInstallTimeKey},
+        {"Facebook data", [] { javaSays("receiveFacebookApi", "fb://x?pid=p&creative_name=c"); }, 0, nullptr},
+        {"Google conversion",
+         [] {
+             AdMobResponseEvent event("GoogleS2S", "camp", "", "US", 1, S2SRESULT_TYPE_ATTRIBUTED);
+             utils()->googleS2SAPICallback(&event);
+         },
+         4, nullptr},
+    };
+    for (const auto& row : rows) {
+        reported = false;
+        atReport.clear();
+        row.receive();
+        ASSERT_TRUE(reported) << row.name;
+        const std::string kind = "_" + std::to_string(row.kind);
+        const auto found = atReport.find(std::string(AdSourceData::kSourceKey) + kind);
+        ASSERT_NE(found, atReport.end()) << row.name;
+        std::string error;
+        EXPECT_EQ(json11::Json::parse(found->second.text, error)["ft"].int_value(), row.kind) << row.name;
+        EXPECT_EQ(atReport[std::string(AdSourceData::kRequestFinishedKey) + kind].text, "true") << row.name;
+        EXPECT_EQ(
+            json11::Json::parse(atReport[AdSourceData::kMaxPrioritySourceKey].text, error)["ft"].int_value(),
+            row.kind)
+            << row.name << ": each is a new best source";
+        if (row.alsoKey) {
+            EXPECT_EQ(atReport.count(row.alsoKey), 1u) << row.name;
+        }
+    }
+    engine::setLogSink(previous);
+}
+
+// The JSON after "&data=[" goes encoded as a query value: an outside text holding "&", "+",
+// "#", "%" or a space neither cuts the query nor changes on its way.
+TEST_F(AdSourceUtilsTest, GatewayQueriesCarryOutsideTextsAsTheyAre) {
+    const std::string channel = "n&e+t #5%";
+    s2s = {200, s2sReply({channel, "from", "cr", "US", "1.5", "camp", "gamer", "game", "1"})};
+    serve();
+    utils()->callS2SApi();
+    settleAll();
+    javaSays("receiveGoogleReferrerBroadcast", adsource::getFacebookDeeplinkPrefix() + "/x?pid=p&video=v");
+    settleAll();
+    const std::vector<json11::Json> ignored = sentTo("112");
+    ASSERT_EQ(ignored.size(), 1u);
+    EXPECT_EQ(ignored[0]["cn"].string_value(), channel);
+    for (const peertest::PeerRequest& request : peer->requests()) {
+        if (request.path != kGateway) continue;
+        const std::string query = request.target.substr(request.target.find('?') + 1);
+        EXPECT_EQ(std::count(query.begin(), query.end(), '&'), 2) << query; // act, data, test
+        EXPECT_EQ(query.substr(query.size() - 7), "&test=1") << query;
+    }
 }
 
 } // namespace

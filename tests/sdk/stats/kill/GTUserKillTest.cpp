@@ -14,7 +14,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -24,7 +23,6 @@
 #include <json11.hpp>
 
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 #include "sdk/Tool/KorvathScramble.h"
 #include "sdk/core/GameToolNet.h"
@@ -32,7 +30,7 @@
 #include "sdk/core/KorvathGateways.h"
 #include "sdk/core/KorvathSystem.h"
 #include "sdk/stats/GTUser.h"
-#include "support/AppTest.h"
+#include "support/KillTest.h"
 #include "support/LocalPeer.h"
 
 namespace {
@@ -51,13 +49,10 @@ std::vector<int> indexes(const std::vector<json11::Json>& records) {
     return found;
 }
 
-class GTUserKillTest : public ::testing::Test {
+class GTUserKillTest : public killtest::KillTest {
 protected:
     void SetUp() override {
-        directory = apptest::freshDirectory("sdk-GTUserKillTest");
-        writable = directory + "/writable/";
-        std::filesystem::create_directories(writable);
-        engine::FileUtils::getInstance()->configureWritablePath(writable);
+        KillTest::SetUp();
         KorvathSystem::setWallClock([] { return static_cast<double>(kNow); });
     }
     void TearDown() override {
@@ -66,11 +61,7 @@ protected:
         peertest::settle();
         peer.reset();
         KorvathGateways::getInstance()->reset();
-        KorvathSystem::reset();
-        engine::FileUtils::getInstance()->reset();
-        engine::UserDefault::getInstance()->reload();
-        std::error_code ec;
-        std::filesystem::remove_all(directory, ec);
+        KillTest::TearDown();
     }
 
     // Forks the child before any thread of this process runs; the child learns the peer's
@@ -178,8 +169,6 @@ protected:
 
     static gtuser2::GTUser* user() { return gtuser2::GTUser::getInstance(); }
 
-    std::string directory;
-    std::string writable;
     pid_t child = 0;
     std::unique_ptr<peertest::LocalPeer> peer;
 

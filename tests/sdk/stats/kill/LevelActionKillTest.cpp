@@ -4,12 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +14,7 @@
 #include "engine/UserDefault.h"
 #include "sdk/core/KorvathSystem.h"
 #include "sdk/stats/LevelActionStatistics.h"
-#include "support/AppTest.h"
+#include "support/KillTest.h"
 
 namespace {
 
@@ -36,36 +30,11 @@ int keepRow(void* user, int columnCount, char** values, char**) {
     return 0;
 }
 
-class LevelActionKillTest : public ::testing::Test {
+class LevelActionKillTest : public killtest::KillTest {
 protected:
     void SetUp() override {
-        directory = apptest::freshDirectory("sdk-LevelActionKillTest");
-        writable = directory + "/writable/";
-        std::filesystem::create_directories(writable);
-        engine::FileUtils::getInstance()->configureWritablePath(writable);
+        KillTest::SetUp();
         KorvathSystem::setWallClock([] { return gNow; });
-    }
-    void TearDown() override {
-        KorvathSystem::reset();
-        engine::FileUtils::getInstance()->reset();
-        engine::UserDefault::getInstance()->reload();
-        std::error_code ec;
-        std::filesystem::remove_all(directory, ec);
-    }
-
-    // Runs the work in a child process that kills itself with SIGKILL right after it.
-    static void killedAfter(const std::function<void()>& work) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            engine::UserDefault::getInstance()->reload();
-            work();
-            raise(SIGKILL);
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     }
 
     std::vector<std::string> rows() {
@@ -82,9 +51,6 @@ protected:
             engine::UserDefault::getInstance()->getStringForKey(LevelActionStatistics::kSnapshotKey, ""),
             error);
     }
-
-    std::string directory;
-    std::string writable;
 };
 
 TEST_F(LevelActionKillTest, WhatAKilledProcessWroteIsFoundAndReconciledAtTheNextStart) {
