@@ -19,6 +19,7 @@
 #include "screens/DownBarView.h"
 #include "host_support/JavaSide.h"
 #include "sdk/ads/AdUtils.h"
+#include "sdk/ads/KorvathAd.h"
 #include "sdk/ads/KorvathIconAdController.h"
 #include "sdk/ads/KorvathTableViewAdController.h"
 #include "sdk/core/KorvathNatives.h"
@@ -116,8 +117,10 @@ TEST_F(LaunchTest, TheLaunchRunsItsStepsInOrderAndHandsTheGroupOn) {
     EXPECT_EQ(sdk->getLevelType(), 1);
     EXPECT_EQ(sdk->getUsrGroup(), group);
     EXPECT_EQ(ad::AdUtils::shared()->getOnResumePage(), "Resume");
-    EXPECT_EQ(KorvathTableViewAdController::getInstance()->getPlacementId(), "83");
-    EXPECT_EQ(KorvathIconAdController::getInstance()->getPlacementId(), "84");
+    ASSERT_NE(KorvathTableViewAdController::getInstance()->getKorvath(), nullptr);
+    EXPECT_EQ(KorvathTableViewAdController::getInstance()->getKorvath()->getAdPlacementId(), "83");
+    ASSERT_NE(KorvathIconAdController::getInstance()->getKorvathAd(), nullptr);
+    EXPECT_EQ(KorvathIconAdController::getInstance()->getKorvathAd()->getAdPlacementId(), "84");
     EXPECT_EQ(qx::QXAnalytics::getInstance()->getUsrGroup(), group);
 
     const std::vector<std::string> drops = {

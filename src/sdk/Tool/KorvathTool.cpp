@@ -282,7 +282,8 @@ void KorvathTool::openKorvathCpiUrl() {
 
 // --- in-house ad archives -------------------------------------------------------------------------
 
-bool KorvathTool::loadZIP(const std::string& name, const std::string& password) {
+bool KorvathTool::loadZIP(const std::string& name, const std::string& password,
+                          const std::string& topFolder) {
     if (KorvathUnzip::leavesByName(name)) {
         AdLog("loadZIP: refused %s, it leaves the writable folder", name.c_str());
         return false;
@@ -305,10 +306,11 @@ bool KorvathTool::loadZIP(const std::string& name, const std::string& password) 
         }
         if (!data.empty()) std::fwrite(data.data(), 1, data.size(), out.get());
     }
-    return unCompress(localPath, password);
+    return unCompress(localPath, password, topFolder);
 }
 
-bool KorvathTool::unCompress(const std::string& path, const std::string& password) {
+bool KorvathTool::unCompress(const std::string& path, const std::string& password,
+                             const std::string& topFolder) {
     if (path.empty()) {
         AdLog("unCompress() - invalid arguments");
         return false;
@@ -323,7 +325,7 @@ bool KorvathTool::unCompress(const std::string& path, const std::string& passwor
     }
     const size_t lastSlash = path.rfind('/');
     const std::string folder = lastSlash == std::string::npos ? path : path.substr(0, lastSlash);
-    if (!KorvathUnzip(archivePath, folder, password).extract()) return false;
+    if (!KorvathUnzip(archivePath, folder, password, topFolder).extract()) return false;
     if (!files->removeFile(archivePath)) AdLog("can not remove downloaded zip file %s", archivePath.c_str());
     return true;
 }

@@ -106,11 +106,14 @@ public:
     // An entry name may hold at most this many bytes.
     static constexpr size_t kMaxEntryNameBytes = 1023;
     // Copies the named file to the writable folder when it is not there yet, then unCompress.
-    bool loadZIP(const std::string& name, const std::string& password);
+    // topFolder: when not empty, every entry must lie in that one folder of the archive.
+    bool loadZIP(const std::string& name, const std::string& password,
+                 const std::string& topFolder = std::string());
     // Extracts the archive next to itself, whole or not at all (KorvathUnzip), then deletes it.
     // An entry that would leave the folder, a name above kMaxEntryNameBytes, or one of the
     // system's own files in the writable folder fails the extraction and nothing comes out.
-    bool unCompress(const std::string& path, const std::string& password);
+    bool unCompress(const std::string& path, const std::string& password,
+                    const std::string& topFolder = std::string());
 
 protected:
     KorvathTool();

@@ -91,8 +91,10 @@ bool KorvathUnzip::leavesByName(const std::string& name) {
     return false;
 }
 
-KorvathUnzip::KorvathUnzip(std::string archive, std::string folder, std::string password)
-    : _archive(std::move(archive)), _folder(std::move(folder)), _password(std::move(password)) {}
+KorvathUnzip::KorvathUnzip(std::string archive, std::string folder, std::string password,
+                           std::string topFolder)
+    : _archive(std::move(archive)), _folder(std::move(folder)), _password(std::move(password)),
+      _topFolder(std::move(topFolder)) {}
 
 bool KorvathUnzip::check(const std::string& name, bool directory) const {
     if (name.find('\0') != std::string::npos) {
@@ -103,6 +105,11 @@ bool KorvathUnzip::check(const std::string& name, bool directory) const {
     const fs::path inside = relativeInside(target, _folder);
     if (leavesByName(name) || inside.empty() || *inside.begin() == "..") {
         KorvathTool::AdLog("can not extract %s, it leaves %s", name.c_str(), _folder.c_str());
+        return false;
+    }
+    if (!_topFolder.empty() && name.compare(0, _topFolder.size() + 1, _topFolder + "/") != 0) {
+        KorvathTool::AdLog("can not extract %s, it lies outside the archive's folder %s", name.c_str(),
+                           _topFolder.c_str());
         return false;
     }
     if (!directory && inside == ".") {

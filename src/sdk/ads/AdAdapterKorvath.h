@@ -1,7 +1,7 @@
 #pragma once
-// The in-house interstitial as one more network of the mediation. Until the in-house layers are
-// built, no position has creative data: a preload reports no fill and a show reports that the
-// in-house ad is not shown.
+// The in-house interstitial as one more network of the mediation: ready when its position has a
+// complete creative on the disk; a show opens the in-house interstitial layer, whose show, click
+// and close come back through the adapter's callbacks.
 
 #include "sdk/ads/AdAdapter.h"
 
@@ -16,12 +16,13 @@ public:
     void preload(AdPreloadListener* listener) override;
     using AdAdapter::show;
     void show(AdIntersitialShowListener* listener) override;
-    // Whether the position (the adapter's key) has valid creative data.
+    // Whether in-house ads are on and the position (the adapter's key) has valid creative data.
     bool isHasAd() const;
 
 private:
     friend class AdAdapter;
     AdAdapterKorvath() = default;
+    void showFailed(const char* why);
 
     bool _ready = false;
 };

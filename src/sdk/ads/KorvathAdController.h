@@ -1,36 +1,55 @@
 #pragma once
-// The in-house interstitials by position. Until they are built, the table holds only what the
-// ad part enters, each position's "valid creative data" published for the Java side's query.
+// The in-house interstitials by position: one KorvathInterstitialAd each, entered by the
+// mediation's in-house adapters. A position without a placement of its own uses position "0"'s.
+// Whether a position has an ad to show is published for the Java side's query whenever a
+// placement or its list changes.
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include <json11.hpp>
+
+class KorvathInterstitialAd;
 class KorvathRelaunch;
 
 class KorvathAdController {
 public:
-    // Created on the first call with an empty table, never freed.
+    // Created on the first call with no positions, never freed.
     static KorvathAdController* getInstance();
 
-    // The device id the Java side delivered: stored (unless empty), then every in-house
-    // interstitial asks for its ad list with it.
-    void firstRequestAdMap(const std::string& deviceId);
-    // Whether the position's interstitial, or position "0"'s when it has none, has valid data.
-    bool isHasAd(const std::string& position) const;
-
-    // The mediation's in-house adapter of the position: its placement is entered unless the
-    // position is taken (the earlier one stays), without creative data until the in-house ads
-    // are built.
+    // Enters a placement under the position unless the position is taken (the earlier one
+    // stays); with a device id known, the new placement asks for its list either way.
     void addAdInit(const std::string& position, const std::string& placementId);
+    void init(const std::map<std::string, std::string>& positionToPlacement);
+    // The device id the Java side delivered: stored (unless empty), then every placement asks
+    // for its list.
+    void firstRequestAdMap(const std::string& deviceId);
+    void requestAdMap();
 
-    // Enters the position's interstitial with whether its creative data is valid.
-    void setAd(const std::string& position, bool valid);
+    // The position's placement, else position "0"'s, else none.
+    KorvathInterstitialAd* getKorvathInterstitialAd(const std::string& position) const;
+    json11::Json getValidAdResData(const std::string& position);
+    bool isHasAd(const std::string& position);
+    void showAdForPosition(const std::string& position);
+    void clickAdForPosition(const std::string& position);
+    void closeAdForPosition(const std::string& position);
+
+    // The product ids of "KorvathAdPackageSet" installed now, in stored order.
+    std::vector<json11::Json> getInstalledAdArray() const;
+
+    // Publishes every position's isHasAd for the Java side.
+    void publish();
 
 private:
     friend class ::KorvathRelaunch;
     KorvathAdController() = default;
+    ~KorvathAdController();
     static void forget();
     static KorvathAdController* _instance;
 
-    std::map<std::string, bool> _ads; // position -> valid data
+    std::map<std::string, std::unique_ptr<KorvathInterstitialAd>> _ads; // position -> placement
+    std::vector<std::unique_ptr<KorvathInterstitialAd>> _extra;         // placements of taken positions
+    bool _publishing = false;
 };

@@ -10,6 +10,8 @@
 #include "sdk/ads/AdBidderFactory.h"
 #include "sdk/ads/AdTimeCountUtils.h"
 #include "sdk/ads/KorvathAdController.h"
+#include "sdk/ads/KorvathIconAdController.h"
+#include "sdk/ads/KorvathTableViewAdController.h"
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/AdGlobalData.h"
 #include "sdk/ads/AdUtilsBanner.h"
@@ -53,9 +55,7 @@ void KorvathRelaunch::simulateNewProcess() {
     tool->seed();
     GameToolNet::getInstance()->seed();
 
-    ad::AdConditionGameResume* resume = ad::AdConditionGameResume::shared();
-    resume->_isUserPause = true;
-    resume->_onPauseState = false;
+    ad::AdConditionGameResume::forget();
 
     KorvathLanguage::forget();
     KorvathAppConfig* config = KorvathAppConfig::getInstance();
@@ -72,7 +72,6 @@ void KorvathRelaunch::simulateNewProcess() {
     KorvathServerConfig::forget();
 
     *KorvathSdk::getInstance() = KorvathSdk();
-    if (ad::AdUtils::shared()->interstitial) ad::AdUtils::shared()->interstitial->setShowing(false);
     GameTimeDataMonitor::forget();
     gtuser2::GTUser::forget();
     LevelActionStatistics::forget();
@@ -82,6 +81,8 @@ void KorvathRelaunch::simulateNewProcess() {
     ad::AdTimeCountUtils::forget();
     ad::AdUtilsBanner::forget();
     ad::AdGlobalData::forget();
+    // The facade's controllers hold pools and bidders: before the factories.
+    ad::AdUtils::forget();
     // Bidders before the adapters they stand on.
     ad::AdBidderFactory::forget();
     ad::AdAdapterFactory::forget();
@@ -96,6 +97,8 @@ void KorvathRelaunch::simulateNewProcess() {
     adsource::AdSourceNetStates::forget();
     UnityEventManager::forget();
     KorvathAdController::forget();
+    KorvathIconAdController::forget();
+    KorvathTableViewAdController::forget();
     KorvathNatives::reset();
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(KorvathSdk::getInstance());
     // The next process's library load connects the lower folders again.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -210,9 +212,13 @@ TEST_F(KorvathNativesTest, TheJavaSideAnswersARequestedDeviceIdLater) {
 
 TEST_F(KorvathNativesTest, AnInterstitialAnswerFallsBackToPositionZero) {
     EXPECT_FALSE(hasInterstitial("3"));
-    KorvathAdController::getInstance()->setAd("0", true);
+    // Position "0"'s saved list names a creative on the disk; position "3"'s list is empty.
+    std::filesystem::create_directories(writable + "creative");
+    std::ofstream(writable + "creative/QorInterstitialAd.ccbi") << "scene";
+    KorvathFile::getInstance()->setAdDataArrayString("p0", R"([["com.example.a","7","creative"]])");
+    KorvathAdController::getInstance()->addAdInit("0", "p0");
     EXPECT_TRUE(hasInterstitial("3"));
-    KorvathAdController::getInstance()->setAd("3", false);
+    KorvathAdController::getInstance()->addAdInit("3", "p3");
     EXPECT_FALSE(hasInterstitial("3"));
     EXPECT_TRUE(hasInterstitial("4"));
     EXPECT_FALSE(KorvathAdController::getInstance()->isHasAd("3"));
