@@ -15,6 +15,7 @@
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/AdGlobalData.h"
 #include "sdk/ads/AdUtilsBanner.h"
+#include "sdk/ads/AdWorthRequestController.h"
 #include "sdk/startup/KorvathSdk.h"
 #include "sdk/startup/KorvathSdkLoad.h"
 #include "sdk/stats/GTUser.h"
@@ -81,6 +82,7 @@ void KorvathRelaunch::simulateNewProcess() {
     UserBehaviorData::forget();
     ad::AdTimeCountUtils::forget();
     ad::AdUtilsBanner::forget();
+    ad::AdWorthRequestController::forget();
     ad::AdGlobalData::forget();
     // The facade's controllers hold pools and bidders: before the factories.
     ad::AdUtils::forget();
