@@ -24,6 +24,7 @@
 #include "sdk/stats/QorGoogleAnalytics.h"
 #include "sdk/stats/UserBehaviorData.h"
 #include "sdk/worth/AdWorthDataUtils.h"
+#include "sdk/worth/AdWorthEvent.h"
 #include "sdk/worth/AdWorthEventDataUtils.h"
 #include "sdk/worth/AdWorthEventUtils.h"
 #include "sdk/worth/AdWorthLogSender.h"
@@ -93,6 +94,10 @@ void KorvathRelaunch::simulateNewProcess() {
     ad::AdWorthDataUtils::forget();
     ad::AdWorthEventDataUtils::forget();
     ad::AdWorthEventUtils::forget();
+    ad::AdWorthEvent::_checkTimeKeyIsExist.clear();
+    ad::AdWorthEvent::_checkWorthKeyIsExist.clear();
+    ad::AdWorthEvent::_FacebookEvents.clear();
+    ad::AdWorthEvent::_FirebaseEvents.clear();
     ad::AdWorthLogSender::forget();
     adsource::AdSourceUtils::forget();
     AdMobNetWork::forget();
