@@ -175,4 +175,13 @@ bool press(engine::Node* layer, const std::string& handlerOrMember, const char* 
     return true;
 }
 
+bool pressTwice(engine::Node* layer, const std::string& handlerOrMember, const char* file, int line) {
+    engine::Node* control = boundControl(layer, handlerOrMember);
+    if (!control) return press(layer, handlerOrMember, file, line); // says why
+    const engine::Vec2 at = centreOf(control);
+    if (!press(layer, handlerOrMember, file, line)) return false;
+    tapAt(at);
+    return true;
+}
+
 } // namespace apptest
