@@ -145,9 +145,13 @@ protected:
     }
     GoodsLayer* cell(int pos) const { return page->scrollview->getDailyView()->getGoodsLayer(pos); }
     ShopCoinPanelView* pack(int id) const { return page->scrollview->getCoinView()->getPanel(id); }
-    // The page scrolled down to its coin packs, as the player's drag brings them in.
-    void showPacks() {
-        page->scrollview->setContentOffset(engine::Vec2::ZERO);
+    // The page scrolled to put the node mid-screen, as the player's drag brings it there.
+    void bringIntoView(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Vec2 offset = page->scrollview->getContentOffset();
+        const float middle = engine::Director::getInstance()->getVisibleSize().height / 2;
+        page->scrollview->setContentOffset(
+            engine::Vec2(offset.x, offset.y + middle - apptest::centreOf(node).y));
         frame();
     }
     // The day's offer at the position rewritten, held again and redrawn.
@@ -469,7 +473,7 @@ TEST_F(ShopPageTest, TheFreeCoinPackOnceADayThenItsPriceInGems) {
     EXPECT_EQ(playing(small), "free");
     EXPECT_EQ(text(small, "label_title"), "2400");
     EXPECT_EQ(playing(pack(2)), "default");
-    showPacks();
+    bringIntoView(small);
     press(small, "onClick");
     EXPECT_EQ(data()->getCoinNum(), 2400) << "credited with the claim";
     EXPECT_EQ(data()->getShopCoinFreeNum(), 0);
@@ -511,7 +515,7 @@ TEST_F(ShopPageTest, AMissingPackRowShowsTheBuiltInSmallBundleFreeOnceADay) {
     EXPECT_EQ(text(missing, "label_title"), "2400");
     EXPECT_EQ(text(missing, "label_price"), "x30");
     EXPECT_EQ(playing(missing), "free");
-    showPacks();
+    bringIntoView(missing);
     press(missing, "onClick");
     EXPECT_EQ(data()->getCoinNum(), 2400);
     page->scrollview->updateView();
@@ -581,7 +585,8 @@ TEST_F(ShopPageTest, ThePendingShopTutorialPointsAtTheCrateAndItsClickTakesThePo
         masks += child->getName() == "cnm";
     EXPECT_EQ(masks, 1) << "one pointer however often the page is shown";
 
-    page->scrollview->getLootView()->_onRemoveTech();
+    data()->setBlueKeyNum(1); // the tutorial's crate opens with a key
+    press(page->scrollview->getLootView()->getBluePanel(), "onOpenLoot");
     EXPECT_EQ(bar->getChildByName("cnm"), nullptr);
     EXPECT_EQ(bar->getChildByName("ccb_mut"), nullptr);
     EXPECT_EQ(events("TA_Tech_ShopLootClick"), 1u);
@@ -602,6 +607,12 @@ protected:
         ShopPageTest::TearDown();
     }
     ShopLootView* loot() const { return page->scrollview->getLootView(); }
+    // The page with its crates in view.
+    void openCrates() {
+        openPage();
+        ASSERT_NE(loot(), nullptr);
+        bringIntoView(loot());
+    }
     static std::string items() {
         return rows("SELECT equipId,level,rarity FROM UsrEquipData WHERE id > 1 ORDER BY id");
     }
@@ -611,21 +622,21 @@ protected:
 };
 
 TEST_F(ShopCratesTest, ExactlyTheBluePriceOpensTheCrateAndOneGemLessTakesNothing) {
-    openPage();
+    openCrates();
     ASSERT_NE(loot(), nullptr);
     EXPECT_EQ(text(loot()->getPurplePanel(), "label_epicNum"), "10") << "a fresh save";
     EXPECT_EQ(playing(loot()->getBluePanel()->getWqCoreLayer("ccb_buy")), "gem");
     EXPECT_EQ(text(loot()->getBluePanel()->getWqCoreLayer("ccb_buy"), "label_price"), "x80");
 
     data()->setGemNum(79);
-    loot()->onBlueOpen();
+    press(loot()->getBluePanel(), "onOpenLoot");
     EXPECT_EQ(tip(loot()->getTips()), "NotGems");
     EXPECT_EQ(data()->getGemNum(), 79);
     EXPECT_EQ(items(), "");
     EXPECT_EQ(data()->getBlueOpenNum(), 1);
 
     data()->setGemNum(80);
-    loot()->onBlueOpen();
+    press(loot()->getBluePanel(), "onOpenLoot");
     EXPECT_EQ(data()->getGemNum(), 0);
     EXPECT_EQ(items(), "102|1|2\n") << "the first blue crate";
     EXPECT_EQ(data()->getBlueOpenNum(), 2);
@@ -646,15 +657,16 @@ TEST_F(ShopCratesTest, KeysOpenBeforeGemsAndTheFirstPurpleKeyGives402Rare) {
     data()->setBlueKeyNum(1);
     data()->setPurpleKeyNum(2);
     data()->setGemNum(1000);
-    openPage();
+    openCrates();
     EXPECT_EQ(playing(loot()->getPurplePanel()->getWqCoreLayer("ccb_buy")), "key_p");
     EXPECT_EQ(text(loot()->getPurplePanel()->getWqCoreLayer("ccb_buy"), "label_keyNum"), "2/1");
     int removedTech = 0;
     loot()->_onRemoveTech = [&removedTech] { ++removedTech; };
-    loot()->onBlueOpen();
+    press(loot()->getBluePanel(), "onOpenLoot");
     EXPECT_EQ(data()->getBlueKeyNum(), 0);
     EXPECT_EQ(removedTech, 1);
-    loot()->onPurpleOpen();
+    press(top<ShopLootOpenView>(), "onClick");
+    press(loot()->getPurplePanel(), "onOpenLoot");
     EXPECT_EQ(data()->getPurpleKeyNum(), 1);
     EXPECT_EQ(data()->getPurpleKeyOpenNum(), 1);
     EXPECT_EQ(data()->getGemNum(), 1000);
@@ -671,8 +683,8 @@ TEST_F(ShopCratesTest, InTheTutorialASecondCrateIsOfferedOnlyWithMoreThanItsPric
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gems);
         data()->setGemNum(c.gems);
-        openPage();
-        loot()->onBlueOpen();
+        openCrates();
+        press(loot()->getBluePanel(), "onOpenLoot");
         ShopLootOpenView* popup = top<ShopLootOpenView>();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(playing(popup) == "first_open", c.offered);
@@ -702,8 +714,8 @@ TEST_F(ShopCratesTest, InTheTutorialASecondCrateIsOfferedOnlyWithMoreThanItsPric
 
 TEST_F(ShopCratesTest, TheHugeCrateGrantsAllTenAtThePaymentAndShowsThemOneByOne) {
     data()->setGemNum(2680);
-    openPage();
-    loot()->onHugeOpen();
+    openCrates();
+    press(loot()->getHugePanel(), "onOpenLoot");
     EXPECT_EQ(data()->getGemNum(), 0);
     EXPECT_EQ(itemCount(), 10) << "all ten with the payment";
     EXPECT_EQ(data()->getHugeOpenNum(), 11);
@@ -726,16 +738,17 @@ TEST_F(ShopCratesTest, TheHugeCrateGrantsAllTenAtThePaymentAndShowsThemOneByOne)
     EXPECT_EQ(events("TA_RES_CONSUME_GEM"), 1u);
 
     // Too few gems for another: nothing taken.
+    press(result, "onClick");
     data()->setGemNum(2679);
-    loot()->onHugeOpen();
+    press(loot()->getHugePanel(), "onOpenLoot");
     EXPECT_EQ(tip(loot()->getTips()), "NotGems");
     EXPECT_EQ(itemCount(), 10);
 }
 
 TEST_F(ShopCratesTest, LeavingThePageAfterTheFirstHugePopupKeepsAllTenItems) {
     data()->setGemNum(2680);
-    openPage();
-    loot()->onHugeOpen();
+    openCrates();
+    press(loot()->getHugePanel(), "onOpenLoot");
     press(top<ShopLootOpenView>(), "onClick");
     page->removeFromParent();
     scene->removeAllChildren();
@@ -745,20 +758,20 @@ TEST_F(ShopCratesTest, LeavingThePageAfterTheFirstHugePopupKeepsAllTenItems) {
 }
 
 TEST_F(ShopCratesTest, ABlueVideoStartsItsTwentyTwoHourCooldownAndAClosedVideoGrantsNothing) {
-    openPage();
+    openCrates();
     ShopLootPanelView* blue = loot()->getBluePanel();
     EXPECT_EQ(playing(blue), "normal_ad");
-    loot()->onAdOpen(false);
+    press(loot()->getBluePanel(), "onAdOpenLoot");
     EXPECT_EQ(tip(loot()->getTips()), "NotAd") << "no video ready";
 
     video()->setPageReady(ShopLootView::kBlueVideoPage, true);
     video()->setNextOutcome(ad::AdUtilsVideo::Outcome::Close);
-    loot()->onAdOpen(false);
+    press(loot()->getBluePanel(), "onAdOpenLoot");
     frame();
     EXPECT_EQ(items(), "");
     EXPECT_EQ(data()->getBlueLootStartTime(), 0) << "the cooldown as it was";
 
-    loot()->onAdOpen(false);
+    press(loot()->getBluePanel(), "onAdOpenLoot");
     frame();
     EXPECT_EQ(items(), "102|1|2\n");
     EXPECT_EQ(data()->getBlueLootStartTime(), static_cast<int>(kLocalHalfPastMidnight));
@@ -767,13 +780,13 @@ TEST_F(ShopCratesTest, ABlueVideoStartsItsTwentyTwoHourCooldownAndAClosedVideoGr
     run(1.1f);
     EXPECT_TRUE(shown(blue, "label_time"));
     EXPECT_EQ(text(blue, "label_time"), "Free timer: 21h 59min");
-    loot()->onAdOpen(false);
-    EXPECT_EQ(tip(loot()->getTips()), "NotAd") << "inside the cooldown";
+    EXPECT_FALSE(apptest::canPress(blue, "onAdOpenLoot")) << "no video inside the cooldown";
     advance(ShopLootView::kBlueAdSeconds - 60 + 1);
     run(1.1f);
     loot()->updateView();
     EXPECT_EQ(playing(blue), "normal_ad");
     EXPECT_FALSE(shown(blue, "label_time"));
+    EXPECT_TRUE(apptest::canPress(blue, "onAdOpenLoot"));
 }
 
 TEST(ShopCrateTimers, LabelsAndBoxSounds) {
@@ -819,14 +832,14 @@ TEST_F(ShopCratesTest, ALevelCrateShowsItsKindAndALevelWithoutOneShowsNothing) {
 }
 
 TEST_F(ShopCratesTest, AKillAfterAnyWriteOfAHugeCrateLeavesTheGemsAndAllTenItemsTogether) {
-    openPage();
+    openCrates();
     for (const char* point : {"committed", "flushed", "cleared"}) {
         SCOPED_TRACE(std::string("killed after ") + point);
         data()->setGemNum(3000);
         data()->setHugeOpenNum(1);
         ASSERT_TRUE(sql("DELETE FROM UsrEquipData WHERE id > 1"));
         ShopLootView* crates = loot();
-        killAfter(point, [crates] { crates->onHugeOpen(); });
+        killAfter(point, [crates] { press(crates->getHugePanel(), "onOpenLoot"); });
         EXPECT_EQ(data()->getGemNum(), 320);
         EXPECT_EQ(data()->getHugeOpenNum(), 11);
         EXPECT_EQ(itemCount(), 10);

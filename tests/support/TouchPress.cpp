@@ -122,6 +122,11 @@ engine::Vec2 centreOf(const engine::Node* node) {
     return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
 }
 
+bool canPress(engine::Node* layer, const std::string& handlerOrMember) {
+    engine::Node* control = boundControl(layer, handlerOrMember);
+    return control && whyUnreachable(control, "", centreOf(control)).empty();
+}
+
 void tapAt(const engine::Vec2& at) {
     deliver(engine::TouchPhase::Began, at);
     deliver(engine::TouchPhase::Ended, at);
