@@ -52,7 +52,7 @@ void InitialModule::Update(const ParticleSystemReadOnlyState& roState, const Par
                            ParticleSystemParticles& ps, unsigned fromIndex, unsigned toIndex,
                            float dt) const {
     const Vec3 g = GetGravity(roState, state) * dt;
-    if (g.lengthSquared() >= 9.999999e-9f) {
+    if (g.lengthSquared() >= kLeastGravityStep) {
         Vec3* velocity = ps.velocity.data();
         for (unsigned i = fromIndex; i < toIndex; ++i)
             velocity[i] = velocity[i] + g;
