@@ -44,7 +44,7 @@ void ClampScalar(MinMaxCurve& curve, float lo, float hi) {
 Vec3 InitialModule::GetGravity(const ParticleSystemReadOnlyState& roState,
                                const ParticleSystemState& state) const {
     Vec3 gravity = Vec3(0, -9.8f, 0) * gravityModifier * roState.GetRenderScale();
-    if (roState.moveWithTransform) gravity = state.localToWorld.getInversed().transformVector(gravity);
+    if (roState.moveWithTransform) gravity = state.InverseOfLocalToWorld().transformVector(gravity);
     return gravity;
 }
 
