@@ -90,7 +90,7 @@ struct ParticleSystemState {
     ParticleSystemEmissionState emissionState;
     // The frame's matrix work, kept while the node stands still: the local-to-world matrix
     // without scale of a node-to-world matrix, and the inverse of a local-to-world matrix.
-    MatrixCache noScaleCache;
+    mutable MatrixCache noScaleCache;
     mutable MatrixCache inverseCache;
 
     explicit ParticleSystemState(QParticleSystem* owner) : system(owner) {}
@@ -106,6 +106,8 @@ struct ParticleSystemState {
     void Tick(const ParticleSystemReadOnlyState& settings, float dt);
     // Frees the frame's sub-emitter lists.
     void ClearSubEmitterCommandBuffer();
+    // The local-to-world matrix without scale of a node-to-world matrix.
+    const engine::Mat4& LocalToWorldNoScaleOf(const engine::Mat4& nodeToWorld) const;
     // localToWorld's general 3-D inverse.
     const engine::Mat4& InverseOfLocalToWorld() const {
         return inverseCache.get(localToWorld, [](const engine::Mat4& m) { return m.getInversed(); });

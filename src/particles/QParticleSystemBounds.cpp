@@ -53,7 +53,8 @@ void AnalyticBounds(const QParticleSystem& system, const ParticleSystemState& st
 
     // The node's matrix only for the modules that move the box (a frame's fixed cost otherwise).
     const bool moving = system.GetVelocityModule().enabled || system.GetForceModule().enabled;
-    const engine::Mat4 matrix = moving ? Transform::GetLocalToWorldMatrixNoScale(&system) : engine::Mat4();
+    const engine::Mat4 matrix =
+        moving ? state.LocalToWorldNoScaleOf(system.getNodeToWorldTransform()) : engine::Mat4();
     AABB moved;
     if (system.GetVelocityModule().enabled) {
         system.GetVelocityModule().CalculateProceduralBounds(moved, matrix, lifeMax);

@@ -193,8 +193,7 @@ void QParticleSystem::SyncJobs() {
 void QParticleSystem::Update0(QParticleSystem& system, const ParticleSystemReadOnlyState& roState,
                               ParticleSystemState& state, float dt) {
     const Vec3 previousPosition = state.localToWorld.getTranslation();
-    state.localToWorld =
-        state.noScaleCache.get(system.getNodeToWorldTransform(), Transform::LocalToWorldNoScale);
+    state.localToWorld = state.LocalToWorldNoScaleOf(system.getNodeToWorldTransform());
     state.worldToLocal = state.InverseOfLocalToWorld();
     state.emitterScale = Transform::GetWorldScaleLossy(&system) * roState.GetRenderScale();
     if (dt > kMinFrameDelta && state.playing) {
