@@ -21,7 +21,11 @@
 #include <map>
 #include <string>
 
+#include <json11.hpp>
+
 #include "engine/Ref.h"
+#include "engine/Vector.h"
+#include "sdk/ads/AdPoolItem.h"
 
 namespace ad {
 
@@ -37,6 +41,8 @@ public:
     };
 
     static AdUtilsVideo* create();
+    // The "videos" section; the scripted source reads nothing of it.
+    void init(const std::map<std::string, json11::Json>&) {}
 
     // True when a video for the page is ready; when none is, every pool loads again (logged and
     // done once each time the page's answer turns to none, not on every ask).
@@ -48,6 +54,9 @@ public:
     const std::string& getShowingPage() const { return _page; }
     // The page of the last video shown, "Unknown" before the first.
     const std::string& getCurrentShowingPageName() const { return _currentShowingPage; }
+
+    // Every pool item of the section, highest value first (none until the section is read).
+    engine::Vector<AdPoolItem*> getAllPoolMap() const { return {}; }
 
     // The network's reports for the running showing (engine thread).
     void onRewarded();

@@ -15,6 +15,7 @@
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/AdGlobalData.h"
 #include "sdk/ads/AdUtilsBanner.h"
+#include "sdk/ads/AdWorthRequestController.h"
 #include "sdk/startup/KorvathSdk.h"
 #include "sdk/startup/KorvathSdkLoad.h"
 #include "sdk/stats/GTUser.h"
@@ -23,6 +24,7 @@
 #include "sdk/stats/QorGoogleAnalytics.h"
 #include "sdk/stats/UserBehaviorData.h"
 #include "sdk/worth/AdWorthDataUtils.h"
+#include "sdk/worth/AdWorthEvent.h"
 #include "sdk/worth/AdWorthEventDataUtils.h"
 #include "sdk/worth/AdWorthEventUtils.h"
 #include "sdk/worth/AdWorthLogSender.h"
@@ -55,9 +57,7 @@ void KorvathRelaunch::simulateNewProcess() {
     tool->seed();
     GameToolNet::getInstance()->seed();
 
-    ad::AdConditionGameResume* resume = ad::AdConditionGameResume::shared();
-    resume->_isUserPause = true;
-    resume->_onPauseState = false;
+    ad::AdConditionGameResume::forget();
 
     KorvathLanguage::forget();
     KorvathAppConfig* config = KorvathAppConfig::getInstance();
@@ -74,7 +74,6 @@ void KorvathRelaunch::simulateNewProcess() {
     KorvathServerConfig::forget();
 
     *KorvathSdk::getInstance() = KorvathSdk();
-    if (ad::AdUtils::shared()->interstitial) ad::AdUtils::shared()->interstitial->setShowing(false);
     GameTimeDataMonitor::forget();
     gtuser2::GTUser::forget();
     LevelActionStatistics::forget();
@@ -83,7 +82,10 @@ void KorvathRelaunch::simulateNewProcess() {
     UserBehaviorData::forget();
     ad::AdTimeCountUtils::forget();
     ad::AdUtilsBanner::forget();
+    ad::AdWorthRequestController::forget();
     ad::AdGlobalData::forget();
+    // The facade's controllers hold pools and bidders: before the factories.
+    ad::AdUtils::forget();
     // Bidders before the adapters they stand on.
     ad::AdBidderFactory::forget();
     ad::AdAdapterFactory::forget();
@@ -92,6 +94,10 @@ void KorvathRelaunch::simulateNewProcess() {
     ad::AdWorthDataUtils::forget();
     ad::AdWorthEventDataUtils::forget();
     ad::AdWorthEventUtils::forget();
+    ad::AdWorthEvent::_checkTimeKeyIsExist.clear();
+    ad::AdWorthEvent::_checkWorthKeyIsExist.clear();
+    ad::AdWorthEvent::_FacebookEvents.clear();
+    ad::AdWorthEvent::_FirebaseEvents.clear();
     ad::AdWorthLogSender::forget();
     adsource::AdSourceUtils::forget();
     AdMobNetWork::forget();
