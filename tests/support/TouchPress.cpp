@@ -122,6 +122,11 @@ engine::Vec2 centreOf(const engine::Node* node) {
     return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
 }
 
+bool canPress(engine::Node* layer, const std::string& handlerOrMember) {
+    engine::Node* control = boundControl(layer, handlerOrMember);
+    return control && whyUnreachable(control, "", centreOf(control)).empty();
+}
+
 void tapAt(const engine::Vec2& at) {
     deliver(engine::TouchPhase::Began, at);
     deliver(engine::TouchPhase::Ended, at);
@@ -172,6 +177,15 @@ bool press(engine::Node* layer, const std::string& handlerOrMember, const char* 
     if (wholeLayer)
         for (float t = 0; t <= WqCoreLayer::kClickDelay; t += 1.0f / 60.0f)
             engine::Director::getInstance()->step(1.0f / 60.0f);
+    return true;
+}
+
+bool pressTwice(engine::Node* layer, const std::string& handlerOrMember, const char* file, int line) {
+    engine::Node* control = boundControl(layer, handlerOrMember);
+    if (!control) return press(layer, handlerOrMember, file, line); // says why
+    const engine::Vec2 at = centreOf(control);
+    if (!press(layer, handlerOrMember, file, line)) return false;
+    tapAt(at);
     return true;
 }
 

@@ -27,6 +27,15 @@ constexpr int kPressFinger = 5;
 bool press(engine::Node* layer, const std::string& handlerOrMember, const char* file = __builtin_FILE(),
            int line = __builtin_LINE());
 
+// Two quick presses: the first as press makes it, the second a tap where the control was,
+// whatever lies there by then (a popup the first one closed takes nothing more).
+bool pressTwice(engine::Node* layer, const std::string& handlerOrMember, const char* file = __builtin_FILE(),
+                int line = __builtin_LINE());
+
+// Whether press would find the control shown, enabled and on the screen (what lies in front
+// of it is not asked); no touch, no failure.
+bool canPress(engine::Node* layer, const std::string& handlerOrMember);
+
 // The control press would touch (the front-most shown one, else a hidden one); null when none.
 engine::Node* boundControl(engine::Node* layer, const std::string& handlerOrMember);
 // The centre of a node in the design space, where press touches it.
