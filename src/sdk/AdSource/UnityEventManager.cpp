@@ -219,7 +219,8 @@ std::string UnityEventManager::FormatSessionUrl(const SessionEvent_st* event) co
 std::string UnityEventManager::FormatAdRevenueUrl(const PurchaseEvent_st* event) const {
     if (!event) return std::string();
     return _urlHead(event->ifa, event->tracking_enabled, event->platform, event->store_id) +
-           "event=ad_revenue&value=" + to_string_with_precision(event->value, 6) +
+           "event=ad_revenue&value=" +
+           UrlEncodeHelper::url_encode(to_string_with_precision(event->value, 6)) +
            "&currency=" + UrlEncodeHelper::url_encode(event->currency) + "&" +
            _urlTail(event->ts, event->install_ts, event->was_conversion_attributed);
 }
