@@ -2,6 +2,8 @@
 // HP bar.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "battle/BaseEnemy.h"
 #include "battle/EnemyHpView.h"
 #include "engine/DrawNode.h"
@@ -136,6 +138,30 @@ TEST_F(EnemyTest, TheHitEffectPlaysByBulletTypeAndTheBulletsHitSoundAlways) {
     BaseEnemy* e = enemy("enemy_1");
     e->playEfxCritical();
     EXPECT_EQ(playing(dynamic_cast<WqCoreLayer*>(e->getEfxCritical())), "normal");
+}
+
+TEST_F(EnemyTest, TheHitAndCriticalFlashesAreUnseenUntilPlayedAndGoneOnceTheyEnd) {
+    BaseEnemy* e = enemy("enemy_1");
+    struct Row {
+        const char* name;
+        engine::Node* effect;
+        std::function<void()> play;
+    } rows[] = {{"hit", e->getEfxHit(), [e] { e->playEfxHit(1, "bullet_1"); }},
+                {"critical", e->getEfxCritical(), [e] { e->playEfxCritical(); }}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_NE(r.effect, nullptr);
+        ASSERT_EQ(r.effect->getChildrenCount(), 1u);
+        const engine::Node* flash = r.effect->getChildren().front();
+        EXPECT_EQ(flash->getOpacity(), 0) << "at rest it would cover the hull";
+        r.play();
+        engine::Director::getInstance()->step(0.05f);
+        EXPECT_GT(flash->getOpacity(), 0);
+        for (int i = 0; i < 30; ++i)
+            engine::Director::getInstance()->step(1.0f / 60.0f);
+        EXPECT_EQ(playing(dynamic_cast<WqCoreLayer*>(r.effect)), "");
+        EXPECT_EQ(flash->getOpacity(), 0);
+    }
 }
 
 TEST_F(EnemyTest, ADeathSetsTheFlagCountsTwiceAndPostsTheEnemysName) {

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
+#include "sdk/Tool/KorvathTool.h"
 #include "ui/AdManager.h"
-#include "sdk/ads/AdUtils.h"
 
 namespace {
 
@@ -15,17 +16,22 @@ struct Moment {
     const char* page;
 };
 
-class AdManagerMomentTest : public ::testing::TestWithParam<Moment> {};
+// The interstitial controller names the page it was asked for in its ad log.
+class AdManagerMomentTest : public ::testing::TestWithParam<Moment> {
+protected:
+    void SetUp() override { KorvathTool::SetLogMode(true); }
+    void TearDown() override { KorvathTool::SetLogMode(false); }
+};
 
 TEST_P(AdManagerMomentTest, ShowsOnItsPageAndGoesOnWithTheCallback) {
     const Moment& m = GetParam();
-    const size_t before = ad::AdUtils::shared()->interstitial->getShownPages().size();
+    engine::LogCapture log;
     int calls = 0;
     (AdManager::getInstance()->*m.show)([&] { ++calls; });
-    const auto& pages = ad::AdUtils::shared()->interstitial->getShownPages();
-    ASSERT_EQ(pages.size(), before + 1);
-    EXPECT_EQ(pages.back(), m.page);
-    EXPECT_EQ(calls, 1); // no ad is ready, so the game goes on at once
+    EXPECT_EQ(log.count("AdUtils[interstitial]::show"), 1u);
+    // Without an ad configuration the page is not there, so the game goes on at once.
+    EXPECT_TRUE(log.contains(std::string("AdUtils[interstitial]::AdPage:") + m.page + "条件不满足"));
+    EXPECT_EQ(calls, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
 
 TEST(AdManager, TheMomentsWithoutAnAdShowNothingAndNeverCallBack) {
-    const size_t before = ad::AdUtils::shared()->interstitial->getShownPages().size();
+    KorvathTool::SetLogMode(true);
+    engine::LogCapture log;
     int calls = 0;
     auto callback = [&] { ++calls; };
     AdManager* ads = AdManager::getInstance();
@@ -47,7 +54,8 @@ TEST(AdManager, TheMomentsWithoutAnAdShowNothingAndNeverCallBack) {
     ads->showInter_winNextLevel(callback);
     ads->showVideo_revive();
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(ad::AdUtils::shared()->interstitial->getShownPages().size(), before);
+    EXPECT_EQ(log.count("AdUtils[interstitial]::show"), 0u);
+    KorvathTool::SetLogMode(false);
 }
 
 TEST(AdManager, IsOneInstance) {

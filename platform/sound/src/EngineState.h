@@ -3,15 +3,17 @@
 // in it is guarded by `mutex`; callbacks are made only after it has been released.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "CallRecord.h"
+#include "RecordRing.h"
 #include "soundengine/FilePackageIO.h"
 #include "soundengine/Harness.h"
 #include "soundengine/Types.h"
@@ -36,10 +38,19 @@ struct GameObject {
     std::vector<GameObjectId> listeners;
 };
 
+// One kept post; its name is one of the engine's kept names.
+struct PostRecord {
+    PlayingId playingId = kInvalidPlayingId;
+    UniqueId eventId = 0;
+    const std::string* eventName = nullptr;
+    GameObjectId gameObject = kInvalidGameObject;
+    uint32_t callbackFlags = 0;
+};
+
 struct PlayingInstance {
     PlayingId playingId = kInvalidPlayingId;
     UniqueId eventId = 0;
-    std::string eventName;
+    const std::string* eventName = nullptr; // one of the engine's kept names
     GameObjectId gameObject = kInvalidGameObject;
     double endTime = std::numeric_limits<double>::infinity();
     bool stopRequested = false;
@@ -80,24 +91,33 @@ struct EngineState {
     std::map<std::string, std::string> states;
     std::map<std::pair<GameObjectId, std::string>, float> parameters;
 
-    // The latest calls and posts only (harness::kKeptRecords of each), so that a long run does
-    // not grow without end; postCount counts every post since the reset.
-    std::deque<harness::Call> calls;
-    std::deque<harness::Post> posts;
+    // The latest calls and posts only (harness::kKeptRecords of each), in rings made once, so
+    // that a long run does not grow without end and keeping a post allocates nothing;
+    // postCount counts every post since the reset.
+    RecordRing<CallRecord, harness::kKeptRecords> calls;
+    RecordRing<PostRecord, harness::kKeptRecords> posts;
     uint64_t postCount = 0;
     std::set<harness::Step> failures;
+    // The event names the records and instances point to: each name once, kept until the
+    // reset, so a post of a known name copies no text.
+    std::set<std::string, std::less<>> names;
 
     // Helpers for callers holding the lock.
     bool failing(harness::Step step) const { return failures.count(step) != 0; }
-    Result record(const std::string& op, const std::string& detail, Result result) {
-        calls.push_back({op, detail, result});
-        if (calls.size() > harness::kKeptRecords) calls.pop_front();
+    Result record(const char* op, std::string_view detail, Result result) {
+        CallRecord& call = calls.push();
+        call.reset(op, result);
+        call.append(detail);
         return result;
     }
-    void keepPost(const harness::Post& post) {
-        posts.push_back(post);
-        if (posts.size() > harness::kKeptRecords) posts.pop_front();
+    void keepPost(const PostRecord& post) {
+        posts.push() = post;
         ++postCount;
+    }
+    const std::string& keptName(std::string_view name) {
+        auto it = names.find(name);
+        if (it == names.end()) it = names.emplace(name).first;
+        return *it;
     }
     Result loadBankLocked(const std::string& fileName, BankId& outId);
     Result unloadBankLocked(const std::string& fileName);

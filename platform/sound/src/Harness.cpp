@@ -73,6 +73,7 @@ void EngineState::resetLocked() {
     posts.clear();
     postCount = 0;
     failures.clear();
+    names.clear();
 }
 
 namespace harness {
@@ -118,16 +119,34 @@ std::thread::id callbackThreadId() {
     return CallbackThread::instance().id();
 }
 
+namespace {
+Post postOf(const PostRecord& record) {
+    Post post;
+    post.playingId = record.playingId;
+    post.eventId = record.eventId;
+    if (record.eventName) post.eventName = *record.eventName;
+    post.gameObject = record.gameObject;
+    post.callbackFlags = record.callbackFlags;
+    return post;
+}
+} // namespace
+
 std::vector<Call> calls() {
     Locked s;
-    return std::vector<Call>(s->calls.begin(), s->calls.end());
+    std::vector<Call> out;
+    out.reserve(s->calls.size());
+    for (size_t i = 0; i < s->calls.size(); ++i) {
+        const CallRecord& call = s->calls[i];
+        out.push_back({call.op(), call.text(), call.result()});
+    }
+    return out;
 }
 
 std::vector<std::string> callOps() {
     Locked s;
     std::vector<std::string> ops;
-    for (const auto& c : s->calls)
-        ops.push_back(c.op);
+    for (size_t i = 0; i < s->calls.size(); ++i)
+        ops.push_back(s->calls[i].op());
     return ops;
 }
 
@@ -138,14 +157,20 @@ void clearCalls() {
 
 std::vector<Post> posts() {
     Locked s;
-    return std::vector<Post>(s->posts.begin(), s->posts.end());
+    std::vector<Post> out;
+    out.reserve(s->posts.size());
+    for (size_t i = 0; i < s->posts.size(); ++i)
+        out.push_back(postOf(s->posts[i]));
+    return out;
 }
 
 std::vector<std::string> postedEventNames() {
     Locked s;
     std::vector<std::string> names;
-    for (const auto& p : s->posts)
-        if (p.playingId != kInvalidPlayingId) names.push_back(p.eventName);
+    for (size_t i = 0; i < s->posts.size(); ++i) {
+        const PostRecord& p = s->posts[i];
+        if (p.playingId != kInvalidPlayingId) names.push_back(*p.eventName);
+    }
     return names;
 }
 
@@ -162,10 +187,13 @@ uint64_t postCount() {
 std::vector<std::string> postedEventNamesSince(uint64_t& seen) {
     Locked s;
     if (seen > s->postCount) seen = 0;
-    const uint64_t fresh = std::min<uint64_t>(s->postCount - seen, s->posts.size());
+    const size_t kept = s->posts.size();
+    const size_t fresh = static_cast<size_t>(std::min<uint64_t>(s->postCount - seen, kept));
     std::vector<std::string> names;
-    for (auto p = s->posts.end() - static_cast<std::ptrdiff_t>(fresh); p != s->posts.end(); ++p)
-        if (p->playingId != kInvalidPlayingId) names.push_back(p->eventName);
+    for (size_t i = kept - fresh; i < kept; ++i) {
+        const PostRecord& p = s->posts[i];
+        if (p.playingId != kInvalidPlayingId) names.push_back(*p.eventName);
+    }
     seen = s->postCount;
     return names;
 }
@@ -174,7 +202,7 @@ std::vector<Instance> playing() {
     Locked s;
     std::vector<Instance> out;
     for (const auto& i : s->instances)
-        out.push_back({i.playingId, i.eventName, i.gameObject});
+        out.push_back({i.playingId, *i.eventName, i.gameObject});
     return out;
 }
 
@@ -182,7 +210,7 @@ size_t playingCount(const std::string& eventName) {
     Locked s;
     size_t n = 0;
     for (const auto& i : s->instances)
-        if (i.eventName == eventName) ++n;
+        if (*i.eventName == eventName) ++n;
     return n;
 }
 

@@ -421,7 +421,9 @@ Result unloadBankAsync(const char* fileName, BankCallback callback, void* cookie
 // --- events --------------------------------------------------------------------------------
 
 namespace {
-PlayingId post(UniqueId eventId, const std::string& nameGiven, GameObjectId gameObject, uint32_t flags,
+// Called on every hit of a battle: it copies no text and allocates nothing once the event's
+// name is known and the instances have their room.
+PlayingId post(UniqueId eventId, std::string_view nameGiven, GameObjectId gameObject, uint32_t flags,
                EventCallback callback, void* cookie) {
     Locked s;
     const EventDef* def = nullptr;
@@ -432,9 +434,9 @@ PlayingId post(UniqueId eventId, const std::string& nameGiven, GameObjectId game
             break;
         }
     }
-    harness::Post record;
+    PostRecord record;
     record.eventId = eventId;
-    record.eventName = def ? def->name : nameGiven;
+    record.eventName = &s->keptName(def ? std::string_view(def->name) : nameGiven);
     record.gameObject = gameObject;
     record.callbackFlags = flags;
     bool accepted = s->engineUp && !s->failing(Step::PostEvent) && s->objects.count(gameObject) && def;
@@ -443,7 +445,7 @@ PlayingId post(UniqueId eventId, const std::string& nameGiven, GameObjectId game
         instance.playingId = s->nextPlayingId++;
         if (s->nextPlayingId == kInvalidPlayingId) s->nextPlayingId = 1;
         instance.eventId = eventId;
-        instance.eventName = def->name;
+        instance.eventName = record.eventName;
         instance.gameObject = gameObject;
         if (def->duration >= 0) instance.endTime = s->clock + def->duration;
         instance.callbackFlags = flags;
@@ -453,8 +455,11 @@ PlayingId post(UniqueId eventId, const std::string& nameGiven, GameObjectId game
         s->instances.push_back(instance);
     }
     s->keepPost(record);
-    s->record("event.post", record.eventName + " on " + objectText(gameObject),
-              accepted ? Result::Success : Result::Fail);
+    CallRecord& call = s->calls.push();
+    call.reset("event.post", accepted ? Result::Success : Result::Fail);
+    call.append(*record.eventName);
+    call.append(" on ");
+    call.appendNumber(gameObject);
     return record.playingId;
 }
 } // namespace
@@ -466,7 +471,8 @@ PlayingId postEvent(UniqueId eventId, GameObjectId gameObject, uint32_t callback
 
 PlayingId postEvent(const char* eventName, GameObjectId gameObject, uint32_t callbackFlags,
                     EventCallback callback, void* cookie) {
-    return post(idFromName(eventName), str(eventName), gameObject, callbackFlags, callback, cookie);
+    return post(idFromName(eventName), eventName ? std::string_view(eventName) : std::string_view(),
+                gameObject, callbackFlags, callback, cookie);
 }
 
 Result stopAll(GameObjectId gameObject) {
@@ -528,17 +534,18 @@ std::vector<std::function<void()>> EngineState::advanceLocked(double dt) {
     std::vector<std::function<void()>> callbacks;
     if (!engineUp || suspended) return callbacks;
     clock += dt;
+    // The instances that play on close up in place: the list keeps its room for the next posts.
     std::vector<PlayingInstance> ended;
-    std::vector<PlayingInstance> still;
-    for (auto& instance : instances) {
+    size_t kept = 0;
+    for (PlayingInstance& instance : instances) {
         if (instance.stopRequested || instance.endTime <= clock + kClockEpsilon) {
             if (instance.stopRequested) instance.endTime = std::min(instance.endTime, clock);
             ended.push_back(instance);
         } else {
-            still.push_back(instance);
+            instances[kept++] = instance;
         }
     }
-    instances.swap(still);
+    instances.resize(kept);
     std::stable_sort(ended.begin(), ended.end(), [](const PlayingInstance& a, const PlayingInstance& b) {
         return a.endTime != b.endTime ? a.endTime < b.endTime : a.playingId < b.playingId;
     });

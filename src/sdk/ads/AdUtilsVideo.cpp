@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "sdk/ads/AdUtils.h"
 
 namespace ad {
 
@@ -61,6 +62,7 @@ void AdUtilsVideo::showVideo(const std::string& page, const std::function<void()
         return;
     }
     _showing = true;
+    AdUtils::shared()->setAdShowingVideo(true);
     _page = page;
     _currentShowingPage = page;
     _deferred = outcome == Outcome::Defer;
@@ -96,6 +98,7 @@ void AdUtilsVideo::onClosed() {
 
 void AdUtilsVideo::endShowing() {
     _showing = false;
+    AdUtils::shared()->setAdShowingVideo(false);
     _deferred = false;
     _page.clear();
 }

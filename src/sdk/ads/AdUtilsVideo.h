@@ -21,6 +21,8 @@
 #include <map>
 #include <string>
 
+#include <json11.hpp>
+
 #include "engine/Ref.h"
 
 namespace ad {
@@ -37,6 +39,8 @@ public:
     };
 
     static AdUtilsVideo* create();
+    // The "videos" section; the scripted source reads nothing of it.
+    void init(const std::map<std::string, json11::Json>&) {}
 
     // True when a video for the page is ready; when none is, every pool loads again (logged and
     // done once each time the page's answer turns to none, not on every ask).

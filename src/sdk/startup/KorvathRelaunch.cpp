@@ -56,9 +56,7 @@ void KorvathRelaunch::simulateNewProcess() {
     tool->seed();
     GameToolNet::getInstance()->seed();
 
-    ad::AdConditionGameResume* resume = ad::AdConditionGameResume::shared();
-    resume->_isUserPause = true;
-    resume->_onPauseState = false;
+    ad::AdConditionGameResume::forget();
 
     KorvathLanguage::forget();
     KorvathAppConfig* config = KorvathAppConfig::getInstance();
@@ -75,7 +73,6 @@ void KorvathRelaunch::simulateNewProcess() {
     KorvathServerConfig::forget();
 
     *KorvathSdk::getInstance() = KorvathSdk();
-    if (ad::AdUtils::shared()->interstitial) ad::AdUtils::shared()->interstitial->setShowing(false);
     GameTimeDataMonitor::forget();
     gtuser2::GTUser::forget();
     LevelActionStatistics::forget();
@@ -85,6 +82,8 @@ void KorvathRelaunch::simulateNewProcess() {
     ad::AdTimeCountUtils::forget();
     ad::AdUtilsBanner::forget();
     ad::AdGlobalData::forget();
+    // The facade's controllers hold pools and bidders: before the factories.
+    ad::AdUtils::forget();
     // Bidders before the adapters they stand on.
     ad::AdBidderFactory::forget();
     ad::AdAdapterFactory::forget();

@@ -248,6 +248,46 @@ TEST_F(SoundEngineTest, APostWhileTheEngineIsDownIsRejected) {
     EXPECT_EQ(renderAudio(true), Result::NotInitialized);
 }
 
+TEST_F(SoundEngineTest, TheRecordsKeepTheLatestCallsAndPostsInOrderOnceTheyWrap) {
+    const std::string longName = "hit_with_a_name_longer_than_a_short_text_" + std::string(20, 'x');
+    writeBank("Sfx.bnk", {{"hit", 0.1}, {longName, 0.1}});
+    startEngine();
+    BankId id = 0;
+    ASSERT_EQ(loadBank("Sfx.bnk", id), Result::Success);
+    const size_t total = harness::kKeptRecords + 5;
+    auto nameOf = [&](size_t i) { return i % 2 ? longName : std::string("hit"); };
+    for (size_t i = 0; i < total; ++i)
+        postEvent(nameOf(i).c_str(), i % 3 ? 1 : 99); // 99: not registered, rejected
+    EXPECT_EQ(harness::postCount(), total);
+    auto posts = harness::posts();
+    ASSERT_EQ(posts.size(), harness::kKeptRecords);
+    for (size_t k : {size_t(0), size_t(1), harness::kKeptRecords - 1}) {
+        const size_t i = total - harness::kKeptRecords + k;
+        EXPECT_EQ(posts[k].eventName, nameOf(i)) << k;
+        EXPECT_EQ(posts[k].gameObject, i % 3 ? 1u : 99u) << k;
+        EXPECT_EQ(posts[k].playingId == kInvalidPlayingId, i % 3 == 0) << k;
+    }
+    auto calls = harness::calls();
+    ASSERT_EQ(calls.size(), harness::kKeptRecords);
+    EXPECT_EQ(calls.back().op, "event.post");
+    EXPECT_EQ(calls.back().detail, nameOf(total - 1) + " on " + ((total - 1) % 3 ? "1" : "99"));
+    EXPECT_EQ(calls.back().result, (total - 1) % 3 ? Result::Success : Result::Fail);
+
+    uint64_t seen = total - 4;
+    std::vector<std::string> expected;
+    for (size_t i = total - 4; i < total; ++i)
+        if (i % 3) expected.push_back(nameOf(i));
+    EXPECT_EQ(harness::postedEventNamesSince(seen), expected);
+    EXPECT_EQ(seen, total);
+
+    // A text longer than a record's own room is kept whole.
+    const std::string objectName(300, 'o');
+    registerGameObject(5, objectName.c_str());
+    EXPECT_EQ(harness::calls().back().detail, "5 " + objectName);
+    postEvent("hit", 1);
+    EXPECT_EQ(harness::calls().back().detail, "hit on 1");
+}
+
 TEST_F(SoundEngineTest, InstancesEndWhenTheirDurationHasPassedOnTheAudioClock) {
     writeBank("Sfx.bnk", {{"hit", 0.1}, {"tick", 0}});
     startEngine();

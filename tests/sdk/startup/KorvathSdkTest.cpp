@@ -225,14 +225,14 @@ TEST_F(KorvathSdkTest, TheBackgroundAndTheReturnFanOutInTheirOrders) {
 
 TEST_F(KorvathSdkTest, AnAdOnScreenKeepsTheAnalyticsAndTheThrottleAsTheyAre) {
     sdk()->init(&delegate, 1, 1);
-    ad::AdUtils::shared()->interstitial->setShowing(true);
+    ad::AdUtils::shared()->setAdShowing(true);
     log->clear();
     sdk()->applicationDidEnterBackground();
     EXPECT_FALSE(log->contains("qorAnalytics::QorGoogleAnalytics::onAppPause"));
     EXPECT_TRUE(sdk()->isInBackground());
     sdk()->applicationWillEnterForeground();
     EXPECT_FALSE(log->contains("qorAnalytics::QorGoogleAnalytics::onAppResume"));
-    ad::AdUtils::shared()->interstitial->setShowing(false);
+    ad::AdUtils::shared()->setAdShowing(false);
 }
 
 TEST_F(KorvathSdkTest, ARewardedVideoOnScreenLogsNeitherThePauseNorTheReturn) {
