@@ -396,7 +396,8 @@ void EventDispatcher::connectKeyInput() {
     KeyInput::setHandler([](KeyCode key, bool pressed) {
         EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
         if (!dispatcher) return false;
-        EventKeyboard event(key == KeyCode::Back ? EventKeyboard::KeyCode::KEY_BACK : EventKeyboard::KeyCode::KEY_MENU,
+        EventKeyboard event(key == KeyCode::Back ? EventKeyboard::KeyCode::KEY_BACK
+                                                 : EventKeyboard::KeyCode::KEY_MENU,
                             pressed);
         dispatcher->dispatchEvent(&event, EventListenerKeyboard::LISTENER_ID);
         return event.isStopped();

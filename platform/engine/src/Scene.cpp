@@ -30,7 +30,8 @@ void Layer::setKeyboardEnabled(bool enabled) {
     if (enabled == isKeyboardEnabled()) return;
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     if (!enabled) {
-        if (dispatcher && _keyboardListener->isRegistered()) dispatcher->removeEventListener(_keyboardListener);
+        if (dispatcher && _keyboardListener->isRegistered())
+            dispatcher->removeEventListener(_keyboardListener);
         _keyboardListener->release();
         _keyboardListener = nullptr;
         return;

@@ -10,7 +10,8 @@ class EventKeyboard : public Event {
 public:
     enum class KeyCode { KEY_NONE = 0, KEY_BACK = 6, KEY_MENU = 18 };
 
-    EventKeyboard(KeyCode keyCode, bool isPressed) : Event(Type::KEYBOARD), _keyCode(keyCode), _isPressed(isPressed) {}
+    EventKeyboard(KeyCode keyCode, bool isPressed)
+        : Event(Type::KEYBOARD), _keyCode(keyCode), _isPressed(isPressed) {}
 
     KeyCode getKeyCode() const { return _keyCode; }
     bool isPressed() const { return _isPressed; }

@@ -5,9 +5,11 @@
 #include "sdk/Tool/KorvathTool.h"
 
 KorvathIconLayer* KorvathIconLayer::Layer(const std::string& iconCcbiPath) {
-    const std::string className = KorvathTool::getFileNameNoSuffix(KorvathTool::getFileNameForPath(iconCcbiPath));
+    const std::string className =
+        KorvathTool::getFileNameNoSuffix(KorvathTool::getFileNameForPath(iconCcbiPath));
     engine::ccb::AnimationManager* manager = nullptr;
-    engine::Node* root = KorvathViewReader::read(iconCcbiPath, className, KorvathIconLayerLoader::create(), &manager);
+    engine::Node* root =
+        KorvathViewReader::read(iconCcbiPath, className, KorvathIconLayerLoader::create(), &manager);
     auto* icon = dynamic_cast<KorvathIconLayer*>(root);
     if (icon) icon->setAnimationManager(manager);
     return icon;
@@ -16,7 +18,8 @@ KorvathIconLayer* KorvathIconLayer::Layer(const std::string& iconCcbiPath) {
 void KorvathIconLayer::toParentLayer(engine::Node* parent) {
     if (!parent) return;
     const engine::Size size = parent->getContentSize();
-    engine::LayerColor* stencil = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), size.width, size.height);
+    engine::LayerColor* stencil =
+        engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), size.width, size.height);
     engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
     if (!clip) return;
     clip->setContentSize(size);

@@ -77,7 +77,8 @@ void KorvathTableViewLayer::setContent() {
     _tableView->setContentOffsetInDuration(engine::Vec2(0, 0), duration);
 }
 
-bool KorvathTableViewLayer::onAssignMemberVariable(engine::Ref*, const std::string& name, engine::Node* node) {
+bool KorvathTableViewLayer::onAssignMemberVariable(engine::Ref*, const std::string& name,
+                                                   engine::Node* node) {
     if (name != "nodeSlide") return false;
     _nodeSlide = node;
     return true;
@@ -94,7 +95,8 @@ void KorvathTableViewLayer::tableCellTouched(engine::TableView*, engine::TableVi
     const ssize_t idx = cell ? cell->getIdx() : engine::TableViewCell::INVALID_INDEX;
     KorvathTool::AdLog("tableCellTouched:%zd", idx);
     if (idx < 0 || idx >= static_cast<ssize_t>(_icons.size())) return;
-    QorAdLayerController::getInstance()->changeInterstitialAdIndexLayer(_icons[static_cast<size_t>(idx)].adIndex);
+    QorAdLayerController::getInstance()->changeInterstitialAdIndexLayer(
+        _icons[static_cast<size_t>(idx)].adIndex);
 }
 
 void KorvathTableViewLayer::onEnter() {

@@ -7,7 +7,8 @@
 #include "sdk/Tool/KorvathTool.h"
 
 engine::Node* KorvathViewReader::read(const std::string& fileName, const std::string& className,
-                                      engine::ccb::NodeLoader* loader, engine::ccb::AnimationManager** manager) {
+                                      engine::ccb::NodeLoader* loader,
+                                      engine::ccb::AnimationManager** manager) {
     *manager = nullptr;
     if (!loader || !engine::FileUtils::getInstance()->isFileExist(fileName)) {
         KorvathTool::AdLog("no view file %s", fileName.c_str());

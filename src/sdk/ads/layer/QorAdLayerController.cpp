@@ -93,14 +93,18 @@ void QorAdLayerController::cacheAdRes() {
         KorvathTool::AdLog("QorAdLayerController_addSearchPath:%s", folder.c_str());
         engine::FileUtils::getInstance()->addSearchPath(folder, true);
     }
-    eachName(_resData[1], "QorAdLayerController_addSpriteFramesWithFile:",
-             [](const std::string& name) { engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name); });
-    eachName(_resData[2], "QorAdLayerController_addImage:",
-             [](const std::string& name) { engine::TextureCache::getInstance()->addImage(name); });
-    eachName(_resData[3], "QorAdLayerController_preloadEffect:",
-             [](const std::string& name) { engine::AudioEngine::preload(name); });
-    eachName(_resData[4], "QorAdLayerController_reloadTexture:",
-             [](const std::string& name) { engine::TextureCache::getInstance()->reloadTexture(name); });
+    eachName(_resData[1], "QorAdLayerController_addSpriteFramesWithFile:", [](const std::string& name) {
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name);
+    });
+    eachName(_resData[2], "QorAdLayerController_addImage:", [](const std::string& name) {
+        engine::TextureCache::getInstance()->addImage(name);
+    });
+    eachName(_resData[3], "QorAdLayerController_preloadEffect:", [](const std::string& name) {
+        engine::AudioEngine::preload(name);
+    });
+    eachName(_resData[4], "QorAdLayerController_reloadTexture:", [](const std::string& name) {
+        engine::TextureCache::getInstance()->reloadTexture(name);
+    });
 }
 
 void QorAdLayerController::removeAdRes() {
@@ -109,10 +113,12 @@ void QorAdLayerController::removeAdRes() {
     });
     eachName(_resData[2], nullptr,
              [](const std::string& name) { engine::TextureCache::getInstance()->removeTextureForKey(name); });
-    eachName(_resData[3], "QorAdLayerController_unloadEffect:",
-             [](const std::string& name) { engine::AudioEngine::uncache(name); });
-    eachName(_resData[4], "QorAdLayerController_removeTextureForKey:",
-             [](const std::string& name) { engine::TextureCache::getInstance()->removeTextureForKey(name); });
+    eachName(_resData[3], "QorAdLayerController_unloadEffect:", [](const std::string& name) {
+        engine::AudioEngine::uncache(name);
+    });
+    eachName(_resData[4], "QorAdLayerController_removeTextureForKey:", [](const std::string& name) {
+        engine::TextureCache::getInstance()->removeTextureForKey(name);
+    });
     if (_resData[0].is_string()) {
         // Only the creative's own path goes: another path that merely contains its text stays.
         const std::string& folder = _resData[0].string_value();

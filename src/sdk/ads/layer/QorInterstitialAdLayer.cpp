@@ -16,7 +16,8 @@ namespace {
 // as bound, with the field left empty.
 template <class Kind> bool bindAs(const std::string& name, engine::Node* node, Kind*& field) {
     field = dynamic_cast<Kind*>(node);
-    if (!field) KorvathTool::AdLog("QorInterstitialAdLayer: assertion: member %s has the wrong kind", name.c_str());
+    if (!field)
+        KorvathTool::AdLog("QorInterstitialAdLayer: assertion: member %s has the wrong kind", name.c_str());
     return true;
 }
 
@@ -41,9 +42,8 @@ QorInterstitialAdLayer::~QorInterstitialAdLayer() {
 
 QorInterstitialAdLayer* QorInterstitialAdLayer::Layer() {
     engine::ccb::AnimationManager* manager = nullptr;
-    engine::Node* root =
-        KorvathViewReader::read("QorInterstitialAd.ccbi", "QorInterstitialAd", QorInterstitialAdLayerLoader::create(),
-                                &manager);
+    engine::Node* root = KorvathViewReader::read("QorInterstitialAd.ccbi", "QorInterstitialAd",
+                                                 QorInterstitialAdLayerLoader::create(), &manager);
     auto* layer = dynamic_cast<QorInterstitialAdLayer*>(root);
     if (!layer) return nullptr;
     layer->setAnimationManager(manager);
@@ -87,7 +87,8 @@ void QorInterstitialAdLayer::onNodeLoaded(engine::Node*, engine::ccb::NodeLoader
     if (KorvathTableViewLayer* list = KorvathTableViewLayer::Layer()) _nodeTableView->addChild(list);
 }
 
-bool QorInterstitialAdLayer::onAssignMemberVariable(engine::Ref*, const std::string& name, engine::Node* node) {
+bool QorInterstitialAdLayer::onAssignMemberVariable(engine::Ref*, const std::string& name,
+                                                    engine::Node* node) {
     if (name == "btnClose") return bindAs(name, node, _btnClose);
     if (name == "btnDownload") return bindAs(name, node, _btnDownload);
     if (name == "nodeTableView") return bindAs(name, node, _nodeTableView);
@@ -96,7 +97,8 @@ bool QorInterstitialAdLayer::onAssignMemberVariable(engine::Ref*, const std::str
     return false;
 }
 
-engine::ccb::ControlHandler QorInterstitialAdLayer::onResolveControlSelector(engine::Ref*, const std::string& name) {
+engine::ccb::ControlHandler QorInterstitialAdLayer::onResolveControlSelector(engine::Ref*,
+                                                                             const std::string& name) {
     struct Selector {
         const char* name;
         engine::ccb::ControlHandler handler;

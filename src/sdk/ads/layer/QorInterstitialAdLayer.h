@@ -45,7 +45,8 @@ public:
     engine::ccb::MenuHandler onResolveMenuItemSelector(engine::Ref*, const std::string&) override {
         return nullptr;
     }
-    engine::ccb::ControlHandler onResolveControlSelector(engine::Ref* target, const std::string& name) override;
+    engine::ccb::ControlHandler onResolveControlSelector(engine::Ref* target,
+                                                         const std::string& name) override;
     void completedAnimationSequenceNamed(const std::string& name) override;
 
     void onEnter() override;
@@ -57,6 +58,7 @@ public:
     void onUrlClick(engine::Ref* sender, engine::Control::EventType event);
 
     engine::ControlButton* getBtnClose() const { return _btnClose; }
+    engine::ControlButton* getBtnDownload() const { return _btnDownload; }
     engine::Node* getNodeTableView() const { return _nodeTableView; }
 
 private:
