@@ -3,6 +3,7 @@
 #include "battle/InGameStartView.h"
 #include "battle/InGameView.h"
 #include "support/BattleTest.h"
+#include "support/TouchPress.h"
 
 namespace {
 
@@ -120,8 +121,8 @@ TEST_F(InGameViewTest, TheStartViewContinuesOnceAndTakesEveryTouch) {
         ++continued;
         EXPECT_EQ(event, 32);
     };
-    view->onClick(nullptr, 32);
-    view->onClick(nullptr, 32);
+    ASSERT_TRUE(apptest::press(view, "onClickBtn"));
+    apptest::press(view, "onClickBtn");
     EXPECT_EQ(continued, 1);
     EXPECT_TRUE(view->isClicked());
 

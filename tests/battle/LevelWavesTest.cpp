@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "support/BattleTest.h"
+#include "support/TouchPress.h"
 #include "ui/ScreenRoutes.h"
 
 namespace {
@@ -66,6 +67,11 @@ protected:
     LevelManager* director() const { return LevelManager::getInstance(); }
     InGameView* hud() const { return director()->getInGameView(); }
     InGameStartView* startView() const { return childAt<InGameStartView>(director()->getBattleScene(), 998); }
+    // The player's tap on the start view once the battle scene has come on.
+    void pressStart() {
+        engine::Director::getInstance()->step(0);
+        apptest::press(startView(), "onClickBtn");
+    }
 
     int mapRuns = 0;
 };
@@ -142,7 +148,8 @@ TEST_F(LevelWavesTest, TheFirstWaveWaitsBehindTheStartViewThenStartsWhenItHasPla
     SpawnEnemy* first = director()->findWave(1);
     EXPECT_FALSE(first->isVisible());
 
-    view->onClick(nullptr, 0);
+    engine::Director::getInstance()->step(0); // the battle scene comes on
+    ASSERT_TRUE(apptest::press(view, "onClickBtn"));
     EXPECT_EQ(playing(view), "normal_out");
     run(0.3f);
     EXPECT_FALSE(first->isVisible());
@@ -165,7 +172,7 @@ TEST_F(LevelWavesTest, APassedStageHidesTheNewMark) {
 TEST_F(LevelWavesTest, ALaterWaveStartsThreeSecondsAfterTheLastOneWasCleared) {
     putLevel(1, 2, waves(3));
     director()->startGame(0, 1, 1);
-    startView()->onClick(nullptr, 0);
+    pressStart();
     run(2.05f);
     EXPECT_EQ(director()->getWaveIndex(), 1);
     nextWave();
@@ -184,7 +191,7 @@ TEST_F(LevelWavesTest, ABonusWaveKeepsTheShownNumberAndWaitsForItsTimeline) {
                  R"(, {"BONUS": {"nameData": "no_such_bonus"}, "SpawnEnemy": {"nameData": "Normal_t"}}, )" +
                  kStays + "]}");
     director()->startGame(0, 1, 1);
-    startView()->onClick(nullptr, 0);
+    pressStart();
     run(2.05f);
     nextWave();
     ASSERT_EQ(director()->getWaveIndex(), 2);
@@ -205,7 +212,7 @@ TEST_F(LevelWavesTest, ABonusWaveKeepsTheShownNumberAndWaitsForItsTimeline) {
 TEST_F(LevelWavesTest, ABossWaveIsWarnedOfOnTheHudBeforeItStarts) {
     putLevel(1, 2, std::string(R"({"waves": [)") + kStays + ", " + kBossWave + "]}");
     director()->startGame(0, 1, 1);
-    startView()->onClick(nullptr, 0);
+    pressStart();
     run(2.05f);
     nextWave();
     ASSERT_EQ(director()->getWaveIndex(), 2);
@@ -230,7 +237,7 @@ TEST_F(LevelWavesTest, ABossWaveIsWarnedOfOnTheHudBeforeItStarts) {
 TEST_F(LevelWavesTest, ABossWaveStartingBehindTheReturnOverlayWaitsForTheBattleToGoOn) {
     putLevel(1, 2, std::string(R"({"waves": [)") + kStays + ", " + kBossWave + "]}");
     director()->startGame(0, 1, 1);
-    startView()->onClick(nullptr, 0);
+    pressStart();
     run(2.05f);
     nextWave();
     run(3.1f);
@@ -259,7 +266,7 @@ TEST_F(LevelWavesTest, ABossWaveStartingBehindTheReturnOverlayWaitsForTheBattleT
 TEST_F(LevelWavesTest, ADeathWhileAWaveIsAnnouncedKeepsTheDeadStateWhenTheWaveStarts) {
     putLevel(1, 2, std::string(R"({"waves": [)") + kStays + ", " + kStays + ", " + kBossWave + "]}");
     director()->startGame(0, 1, 1);
-    startView()->onClick(nullptr, 0);
+    pressStart();
     run(2.05f);
     nextWave();
     ASSERT_EQ(director()->getWaveIndex(), 2);

@@ -36,9 +36,13 @@
 #include "support/MenuScreenTest.h"
 #include "support/ModelTest.h"
 #include "support/ScreenTest.h"
+#include "support/TouchPress.h"
 #include "ui/WqClassLoader.h"
 
 namespace {
+
+using apptest::press;
+using apptest::tapAt;
 
 DataManager* data() {
     return DataManager::getInstance();
@@ -89,12 +93,6 @@ bool shown(WqCoreLayer* layer, const std::string& name) {
     return node && node->isVisible();
 }
 
-void press(WqCoreLayer* layer, const char* handler) {
-    QORControlHandler h = layer->onResolveQORCCControlSelector(layer, handler);
-    ASSERT_TRUE(h) << handler;
-    h(layer, 32);
-}
-
 template <typename T> T* childOf(engine::Node* parent) {
     for (engine::Node* child : parent->getChildren())
         if (auto* found = dynamic_cast<T*>(child)) return found;
@@ -127,7 +125,7 @@ protected:
     static void tap(EquipMergeView* merge, int id) {
         EquipLayer* cell = cellOf(merge, id);
         ASSERT_NE(cell, nullptr) << id;
-        cell->onClick(nullptr, 32);
+        press(cell, "onClick");
     }
     static std::vector<int> gridIds(EquipMergeView* merge) {
         std::vector<int> ids;
@@ -317,7 +315,7 @@ TEST_F(EquipMergeTest, UnpickingPickOneDropsAllAndUnpickingPickTwoKeepsOneAndThr
     // Pick 1 through its pick cell: every pick goes, nothing is locked.
     auto* first = dynamic_cast<EquipLayer*>(merge->getWqCoreLayer("ccb_merge1"));
     ASSERT_NE(first, nullptr);
-    first->onClick(nullptr, 32);
+    press(first, "onClick");
     EXPECT_EQ(merge->getPickCount(), 0u);
     EXPECT_EQ(playing(merge), "default");
     EXPECT_TRUE(mergeAllEnabled(merge));
@@ -410,7 +408,10 @@ TEST_F(EquipMergeTest, TheMergeButtonDoesNothingWithoutTheFullPicks) {
     ASSERT_NE(merge, nullptr);
     tap(merge, 1);
     tap(merge, 2);
-    press(merge, "onMerge");
+    // Its button stays hidden: a tap where it would be merges nothing.
+    ASSERT_NE(apptest::boundControl(merge, "onMerge"), nullptr);
+    EXPECT_FALSE(shown(merge, "btn_merge"));
+    apptest::tapAt(apptest::centreOf(apptest::boundControl(merge, "onMerge")));
     EXPECT_EQ(itemRows(), "1|101|2|1|0\n2|101|5|1|0\n3|101|4|1|0\n");
     EXPECT_EQ(events("TA_onMerge"), 0u);
     press(merge, "onBack");
@@ -436,6 +437,9 @@ TEST_F(EquipMergeTest, AMergeThatCannotBeSavedChangesNothing) {
     EXPECT_EQ(childOf<MergeSuccessView>(merge), nullptr);
     EXPECT_FALSE(merge->getIsMerged());
 
+    // The picks given back (merge all waits for an empty row), merge all fails the same way.
+    press(merge->getWqCoreLayer("ccb_merge1"), "onClick");
+    ASSERT_EQ(merge->getPickCount(), 0u);
     press(merge, "onMergeAll");
     EXPECT_EQ(itemRows(), "1|101|2|1|0\n2|101|5|1|0\n3|101|4|1|0\n");
     EXPECT_EQ(data()->getCoinNum(), 1000);
@@ -568,6 +572,8 @@ TEST_F(EquipMergeTest, TheRefundPopupShowsTheCoinsAndEachKindInOrder) {
         single->setInfo(0, designs, 2);
         EXPECT_EQ(playing(single), "resources_recouped_0") << designs;
         EXPECT_EQ(text(single->getWqCoreLayer("ccb_coin"), "label_num"), "") << "nothing else shown";
+        none->removeFromParent();
+        single->removeFromParent();
     }
 
     const struct {
@@ -594,8 +600,8 @@ TEST_F(EquipMergeTest, TheRefundPopupShowsTheCoinsAndEachKindInOrder) {
 
 class LevelDownTest : public EquipMergeTest {
 protected:
-    // The detail popup of the item with its level-down popup opened from it.
-    EquipLevelDownView* openLevelDown(int id) {
+    // The detail popup of the item.
+    EquipInfoView* openInfo(int id) {
         info = dynamic_cast<EquipInfoView*>(loadFromCCB("equip_detail_popup", nullptr));
         EXPECT_NE(info, nullptr);
         if (!info) return nullptr;
@@ -603,6 +609,11 @@ protected:
         for (Equip* e : EquipManager::getInstance()->getUsrEquipListFromDB())
             if (e->id == id) info->setEquip(e);
         frame();
+        return info;
+    }
+    // The detail popup of the item with its level-down popup opened from it.
+    EquipLevelDownView* openLevelDown(int id) {
+        if (!openInfo(id)) return nullptr;
         press(info, "onShowEquipLevelDown");
         return childOf<EquipLevelDownView>(info);
     }
@@ -621,18 +632,21 @@ TEST_F(LevelDownTest, ALevelDownCreditsCoinsAndDesignsWithTheResetOnce) {
     EXPECT_EQ(text(down->getWqCoreLayer("ccb_coin"), "label_num"), "x 1000");
     EXPECT_EQ(text(down->getWqCoreLayer("ccb_design"), "label_num"), "x 5");
 
-    press(down, "onLevelDown");
+    ASSERT_NE(apptest::boundControl(down, "onLevelDown"), nullptr);
+    const engine::Vec2 levelDown = apptest::centreOf(apptest::boundControl(down, "onLevelDown"));
+    ASSERT_TRUE(press(down, "onLevelDown"));
     EXPECT_EQ(itemRows(), "1|101|1|1|1\n");
     EXPECT_EQ(data()->getCoinNum(), 1050) << "with the designs, not at the fly's end";
     EXPECT_EQ(data()->getDesignNum(WeaponType::MainGun), 7);
     EXPECT_EQ(playing(down), "recycle");
     EXPECT_EQ(events("TA_RES_GET_COIN"), 1u);
-    press(down, "onLevelDown"); // before "recycle" hides the button
+    tapAt(levelDown); // "recycle" has hidden the button
     EXPECT_EQ(data()->getCoinNum(), 1050);
     EXPECT_EQ(data()->getDesignNum(WeaponType::MainGun), 7);
     EXPECT_EQ(events("TA_RES_GET_COIN"), 1u);
 
-    const lumivex::RefPtr<EquipInfoView> held = info; // past its removal
+    const lumivex::RefPtr<EquipInfoView> held = info;                     // past its removal
+    frames(static_cast<int>(down->getAnimationTime("recycle") * 60) + 1); // shows the close button
     press(down, "onCloseRefundedView");
     EXPECT_EQ(info->getParent(), nullptr) << "the detail popup closes with it";
     auto* fly = childOf<RewardView>(scene);
@@ -645,7 +659,13 @@ TEST_F(LevelDownTest, ALevelDownCreditsCoinsAndDesignsWithTheResetOnce) {
 TEST_F(LevelDownTest, ALevelOneItemShowsNothingToGiveBackAndStillWritesLevelOne) {
     setItems("(1,101,1,1,0)");
     data()->setCoinNum(50);
-    EquipLevelDownView* down = openLevelDown(1);
+    // A level-1 item's detail popup hides its level-down button; the popup is opened as the
+    // button would open it.
+    ASSERT_NE(openInfo(1), nullptr);
+    ASSERT_NE(info->getNode("btn_equipLevelDown"), nullptr);
+    EXPECT_FALSE(shown(info, "btn_equipLevelDown"));
+    info->onShowEquipLevelDown(nullptr, 0);
+    EquipLevelDownView* down = childOf<EquipLevelDownView>(info);
     ASSERT_NE(down, nullptr);
     EXPECT_EQ(text(down->getWqCoreLayer("ccb_coin"), "label_num"), "x 0");
     EXPECT_EQ(text(down->getWqCoreLayer("ccb_design"), "label_num"), "x 0");

@@ -29,9 +29,12 @@
 #include "support/MenuScreenTest.h"
 #include "support/ModelTest.h"
 #include "support/ScreenTest.h"
+#include "support/TouchPress.h"
 #include "ui/WqClassLoader.h"
 
 namespace {
+
+using screenstest::playing;
 
 DataManager* data() {
     return DataManager::getInstance();
@@ -81,6 +84,12 @@ protected:
         }
         return scroll;
     }
+    // The page as the tab bar shows it, the grid filled.
+    EquipScrollView* showPage() {
+        EquipScrollView* scroll = openPage();
+        if (scroll) page->updateView();
+        return scroll;
+    }
     static void run(float seconds) {
         for (float t = 0; t < seconds; t += 0.05f)
             frame(0.05f);
@@ -91,6 +100,22 @@ protected:
         if (!popup) return nullptr;
         scene->addChild(popup);
         popup->setEquip(owned(id));
+        return popup;
+    }
+    // The player's tap on the grid's cell of the item with that row id.
+    static void tapItem(EquipScrollView* scroll, int id) {
+        for (EquipLayer* cell : scroll->getInventory()->getEquipCells())
+            if (cell->getEquip() && cell->getEquip()->id == id) {
+                apptest::press(cell, "onClick");
+                return;
+            }
+        ADD_FAILURE() << "no cell of item " << id;
+    }
+    // The detail popup in the running scene.
+    EquipInfoView* popupShown() const {
+        EquipInfoView* popup = nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* found = dynamic_cast<EquipInfoView*>(child)) popup = found;
         return popup;
     }
     static bool shown(WqCoreLayer* layer, const char* name) {
@@ -211,16 +236,15 @@ TEST_F(EquipPageTest, NothingEquippedShowsZeroAttackAndBaseHpWithTheTalent) {
 
 TEST_F(EquipPageTest, AMainGunOverAnotherComesInAfterTheOldOneLeaves) {
     setItems("(1,101,1,1,1),(2,102,1,1,0)");
-    EquipScrollView* scroll = openPage();
+    EquipScrollView* scroll = showPage();
     ASSERT_TRUE(scroll && scroll->getEquipped());
     EquippedView* slots = scroll->getEquipped();
     ASSERT_EQ(slots->getEquip(WeaponType::MainGun)->id, 1);
-    scroll->onClick(owned(2));
-    EquipInfoView* popup = nullptr;
-    for (engine::Node* child : scene->getChildren())
-        if (auto* found = dynamic_cast<EquipInfoView*>(child)) popup = found;
+    tapItem(scroll, 2);
+    EquipInfoView* popup = popupShown();
     ASSERT_NE(popup, nullptr);
-    popup->onEquip(nullptr, 0);
+    frame();
+    apptest::press(popup, "onEquip");
     EXPECT_EQ(equippedCount(WeaponType::MainGun), 0);
     run(0.5f);
     EXPECT_EQ(equippedCount(WeaponType::MainGun), 0);
@@ -243,7 +267,7 @@ TEST_F(EquipPageTest, DronesFillFreeSlotsThenWaitForThePickAndNeverExceedTwo) {
     scroll->onEquip(owned(3));
     EXPECT_TRUE(slots->isDroneSelect());
     EXPECT_EQ(equippedCount(WeaponType::Drone), 2);
-    slots->onClickDrone2();
+    apptest::press(slots->getWqCoreLayer("ccb_drone2"), "onClick");
     EXPECT_FALSE(slots->isDroneSelect());
     EXPECT_EQ(equippedCount(WeaponType::Drone), 2);
     run(0.8f);
@@ -323,13 +347,17 @@ TEST_F(EquipPageTest, ExactCostShowsLevelUpAndOneStepSpendsItAndTheCoinTextIsTwo
     EXPECT_EQ(owned->getString(), changeToK(step.coincost));
     EXPECT_EQ(owned->getColor(), engine::Color3B(165, 255, 0));
 
-    popup->onLevelUp(nullptr, 0);
+    frame();
+    ASSERT_NE(apptest::boundControl(popup, "onLevelUp"), nullptr);
+    const engine::Vec2 levelUp = apptest::centreOf(apptest::boundControl(popup, "onLevelUp"));
+    ASSERT_TRUE(apptest::press(popup, "onLevelUp"));
     EXPECT_EQ(data()->getCoinNum(), 0);
     EXPECT_EQ(data()->getDesignNum(WeaponType::MainGun), 0);
     EXPECT_EQ(::owned(1)->level, 2);
     EXPECT_FALSE(shown(popup, "node_btnLevelUp"));
-    // A second press finds the step unaffordable however the button looks.
-    popup->onLevelUp(nullptr, 0);
+    // A second tap there meets the unaffordable button, which only tells why.
+    apptest::tapAt(levelUp);
+    EXPECT_EQ(playing(popup->getWqCoreLayer("ccb_notice")), "notice_unavailable");
     EXPECT_EQ(::owned(1)->level, 2);
     EXPECT_EQ(events("TA_OnLevelUpEquip"), 1u);
     auto* shortNow = dynamic_cast<engine::Label*>(popup->getNode("node_coinLabel")->getChildren().at(1));
@@ -355,7 +383,8 @@ TEST_F(EquipPageTest, MaxLevelStopsAtTheShorterResourceAndReportsOnce) {
     data()->setDesignNum(WeaponType::MainGun, designs);
     EquipInfoView* popup = openPopup(1);
     ASSERT_NE(popup, nullptr);
-    popup->onMaxLevel(nullptr, 0);
+    frame();
+    apptest::press(popup, "onMaxLevel");
     EXPECT_EQ(owned(1)->level, 3);
     EXPECT_EQ(events("TA_OnMaxLevelUpEquip"), 1u);
 }
@@ -370,7 +399,8 @@ TEST_F(EquipPageTest, AtTheTopLevelThePopupShowsMaxAndItsNotice) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(shown(popup, "btn_unLevelUp"));
     EXPECT_FALSE(shown(popup, "node_btnLevelUp"));
-    popup->onUnLevelUp(nullptr, 0);
+    frame();
+    apptest::press(popup, "onUnLevelUp");
     WqCoreLayer* notice = popup->getWqCoreLayer("ccb_notice");
     ASSERT_NE(notice, nullptr);
     ASSERT_NE(notice->getAnimationManager(), nullptr);
@@ -381,24 +411,23 @@ TEST_F(EquipPageTest, AtTheTopLevelThePopupShowsMaxAndItsNotice) {
 TEST_F(EquipPageTest, TheTutorialPointsAtTheGridThenAtTheEquipButtonAndEndsOnEquipping) {
     setItems("(1,101,1,1,1),(2,102,1,1,0)");
     data()->setUsrTech_Equip(true);
-    EquipScrollView* scroll = openPage();
+    EquipScrollView* scroll = showPage();
     ASSERT_TRUE(scroll && scroll->getInventory());
     scroll->addTech();
     ASSERT_NE(page->getChildByName("cnm"), nullptr);
     EXPECT_NE(page->getChildByName("ccb_mut"), nullptr);
-    scroll->onClick(owned(2));
+    tapItem(scroll, 2);
     EXPECT_EQ(events("TA_Tech_EquipEquipClick"), 1u);
     EXPECT_EQ(page->getChildByName("cnm"), nullptr) << "the page's pointer goes once the popup opens";
-    EquipInfoView* popup = nullptr;
-    for (engine::Node* child : scene->getChildren())
-        if (auto* found = dynamic_cast<EquipInfoView*>(child)) popup = found;
+    EquipInfoView* popup = popupShown();
     ASSERT_NE(popup, nullptr);
     auto* mask = dynamic_cast<ClippingNodeManager*>(popup->getChildByName("cnm"));
     ASSERT_NE(mask, nullptr);
     engine::Node* button = popup->getNode("btn_equip");
     ASSERT_NE(button, nullptr);
     EXPECT_FLOAT_EQ(mask->getHoleRect().size.width, button->getContentSize().width);
-    popup->onEquip(nullptr, 0);
+    frame();
+    apptest::press(popup, "onEquip");
     EXPECT_FALSE(data()->getUsrTech_Equip());
     run(0.8f);
     EXPECT_EQ(scroll->getEquipped()->getEquip(WeaponType::MainGun)->id, 2);

@@ -14,6 +14,7 @@
 #include "screens/HangarView.h"
 #include "screens/PlaneScrollView.h"
 #include "support/MenuScreenTest.h"
+#include "support/TouchPress.h"
 #include "ui/QXButton.h"
 #include "ui/WqClassLoader.h"
 
@@ -53,8 +54,7 @@ protected:
     // A tap on the upgrade button as the player makes it: the press, then the click at the
     // button's lowest point.
     void pressUpgrade() {
-        QXButton* upgrade = button("btn_upgrade");
-        upgrade->onClick(nullptr, 0);
+        apptest::press(button("btn_upgrade"), "onClick");
         run(0.2f);
     }
     // Where the cell of a plane is on the screen.
@@ -254,7 +254,7 @@ TEST_F(HangarViewTest, TheCountUpsWaitTheirDelays) {
     data()->setCoinNum(10);
     ASSERT_TRUE(open());
     QXButton* upgrade = button("btn_upgrade");
-    upgrade->onClick(nullptr, 0);
+    ASSERT_TRUE(apptest::press(upgrade, "onClick"));
     // The click comes at the press's lowest point.
     while (data()->getPlaneLevel(0) == 1 && playing(upgrade) == "onClick")
         frame(0.01f);
@@ -293,7 +293,7 @@ TEST_F(HangarViewTest, CompletingATierFliesAStarIntoItsPlace) {
     const engine::Vec2 target =
         star->getParent()->convertToNodeSpace(place->getParent()->convertToWorldSpace(place->getPosition()));
 
-    button("btn_upgrade")->onClick(nullptr, 0);
+    ASSERT_TRUE(apptest::press(button("btn_upgrade"), "onClick"));
     while (data()->getPlaneLevel(0) == 9)
         frame(0.01f);
     EXPECT_EQ(data()->getPlaneLevel(0), 10);
@@ -431,7 +431,7 @@ TEST_F(HangarViewTest, TheEquipButtonSavesTheShownPlane) {
     ASSERT_TRUE(open());
     hangar->changePlane(2);
     run(0.5f);
-    button("btn_equip")->onClick(nullptr, 0);
+    apptest::press(button("btn_equip"), "onClick");
     run(0.2f);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("qx_a10", -1), 2);
     EXPECT_EQ(hangar->getEquipPlane(), 2);

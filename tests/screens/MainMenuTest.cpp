@@ -31,6 +31,7 @@
 #include "support/BuiltContentTest.h"
 #include "support/ModelTest.h"
 #include "support/ScreenTest.h"
+#include "support/TouchPress.h"
 #include "ui/QXButton.h"
 #include "ui/ScreenRoutes.h"
 #include "ui/WqClassLoader.h"
@@ -247,7 +248,7 @@ TEST_F(MainMenuTest, TheStartButtonStartsOnceForItsEnergyAfterTheTransition) {
     EXPECT_EQ(menuChildAt(998), nullptr);
 
     data()->setEnergyNum(20);
-    button->onClick(nullptr, 0); // the press reaches "cf1" 0.15 s into its timeline
+    ASSERT_TRUE(apptest::press(button, "onClick")); // the press reaches "cf1" 0.15 s into its timeline
     EXPECT_EQ(data()->getEnergyNum(), 20);
     frames(12);
     EXPECT_EQ(data()->getEnergyNum(), 10);
@@ -257,7 +258,7 @@ TEST_F(MainMenuTest, TheStartButtonStartsOnceForItsEnergyAfterTheTransition) {
     EXPECT_EQ(playing(loading), "anim_in");
 
     // A second press before the switch spends nothing and starts nothing.
-    button->onClick(nullptr, 0);
+    apptest::press(button, "onClick");
     frames(12);
     EXPECT_EQ(data()->getEnergyNum(), 10);
     frames(30); // past anim_in + 0.1 s
@@ -313,7 +314,7 @@ TEST_F(MainMenuTest, LockedTabsReactOnTheBarAndOnlyTheShopAndEventsReportTheLock
     for (const Row& r : rows) {
         SCOPED_TRACE(r.handler);
         const size_t locked = posts("downbar_locked"), reports = events("TA_View_Locked");
-        bar->onResolveQORCCControlSelector(bar, r.handler)(bar, 0);
+        apptest::press(bar, r.handler);
         EXPECT_EQ(playing(bar), r.timeline);
         EXPECT_EQ(posts("downbar_locked"), locked + 1);
         EXPECT_EQ(events("TA_View_Locked"), reports + (r.reported ? 1 : 0));
@@ -327,7 +328,7 @@ TEST_F(MainMenuTest, OpenTabsSwitchOnceTheHighlightHasMovedAndTheMapNeverLocks) 
     data()->setTalentUnlock(true);
     DownBarView* bar = openBar(8);
     ASSERT_NE(bar, nullptr);
-    auto press = [bar](const char* handler) { bar->onResolveQORCCControlSelector(bar, handler)(bar, 0); };
+    auto press = [bar](const char* handler) { apptest::press(bar, handler); };
     press("onShowMapView");
     EXPECT_EQ(sound->posts.size(), posts("BGM_OG1")) << "the current tab posts nothing";
 
@@ -373,7 +374,7 @@ TEST_F(MainMenuTest, TheNewItemBadgeStaysUntilTheHangarHasBeenOpenThreeSeconds) 
     EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNew);
     EXPECT_TRUE(bar->getNode("sprite_new")->isVisible());
 
-    bar->onShowHangarView(nullptr, 0);
+    apptest::press(bar, "onShowHangarView");
     WqCoreLayer* active = bar->getWqCoreLayer("ccb_active");
     EXPECT_TRUE(active->getNode("sprite_new")->isVisible());
     // The frames' refreshes let the badge's timeline play on.
@@ -440,7 +441,7 @@ TEST_F(MainMenuTest, TheTalentCellFollowsTheTalentEventsOnceTheTalentsAreUnlocke
     data()->addCoinNum(1000000); // raises "updateTalentNotice"
     EXPECT_TRUE(TalentManager::getInstance()->isTalentCanUnlock());
     EXPECT_TRUE(notice->isVisible());
-    bar->onShowTalentView(nullptr, 0);
+    apptest::press(bar, "onShowTalentView");
     EXPECT_TRUE(bar->getWqCoreLayer("ccb_active")->getNode("sprite_levelUp")->isVisible());
     data()->reduceCoinNum(1000000);
     EXPECT_FALSE(notice->isVisible());
@@ -504,7 +505,7 @@ TEST_F(MainMenuTest, APendingTutorialPointsAtItsCellAndTheCellsPressTakesThePoin
     ASSERT_NE(pointer, nullptr);
     EXPECT_EQ(pointer->getPosition(), engine::Vec2(cell->getPositionX() + 64, 55));
     const size_t clicks = events("TA_Tech_TalentSystemClick");
-    bar->onShowTalentView(nullptr, 0);
+    apptest::press(bar, "onShowTalentView");
     EXPECT_EQ(events("TA_Tech_TalentSystemClick"), clicks + 1);
     EXPECT_EQ(bar->getChildByName("cnm"), nullptr);
     EXPECT_EQ(bar->getChildByName("ccb_mut"), nullptr);
@@ -641,11 +642,8 @@ TEST_F(MainMenuTest, TheDebugPanelsButtonsReachTheirHandlers) {
     auto* panel = dynamic_cast<DebugView*>(loadFromCCB("qx_debug", nullptr));
     ASSERT_NE(panel, nullptr);
     menu->addChild(panel);
-    auto press = [panel](const char* handler) {
-        QORControlHandler h = panel->onResolveQORCCControlSelector(panel, handler);
-        ASSERT_TRUE(h) << handler;
-        h(panel, 0);
-    };
+    frame();
+    auto press = [panel](const char* handler) { apptest::press(panel, handler); };
     press("onChangeGroup2");
     EXPECT_EQ(data()->getUsrGroup(), 2);
     press("onChangeGroup1");

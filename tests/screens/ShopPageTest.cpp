@@ -53,11 +53,14 @@
 #include "support/LocalZone.h"
 #include "support/ModelTest.h"
 #include "support/ScreenTest.h"
+#include "support/TouchPress.h"
 #include "ui/WqClassLoader.h"
 
 namespace {
 
 constexpr uint32_t kSeed = 20240601;
+
+using apptest::press;
 
 using screenstest::kLocalHalfPastMidnight;
 constexpr time_t kLocalMidnightNext = kLocalHalfPastMidnight - 1800 + 86400;
@@ -142,6 +145,15 @@ protected:
     }
     GoodsLayer* cell(int pos) const { return page->scrollview->getDailyView()->getGoodsLayer(pos); }
     ShopCoinPanelView* pack(int id) const { return page->scrollview->getCoinView()->getPanel(id); }
+    // The page scrolled to put the node mid-screen, as the player's drag brings it there.
+    void bringIntoView(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Vec2 offset = page->scrollview->getContentOffset();
+        const float middle = engine::Director::getInstance()->getVisibleSize().height / 2;
+        page->scrollview->setContentOffset(
+            engine::Vec2(offset.x, offset.y + middle - apptest::centreOf(node).y));
+        frame();
+    }
     // The day's offer at the position rewritten, held again and redrawn.
     void setOffer(int pos, const std::string& assignments) {
         ASSERT_TRUE(sql("UPDATE UsrDailyGoods SET " + assignments + " WHERE pos == " + std::to_string(pos)));
@@ -248,7 +260,7 @@ TEST_F(ShopPageTest, TheGemOfferGivesThirtyFreeThenTwoVideosFiveMinutesApartThen
     EXPECT_TRUE(shown(gems, "img_hint"));
     EXPECT_EQ(gems->getSprite("img_bg")->getSpriteFrameName(), "shop_bg_1_green.png");
 
-    gems->onClick(nullptr, 0);
+    press(gems, "onClick");
     EXPECT_EQ(data()->getGemNum(), 30) << "credited with the claim, not at the fly";
     EXPECT_EQ(counters(1), "0|2|0\n");
     EXPECT_EQ(events("TA_RES_GET_GEM"), 1u);
@@ -256,36 +268,38 @@ TEST_F(ShopPageTest, TheGemOfferGivesThirtyFreeThenTwoVideosFiveMinutesApartThen
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(playing(gems->getWqCoreLayer("ccb_buy")), "ad");
     EXPECT_EQ(text(gems->getWqCoreLayer("ccb_buy"), "label_adFree"), "Free (2)");
-    reward->onClick(nullptr, 0);
+    press(reward, "onClick");
     ASSERT_NE(top<RewardView>(), nullptr);
     EXPECT_EQ(data()->getGemNum(), 30) << "the fly only shows";
 
-    gems->onClick(nullptr, 0);
+    press(gems, "onClick");
     EXPECT_EQ(tip(gems->getTips()), "NotAd") << "no video ready";
     video()->setPageReady(GoodsLayer::kVideoPage, true);
-    gems->onClick(nullptr, 0);
+    press(gems, "onClick");
     EXPECT_EQ(data()->getGemNum(), 60);
     EXPECT_EQ(counters(1), "0|1|0\n");
     EXPECT_EQ(data()->getGemAdStartTime(), static_cast<int>(kLocalHalfPastMidnight));
+    press(top<ShopRewardView>(), "onClick");
     advance(1);
     run(1.1f);
     EXPECT_TRUE(shown(gems, "label_time"));
     EXPECT_EQ(text(gems, "label_time"), "Free timer: 4min 59") << "a second after the video";
 
     advance(298);
-    gems->onClick(nullptr, 0);
+    press(gems, "onClick");
     EXPECT_EQ(tip(gems->getTips()), "NotAd") << "inside the 300 s";
     EXPECT_EQ(data()->getGemNum(), 60);
     advance(2);
-    gems->onClick(nullptr, 0);
+    press(gems, "onClick");
     EXPECT_EQ(data()->getGemNum(), 90);
     EXPECT_EQ(counters(1), "0|0|0\n");
+    press(top<ShopRewardView>(), "onClick");
     EXPECT_EQ(playing(gems->getWqCoreLayer("ccb_buy")), "done");
     EXPECT_FALSE(shown(gems, "img_hint"));
     run(1.1f);
     EXPECT_FALSE(shown(gems, "label_time")) << "no video claims left";
 
-    gems->onClick(nullptr, 0);
+    press(gems, "onClick");
     EXPECT_EQ(tip(gems->getTips()), "NotReady");
     EXPECT_EQ(data()->getGemNum(), 90);
     EXPECT_EQ(events("TA_RES_GET_GEM"), 3u);
@@ -301,7 +315,7 @@ TEST_F(ShopPageTest, ADesignOfferWithoutDiscountShowsNoBandAndItsPopupShowsPrice
     EXPECT_EQ(playing(designs->getWqCoreLayer("ccb_buy")), "coin");
     EXPECT_EQ(text(designs->getWqCoreLayer("ccb_buy"), "label_price"), "x2100");
 
-    designs->onClick(nullptr, 0);
+    press(designs, "onClick");
     GoodsPurchaseView* popup = top<GoodsPurchaseView>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(text(popup, "label_goodsPrice"), "x2100");
@@ -315,8 +329,7 @@ TEST_F(ShopPageTest, ADesignOfferWithoutDiscountShowsNoBandAndItsPopupShowsPrice
     EXPECT_EQ(res->getSprite("img_weaponType")->getSpriteFrameName(), "equip_icon_mini_rocket_light.png");
 
     // Closing changes nothing and sounds once, however often it is pressed.
-    popup->onClose(nullptr, 0);
-    popup->onClose(nullptr, 0);
+    apptest::pressTwice(popup, "onClose");
     EXPECT_EQ(posts("equip_equipment_btn"), 1);
     EXPECT_EQ(top<GoodsPurchaseView>(), nullptr);
     EXPECT_EQ(counters(2), "0|0|1\n");
@@ -327,25 +340,26 @@ TEST_F(ShopPageTest, ADesignPurchaseAtExactlyThePriceSpendsTheCoinsAndAddsTheDes
     setOffer(2, "num = 5, price = 2100, design_id = 3");
     data()->setCoinNum(2100);
     data()->setDesignNum(WeaponType::Missile, 4);
-    cell(2)->onClick(nullptr, 0);
+    press(cell(2), "onClick");
     GoodsPurchaseView* popup = top<GoodsPurchaseView>();
     ASSERT_NE(popup, nullptr);
     EXPECT_NE(popup->getLabel("label_goodsPrice")->getColor(), engine::Color3B(255, 0, 0));
-    popup->onPurchase(nullptr, 0);
-    popup->onPurchase(nullptr, 0);
+    // The popup goes with the purchase: nothing is left for a second press (a second tap
+    // there would meet the reward popup in its place).
+    ASSERT_TRUE(press(popup, "onPurchase"));
     EXPECT_EQ(data()->getCoinNum(), 0);
     EXPECT_EQ(data()->getDesignNum(WeaponType::Missile), 9);
     EXPECT_EQ(counters(2), "0|0|0\n");
     EXPECT_EQ(top<GoodsPurchaseView>(), nullptr);
-    EXPECT_EQ(count<ShopRewardView>(), 1) << "one purchase for two presses";
+    EXPECT_EQ(count<ShopRewardView>(), 1) << "one purchase";
     EXPECT_EQ(events("TA_OnPurchaseDesign"), 1u);
     EXPECT_EQ(events("TA_RES_CONSUME_COIN"), 1u);
     EXPECT_EQ(playing(cell(2)->getWqCoreLayer("ccb_buy")), "done");
-    top<ShopRewardView>()->onClick(nullptr, 0);
+    press(top<ShopRewardView>(), "onClick");
     EXPECT_NE(top<RewardView>(), nullptr);
     EXPECT_EQ(data()->getDesignNum(WeaponType::Missile), 9);
 
-    cell(2)->onClick(nullptr, 0);
+    press(cell(2), "onClick");
     EXPECT_EQ(tip(cell(2)->getTips()), "NotReady") << "sold out";
 }
 
@@ -353,19 +367,18 @@ TEST_F(ShopPageTest, TooFewCoinsAtThePressOpenTheNotEnoughPopupAndTakeNothing) {
     openPage();
     setOffer(2, "price = 2100");
     data()->setCoinNum(5000);
-    cell(2)->onClick(nullptr, 0);
+    press(cell(2), "onClick");
     GoodsPurchaseView* popup = top<GoodsPurchaseView>();
     ASSERT_NE(popup, nullptr);
     data()->setCoinNum(2099); // spent elsewhere while the popup was open
-    popup->onPurchase(nullptr, 0);
+    press(popup, "onPurchase");
     EXPECT_EQ(data()->getCoinNum(), 2099);
     EXPECT_EQ(counters(2), "0|0|1\n");
     EXPECT_EQ(top<GoodsPurchaseView>(), nullptr);
     ResNotEnoughView* notEnough = top<ResNotEnoughView>();
     ASSERT_NE(notEnough, nullptr);
     EXPECT_EQ(text(notEnough, "label_resNum"), "2100");
-    notEnough->onClose(nullptr, 0);
-    notEnough->onClose(nullptr, 0);
+    apptest::pressTwice(notEnough, "onClose");
     EXPECT_EQ(posts("equip_equipment_btn"), 1);
     EXPECT_EQ(top<ResNotEnoughView>(), nullptr);
 }
@@ -374,19 +387,19 @@ TEST_F(ShopPageTest, AnItemPurchaseSpendsTheGemsAndAddsTheItemAtLevelOneInItsRar
     openPage();
     setOffer(3, "equip_id = 101, rarity_id = 3, price = 675");
     data()->setGemNum(674);
-    cell(3)->onClick(nullptr, 0);
+    press(cell(3), "onClick");
     EquipInfoView* info = top<EquipInfoView>();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(text(info, "label_price"), "x675");
     EXPECT_EQ(info->getLabel("label_price")->getColor(), engine::Color3B(255, 0, 0));
-    info->onBuy(nullptr, 0);
+    press(info, "onBuy");
     EXPECT_EQ(tip(cell(3)->getTips()), "NotGems");
     EXPECT_EQ(top<EquipInfoView>(), info) << "the popup stays";
     EXPECT_EQ(data()->getGemNum(), 674);
 
     data()->setGemNum(675);
     const std::string before = rows("SELECT equipId,level,rarity FROM UsrEquipData ORDER BY id");
-    info->onBuy(nullptr, 0);
+    press(info, "onBuy");
     EXPECT_EQ(data()->getGemNum(), 0);
     EXPECT_EQ(rows("SELECT equipId,level,rarity FROM UsrEquipData ORDER BY id"), before + "101|1|3\n");
     EXPECT_EQ(counters(3), "0|0|0\n");
@@ -400,7 +413,7 @@ TEST_F(ShopPageTest, AnItemPurchaseSpendsTheGemsAndAddsTheItemAtLevelOneInItsRar
 TEST_F(ShopPageTest, AtLocalMidnightTheOpenShopMakesTheNewDayWithinASecondAndRedraws) {
     setNow(kLocalMidnightNext - 1);
     openPage();
-    cell(1)->onClick(nullptr, 0); // the free gems of the old day
+    press(cell(1), "onClick"); // the free gems of the old day
     Goods* oldGems = shop()->getUsrDailyGoodsByPos(1);
     EXPECT_EQ(cell(1)->getGoods(), oldGems);
     advance(1);
@@ -419,32 +432,37 @@ TEST_F(ShopPageTest, ABuyPopupOpenAcrossMidnightRefusesAndWritesNothingToTheNewD
     openPage();
     data()->setCoinNum(100000);
     data()->setGemNum(100000);
-    cell(2)->onClick(nullptr, 0);
-    GoodsPurchaseView* popup = top<GoodsPurchaseView>();
-    ASSERT_NE(popup, nullptr);
-    cell(3)->onClick(nullptr, 0);
-    EquipInfoView* info = top<EquipInfoView>();
-    ASSERT_NE(info, nullptr);
-    advance(1);
-    run(1.05f);
-    const std::string newDay = rows("SELECT * FROM UsrDailyGoods ORDER BY id");
-    const std::string items = rows("SELECT * FROM UsrEquipData");
+    // One popup a night: the design offer's, then the item's across the next midnight.
+    const struct {
+        int pos;
+        const char* buy;
+    } popups[] = {{2, "onPurchase"}, {3, "onBuy"}};
+    for (const auto& c : popups) {
+        SCOPED_TRACE(c.buy);
+        press(cell(c.pos), "onClick");
+        auto* popup = dynamic_cast<WqCoreLayer*>(scene->getChildren().back());
+        ASSERT_TRUE(dynamic_cast<GoodsPurchaseView*>(popup) || dynamic_cast<EquipInfoView*>(popup));
+        advance(1);
+        run(1.05f);
+        const std::string newDay = rows("SELECT * FROM UsrDailyGoods ORDER BY id");
+        const std::string items = rows("SELECT * FROM UsrEquipData");
 
-    popup->onPurchase(nullptr, 0);
-    EXPECT_EQ(tip(cell(2)->getTips()), "NotReady");
-    info->onBuy(nullptr, 0);
-    EXPECT_EQ(tip(cell(3)->getTips()), "NotReady");
-    EXPECT_EQ(rows("SELECT * FROM UsrDailyGoods ORDER BY id"), newDay);
-    EXPECT_EQ(rows("SELECT * FROM UsrEquipData"), items);
-    EXPECT_EQ(data()->getCoinNum(), 100000);
-    EXPECT_EQ(data()->getGemNum(), 100000);
+        press(popup, c.buy);
+        EXPECT_EQ(tip(cell(c.pos)->getTips()), "NotReady");
+        EXPECT_EQ(rows("SELECT * FROM UsrDailyGoods ORDER BY id"), newDay);
+        EXPECT_EQ(rows("SELECT * FROM UsrEquipData"), items);
+        EXPECT_EQ(data()->getCoinNum(), 100000);
+        EXPECT_EQ(data()->getGemNum(), 100000);
+        popup->removeFromParent();
+        setNow(kLocalMidnightNext + 86400 - 1);
+    }
 }
 
 TEST_F(ShopPageTest, ACellWithoutAnOfferReadsSoldOut) {
     openPage();
     cell(4)->setGoodsData(nullptr);
     EXPECT_EQ(playing(cell(4)->getWqCoreLayer("ccb_buy")), "done");
-    cell(4)->onClick(nullptr, 0);
+    press(cell(4), "onClick");
     EXPECT_EQ(tip(cell(4)->getTips()), "NotReady");
 }
 
@@ -455,7 +473,8 @@ TEST_F(ShopPageTest, TheFreeCoinPackOnceADayThenItsPriceInGems) {
     EXPECT_EQ(playing(small), "free");
     EXPECT_EQ(text(small, "label_title"), "2400");
     EXPECT_EQ(playing(pack(2)), "default");
-    small->onClick(nullptr, 0);
+    bringIntoView(small);
+    press(small, "onClick");
     EXPECT_EQ(data()->getCoinNum(), 2400) << "credited with the claim";
     EXPECT_EQ(data()->getShopCoinFreeNum(), 0);
     EXPECT_EQ(playing(small), "default");
@@ -465,24 +484,24 @@ TEST_F(ShopPageTest, TheFreeCoinPackOnceADayThenItsPriceInGems) {
 
     // Now it costs 30 gems; 29 are refused inside the popup, exactly 30 buy it.
     data()->setGemNum(29);
-    small->onClick(nullptr, 0);
+    press(small, "onClick");
     GoodsPurchaseView* popup = top<GoodsPurchaseView>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLabel("label_goodsPrice")->getColor(), engine::Color3B(255, 0, 0));
     EXPECT_TRUE(shown(popup, "img_gem"));
     EXPECT_EQ(playing(dynamic_cast<WqCoreLayer*>(popup->getNode("ccb_goodsRes"))), "coin");
-    popup->onPurchase(nullptr, 0);
+    press(popup, "onPurchase");
     EXPECT_EQ(tip(small->getTips()), "NotGems");
     EXPECT_EQ(small->getTips().getLayer()->getParent(), popup);
     EXPECT_EQ(data()->getCoinNum(), 2400);
     data()->setGemNum(30);
-    popup->onPurchase(nullptr, 0);
+    press(popup, "onPurchase");
     EXPECT_EQ(data()->getGemNum(), 0);
     EXPECT_EQ(data()->getCoinNum(), 4800) << "credited with the purchase";
     EXPECT_EQ(top<GoodsPurchaseView>(), nullptr);
     ShopRewardView* reward = top<ShopRewardView>();
     ASSERT_NE(reward, nullptr);
-    reward->onClick(nullptr, 0);
+    press(reward, "onClick");
     EXPECT_EQ(data()->getCoinNum(), 4800);
     EXPECT_EQ(events("TA_RES_GET_COIN"), 2u);
     EXPECT_EQ(events("TA_RES_CONSUME_GEM"), 1u);
@@ -496,7 +515,8 @@ TEST_F(ShopPageTest, AMissingPackRowShowsTheBuiltInSmallBundleFreeOnceADay) {
     EXPECT_EQ(text(missing, "label_title"), "2400");
     EXPECT_EQ(text(missing, "label_price"), "x30");
     EXPECT_EQ(playing(missing), "free");
-    missing->onClick(nullptr, 0);
+    bringIntoView(missing);
+    press(missing, "onClick");
     EXPECT_EQ(data()->getCoinNum(), 2400);
     page->scrollview->updateView();
     EXPECT_EQ(playing(pack(1)), "default") << "one free pack a day, whichever panel";
@@ -507,8 +527,7 @@ TEST_F(ShopPageTest, NotEnoughCoinsLeadsToTheShopWithTheCoinPacksInView) {
     ResNotEnoughView* notEnough = ResNotEnoughView::Layer();
     ASSERT_NE(notEnough, nullptr);
     scene->addChild(notEnough);
-    notEnough->onGoToCoinPack(nullptr, 0);
-    notEnough->onGoToCoinPack(nullptr, 0);
+    apptest::pressTwice(notEnough, "onGoToCoinPack");
     EXPECT_EQ(posts("equip_equipment_btn"), 1);
     frame();
     engine::Scene* running = runningScene();
@@ -532,10 +551,10 @@ TEST_F(ShopPageTest, AKillAfterAnyWriteOfAPurchaseLeavesItWholeOrAbsent) {
         ASSERT_TRUE(sql("UPDATE UsrDailyGoods SET buy_num = 1 WHERE pos == 2"));
         shop()->init();
         page->scrollview->updateView();
-        cell(2)->onClick(nullptr, 0);
+        press(cell(2), "onClick");
         GoodsPurchaseView* popup = top<GoodsPurchaseView>();
         ASSERT_NE(popup, nullptr);
-        killAfter(point, [popup] { popup->onPurchase(nullptr, 0); });
+        killAfter(point, [popup] { press(popup, "onPurchase"); });
         EXPECT_EQ(data()->getCoinNum(), 900);
         EXPECT_EQ(data()->getDesignNum(WeaponType::Missile), 5);
         EXPECT_EQ(counters(2), "0|0|0\n");
@@ -566,7 +585,8 @@ TEST_F(ShopPageTest, ThePendingShopTutorialPointsAtTheCrateAndItsClickTakesThePo
         masks += child->getName() == "cnm";
     EXPECT_EQ(masks, 1) << "one pointer however often the page is shown";
 
-    page->scrollview->getLootView()->_onRemoveTech();
+    data()->setBlueKeyNum(1); // the tutorial's crate opens with a key
+    press(page->scrollview->getLootView()->getBluePanel(), "onOpenLoot");
     EXPECT_EQ(bar->getChildByName("cnm"), nullptr);
     EXPECT_EQ(bar->getChildByName("ccb_mut"), nullptr);
     EXPECT_EQ(events("TA_Tech_ShopLootClick"), 1u);
@@ -587,6 +607,12 @@ protected:
         ShopPageTest::TearDown();
     }
     ShopLootView* loot() const { return page->scrollview->getLootView(); }
+    // The page with its crates in view.
+    void openCrates() {
+        openPage();
+        ASSERT_NE(loot(), nullptr);
+        bringIntoView(loot());
+    }
     static std::string items() {
         return rows("SELECT equipId,level,rarity FROM UsrEquipData WHERE id > 1 ORDER BY id");
     }
@@ -596,21 +622,21 @@ protected:
 };
 
 TEST_F(ShopCratesTest, ExactlyTheBluePriceOpensTheCrateAndOneGemLessTakesNothing) {
-    openPage();
+    openCrates();
     ASSERT_NE(loot(), nullptr);
     EXPECT_EQ(text(loot()->getPurplePanel(), "label_epicNum"), "10") << "a fresh save";
     EXPECT_EQ(playing(loot()->getBluePanel()->getWqCoreLayer("ccb_buy")), "gem");
     EXPECT_EQ(text(loot()->getBluePanel()->getWqCoreLayer("ccb_buy"), "label_price"), "x80");
 
     data()->setGemNum(79);
-    loot()->onBlueOpen();
+    press(loot()->getBluePanel(), "onOpenLoot");
     EXPECT_EQ(tip(loot()->getTips()), "NotGems");
     EXPECT_EQ(data()->getGemNum(), 79);
     EXPECT_EQ(items(), "");
     EXPECT_EQ(data()->getBlueOpenNum(), 1);
 
     data()->setGemNum(80);
-    loot()->onBlueOpen();
+    press(loot()->getBluePanel(), "onOpenLoot");
     EXPECT_EQ(data()->getGemNum(), 0);
     EXPECT_EQ(items(), "102|1|2\n") << "the first blue crate";
     EXPECT_EQ(data()->getBlueOpenNum(), 2);
@@ -623,7 +649,7 @@ TEST_F(ShopCratesTest, ExactlyTheBluePriceOpensTheCrateAndOneGemLessTakesNothing
     EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNew);
     EXPECT_EQ(events("TA_OnLootOpen"), 1u);
     EXPECT_EQ(events("TA_OnLootGetEquips"), 1u);
-    popup->onClick(nullptr, 0);
+    press(popup, "onClick");
     EXPECT_EQ(top<ShopLootOpenView>(), nullptr);
 }
 
@@ -631,15 +657,16 @@ TEST_F(ShopCratesTest, KeysOpenBeforeGemsAndTheFirstPurpleKeyGives402Rare) {
     data()->setBlueKeyNum(1);
     data()->setPurpleKeyNum(2);
     data()->setGemNum(1000);
-    openPage();
+    openCrates();
     EXPECT_EQ(playing(loot()->getPurplePanel()->getWqCoreLayer("ccb_buy")), "key_p");
     EXPECT_EQ(text(loot()->getPurplePanel()->getWqCoreLayer("ccb_buy"), "label_keyNum"), "2/1");
     int removedTech = 0;
     loot()->_onRemoveTech = [&removedTech] { ++removedTech; };
-    loot()->onBlueOpen();
+    press(loot()->getBluePanel(), "onOpenLoot");
     EXPECT_EQ(data()->getBlueKeyNum(), 0);
     EXPECT_EQ(removedTech, 1);
-    loot()->onPurpleOpen();
+    press(top<ShopLootOpenView>(), "onClick");
+    press(loot()->getPurplePanel(), "onOpenLoot");
     EXPECT_EQ(data()->getPurpleKeyNum(), 1);
     EXPECT_EQ(data()->getPurpleKeyOpenNum(), 1);
     EXPECT_EQ(data()->getGemNum(), 1000);
@@ -656,15 +683,15 @@ TEST_F(ShopCratesTest, InTheTutorialASecondCrateIsOfferedOnlyWithMoreThanItsPric
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gems);
         data()->setGemNum(c.gems);
-        openPage();
-        loot()->onBlueOpen();
+        openCrates();
+        press(loot()->getBluePanel(), "onOpenLoot");
         ShopLootOpenView* popup = top<ShopLootOpenView>();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(playing(popup) == "first_open", c.offered);
         if (c.offered) {
-            popup->onOpen(nullptr, 0);
-            popup->onOpen(nullptr, 0);
-            EXPECT_EQ(data()->getGemNum(), 1) << "one second crate for two presses";
+            // The second crate's popup takes this one's place: nothing is left for a second press.
+            ASSERT_TRUE(press(popup, "onOpen"));
+            EXPECT_EQ(data()->getGemNum(), 1) << "one second crate";
             EXPECT_EQ(itemCount(), 2);
             ShopLootOpenView* second = top<ShopLootOpenView>();
             ASSERT_NE(second, popup);
@@ -672,7 +699,7 @@ TEST_F(ShopCratesTest, InTheTutorialASecondCrateIsOfferedOnlyWithMoreThanItsPric
             popup = second;
         }
         EXPECT_TRUE(data()->getUsrTech_Shop());
-        popup->onClick(nullptr, 0);
+        press(popup, "onClick");
         EXPECT_FALSE(data()->getUsrTech_Shop());
         EXPECT_TRUE(data()->getUsrTech_Equip());
         EXPECT_EQ(equipUnlocks, 0);
@@ -687,8 +714,8 @@ TEST_F(ShopCratesTest, InTheTutorialASecondCrateIsOfferedOnlyWithMoreThanItsPric
 
 TEST_F(ShopCratesTest, TheHugeCrateGrantsAllTenAtThePaymentAndShowsThemOneByOne) {
     data()->setGemNum(2680);
-    openPage();
-    loot()->onHugeOpen();
+    openCrates();
+    press(loot()->getHugePanel(), "onOpenLoot");
     EXPECT_EQ(data()->getGemNum(), 0);
     EXPECT_EQ(itemCount(), 10) << "all ten with the payment";
     EXPECT_EQ(data()->getHugeOpenNum(), 11);
@@ -699,7 +726,7 @@ TEST_F(ShopCratesTest, TheHugeCrateGrantsAllTenAtThePaymentAndShowsThemOneByOne)
         ASSERT_NE(popup, nullptr) << i;
         EXPECT_EQ(count<ShopLootOpenView>(), 1) << i;
         EXPECT_EQ(playing(popup->getWqCoreLayer("ccb_loot")), "initial_purple");
-        popup->onClick(nullptr, 0);
+        press(popup, "onClick");
     }
     EXPECT_EQ(top<ShopLootOpenView>(), nullptr);
     ShopRewardView* result = top<ShopRewardView>();
@@ -711,17 +738,18 @@ TEST_F(ShopCratesTest, TheHugeCrateGrantsAllTenAtThePaymentAndShowsThemOneByOne)
     EXPECT_EQ(events("TA_RES_CONSUME_GEM"), 1u);
 
     // Too few gems for another: nothing taken.
+    press(result, "onClick");
     data()->setGemNum(2679);
-    loot()->onHugeOpen();
+    press(loot()->getHugePanel(), "onOpenLoot");
     EXPECT_EQ(tip(loot()->getTips()), "NotGems");
     EXPECT_EQ(itemCount(), 10);
 }
 
 TEST_F(ShopCratesTest, LeavingThePageAfterTheFirstHugePopupKeepsAllTenItems) {
     data()->setGemNum(2680);
-    openPage();
-    loot()->onHugeOpen();
-    top<ShopLootOpenView>()->onClick(nullptr, 0);
+    openCrates();
+    press(loot()->getHugePanel(), "onOpenLoot");
+    press(top<ShopLootOpenView>(), "onClick");
     page->removeFromParent();
     scene->removeAllChildren();
     frame();
@@ -730,20 +758,20 @@ TEST_F(ShopCratesTest, LeavingThePageAfterTheFirstHugePopupKeepsAllTenItems) {
 }
 
 TEST_F(ShopCratesTest, ABlueVideoStartsItsTwentyTwoHourCooldownAndAClosedVideoGrantsNothing) {
-    openPage();
+    openCrates();
     ShopLootPanelView* blue = loot()->getBluePanel();
     EXPECT_EQ(playing(blue), "normal_ad");
-    loot()->onAdOpen(false);
+    press(loot()->getBluePanel(), "onAdOpenLoot");
     EXPECT_EQ(tip(loot()->getTips()), "NotAd") << "no video ready";
 
     video()->setPageReady(ShopLootView::kBlueVideoPage, true);
     video()->setNextOutcome(ad::AdUtilsVideo::Outcome::Close);
-    loot()->onAdOpen(false);
+    press(loot()->getBluePanel(), "onAdOpenLoot");
     frame();
     EXPECT_EQ(items(), "");
     EXPECT_EQ(data()->getBlueLootStartTime(), 0) << "the cooldown as it was";
 
-    loot()->onAdOpen(false);
+    press(loot()->getBluePanel(), "onAdOpenLoot");
     frame();
     EXPECT_EQ(items(), "102|1|2\n");
     EXPECT_EQ(data()->getBlueLootStartTime(), static_cast<int>(kLocalHalfPastMidnight));
@@ -752,13 +780,13 @@ TEST_F(ShopCratesTest, ABlueVideoStartsItsTwentyTwoHourCooldownAndAClosedVideoGr
     run(1.1f);
     EXPECT_TRUE(shown(blue, "label_time"));
     EXPECT_EQ(text(blue, "label_time"), "Free timer: 21h 59min");
-    loot()->onAdOpen(false);
-    EXPECT_EQ(tip(loot()->getTips()), "NotAd") << "inside the cooldown";
+    EXPECT_FALSE(apptest::canPress(blue, "onAdOpenLoot")) << "no video inside the cooldown";
     advance(ShopLootView::kBlueAdSeconds - 60 + 1);
     run(1.1f);
     loot()->updateView();
     EXPECT_EQ(playing(blue), "normal_ad");
     EXPECT_FALSE(shown(blue, "label_time"));
+    EXPECT_TRUE(apptest::canPress(blue, "onAdOpenLoot"));
 }
 
 TEST(ShopCrateTimers, LabelsAndBoxSounds) {
@@ -797,22 +825,21 @@ TEST_F(ShopCratesTest, ALevelCrateShowsItsKindAndALevelWithoutOneShowsNothing) {
     EXPECT_EQ(DownBarView::equipNoticeState, DownBarView::kNoticeNone);
     int continued = 0;
     none->_onContinue = [&continued] { ++continued; };
-    none->onContinue(nullptr, 0);
-    none->onContinue(nullptr, 0);
+    apptest::pressTwice(none, "onContinue");
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(posts("equip_equipment_btn"), 1);
     EXPECT_EQ(top<LootView>(), nullptr);
 }
 
 TEST_F(ShopCratesTest, AKillAfterAnyWriteOfAHugeCrateLeavesTheGemsAndAllTenItemsTogether) {
-    openPage();
+    openCrates();
     for (const char* point : {"committed", "flushed", "cleared"}) {
         SCOPED_TRACE(std::string("killed after ") + point);
         data()->setGemNum(3000);
         data()->setHugeOpenNum(1);
         ASSERT_TRUE(sql("DELETE FROM UsrEquipData WHERE id > 1"));
         ShopLootView* crates = loot();
-        killAfter(point, [crates] { crates->onHugeOpen(); });
+        killAfter(point, [crates] { press(crates->getHugePanel(), "onOpenLoot"); });
         EXPECT_EQ(data()->getGemNum(), 320);
         EXPECT_EQ(data()->getHugeOpenNum(), 11);
         EXPECT_EQ(itemCount(), 10);

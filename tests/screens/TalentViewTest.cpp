@@ -17,20 +17,18 @@
 #include "screens/TalentManager.h"
 #include "screens/TalentView.h"
 #include "support/MenuScreenTest.h"
+#include "support/TouchPress.h"
 #include "ui/ScreenRoutes.h"
 #include "ui/WqClassLoader.h"
 
 namespace {
 
 using namespace screenstest;
+using apptest::press;
+using apptest::tapAt;
 
 DataManager* data() {
     return DataManager::getInstance();
-}
-
-void tap(const engine::Vec2& at) {
-    touch(engine::TouchPhase::Began, at);
-    touch(engine::TouchPhase::Ended, at);
 }
 
 class TalentViewTest : public screenstest::MenuScreenTest {
@@ -174,21 +172,23 @@ TEST_F(TalentViewTest, OnlyTheNextNodeOffersTheUnlockAndOneConfirmPaysOnce) {
     EXPECT_FALSE(row(5)->getNode("node_notice")->isVisible());
 
     // Node 5 is not the next one: the plain bubble, no unlock.
-    row(5)->onClick(nullptr, 0);
+    press(row(5), "onClick");
     EXPECT_EQ(playing(bubble(row(5))), "normal");
     EXPECT_FALSE(bubble(row(5))->_onUnLock);
     run(0.3f);
     EXPECT_TRUE(row(5)->getIsInfoShown());
 
     // Node 3: the bubble with its price and button.
-    row(3)->onClick(nullptr, 0);
+    press(row(3), "onClick");
     TalentInfoLayer* offer = bubble(row(3));
     EXPECT_EQ(playing(offer), "btn");
     EXPECT_EQ(text(offer, "label_unlockCoin"), "x" + std::to_string(next.unlockCoin));
     EXPECT_EQ(text(offer, "label_title"), next.title);
     EXPECT_EQ(offer->getNode("label_unlockCoin")->getColor(), engine::Color3B(255, 255, 255));
     run(0.3f);
-    offer->onUnLock(nullptr, 0);
+    ASSERT_NE(apptest::boundControl(offer, "onUnLock"), nullptr);
+    const engine::Vec2 confirm = apptest::centreOf(apptest::boundControl(offer, "onUnLock"));
+    ASSERT_TRUE(press(offer, "onUnLock"));
     EXPECT_EQ(data()->getUnlockTalentIdx(), 3);
     EXPECT_EQ(data()->getCoinNum(), 10000 - next.unlockCoin);
     EXPECT_EQ(playing(row(3)), "active");
@@ -196,8 +196,8 @@ TEST_F(TalentViewTest, OnlyTheNextNodeOffersTheUnlockAndOneConfirmPaysOnce) {
         << "the sample's bonus of node 3";
     EXPECT_EQ(events("TA_RES_CONSUME_COIN"), 1u);
 
-    // The bubble is still bound: confirming again spends nothing.
-    offer->onUnLock(nullptr, 0);
+    // The bubble stays bound behind its closed button: a second tap there spends nothing.
+    tapAt(confirm);
     EXPECT_EQ(data()->getUnlockTalentIdx(), 3);
     EXPECT_EQ(data()->getCoinNum(), 10000 - next.unlockCoin);
     EXPECT_EQ(events("TA_RES_CONSUME_COIN"), 1u);
@@ -208,7 +208,7 @@ TEST_F(TalentViewTest, AShortPurseOpensTheTipBeforeTheShopAndTheNotEnoughPopupAf
     ASSERT_TRUE(open(0));
     const int price = TalentManager::getInstance()->getTalentDataFromIdx(1).unlockCoin;
     ASSERT_GT(price, 10);
-    row(1)->onClick(nullptr, 0);
+    press(row(1), "onClick");
     EXPECT_EQ(bubble(row(1))->getNode("label_unlockCoin")->getColor(), engine::Color3B(255, 0, 0));
 
     const struct {
@@ -219,7 +219,7 @@ TEST_F(TalentViewTest, AShortPurseOpensTheTipBeforeTheShopAndTheNotEnoughPopupAf
     for (const auto& c : cases) {
         data()->setLevelPass(c.levelPass);
         const size_t children = scene->getChildrenCount();
-        bubble(row(1))->onUnLock(nullptr, 0);
+        press(bubble(row(1)), "onUnLock");
         EXPECT_EQ(data()->getUnlockTalentIdx(), 0);
         EXPECT_EQ(data()->getCoinNum(), 10);
         ASSERT_EQ(scene->getChildrenCount(), children + 1) << c.file;
@@ -236,10 +236,10 @@ TEST_F(TalentViewTest, AShortPurseOpensTheTipBeforeTheShopAndTheNotEnoughPopupAf
 
 TEST_F(TalentViewTest, ATouchBeginningOnTheListClosesAnOpenBubble) {
     ASSERT_TRUE(open(0));
-    row(1)->onClick(nullptr, 0);
+    press(row(1), "onClick");
     run(0.3f);
     ASSERT_TRUE(row(1)->getIsInfoShown());
-    tap(engine::Vec2(320, 1000));
+    tapAt(engine::Vec2(320, 1000));
     EXPECT_FALSE(row(1)->getIsInfoShown());
     EXPECT_EQ(playing(bubble(row(1))), "default");
 }
@@ -265,9 +265,9 @@ TEST_F(TalentViewTest, AnUnlockMovesTheBackgroundAfterItsFlashAndChainsTheShopUn
     data()->setUsrUnlock_Shop(true);
     data()->setUsrTech_Shop(false);
     ASSERT_TRUE(open(6));
-    row(7)->onClick(nullptr, 0);
+    press(row(7), "onClick");
     run(0.3f);
-    bubble(row(7))->onUnLock(nullptr, 0);
+    press(bubble(row(7)), "onUnLock");
     EXPECT_EQ(playing(page->getFirstBackground()), "active");
     EXPECT_FALSE(page->getMoreBackgrounds().at(0)->isVisible()) << "waits for the flash";
     const float flash = page->getFirstBackground()->getAnimationTime("active");
@@ -296,7 +296,7 @@ TEST_F(TalentViewTest, TheTutorialPointsAtTheFirstNodeThenAtTheBubblesButton) {
     EXPECT_EQ(masks, 1u);
 
     // The player taps the node through the hole: the pointer moves onto the bubble's button.
-    tap(engine::Vec2(210, 400));
+    tapAt(engine::Vec2(210, 400));
     EXPECT_EQ(playing(bubble(row(1))), "free");
     mask = dynamic_cast<ClippingNodeManager*>(scene->getChildByName("cnm"));
     ASSERT_NE(mask, nullptr);
@@ -306,7 +306,7 @@ TEST_F(TalentViewTest, TheTutorialPointsAtTheFirstNodeThenAtTheBubblesButton) {
     run(0.3f);
 
     // And the button through its hole: learned, the tutorial over, the map's notice on.
-    tap(engine::Vec2(460, 342));
+    tapAt(engine::Vec2(460, 342));
     EXPECT_EQ(data()->getUnlockTalentIdx(), 1);
     EXPECT_FALSE(data()->getUsrTech_Talent());
     EXPECT_TRUE(data()->getIsShowMapNotice());

@@ -532,7 +532,12 @@ UserDefault::Batch::Batch() {
 
 UserDefault::Batch::~Batch() {
     UserDefault* store = getInstance();
-    if (--store->_batchDepth == 0 && store->_dirty) store->persist();
+    if (--store->_batchDepth != 0) return;
+    if (store->_dirty) store->persist();
+    if (store->_flushInBatch) {
+        store->_flushInBatch = false;
+        store->flush();
+    }
 }
 
 bool UserDefault::persist() {
@@ -571,6 +576,11 @@ bool UserDefault::persist() {
 
 bool UserDefault::flush() {
     ensureLoaded();
+    // Inside a batch a write now would put half of it on the disk: the flush waits for its end.
+    if (_batchDepth > 0) {
+        _flushInBatch = true;
+        return true;
+    }
     if ((_dirty || !_fileTrusted) && !persist()) return false;
     _keepPrevious = true;
     return true;

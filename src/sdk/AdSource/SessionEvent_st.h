@@ -1,14 +1,14 @@
 #pragma once
-// One session event for the ad network's conversion endpoint.
+// One session event for the ad network's conversion endpoint, built on the stack by its caller.
 
 #include <string>
 
 struct SessionEvent_st {
-    std::string idfa;        // the advertising id
-    int trackingEnabled = 0; // 1: tracking allowed
-    std::string platform;    // "android"
-    std::string storeId;     // the package name
-    int sessionTime = 0;     // seconds
-    int installTime = 0;     // seconds
-    int wasConversionAttributed = 0;
+    std::string ifa;          // the advertising id
+    int tracking_enabled = 0; // 1: tracking allowed
+    std::string platform;     // "android"
+    std::string store_id;     // the package name
+    long ts = 0;              // the event's time stamp, seconds
+    long install_ts = 0;      // the install time, seconds
+    int was_conversion_attributed = 0;
 };

@@ -24,6 +24,8 @@
 #include <json11.hpp>
 
 #include "engine/Ref.h"
+#include "engine/Vector.h"
+#include "sdk/ads/AdPoolItem.h"
 
 namespace ad {
 
@@ -52,6 +54,9 @@ public:
     const std::string& getShowingPage() const { return _page; }
     // The page of the last video shown, "Unknown" before the first.
     const std::string& getCurrentShowingPageName() const { return _currentShowingPage; }
+
+    // Every pool item of the section, highest value first (none until the section is read).
+    engine::Vector<AdPoolItem*> getAllPoolMap() const { return {}; }
 
     // The network's reports for the running showing (engine thread).
     void onRewarded();

@@ -16,6 +16,7 @@
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/AdGlobalData.h"
 #include "sdk/ads/AdUtilsBanner.h"
+#include "sdk/ads/AdWorthRequestController.h"
 #include "sdk/startup/KorvathSdk.h"
 #include "sdk/startup/KorvathSdkLoad.h"
 #include "sdk/stats/GTUser.h"
@@ -24,6 +25,7 @@
 #include "sdk/stats/QorGoogleAnalytics.h"
 #include "sdk/stats/UserBehaviorData.h"
 #include "sdk/worth/AdWorthDataUtils.h"
+#include "sdk/worth/AdWorthEvent.h"
 #include "sdk/worth/AdWorthEventDataUtils.h"
 #include "sdk/worth/AdWorthEventUtils.h"
 #include "sdk/worth/AdWorthLogSender.h"
@@ -81,6 +83,7 @@ void KorvathRelaunch::simulateNewProcess() {
     UserBehaviorData::forget();
     ad::AdTimeCountUtils::forget();
     ad::AdUtilsBanner::forget();
+    ad::AdWorthRequestController::forget();
     ad::AdGlobalData::forget();
     // The facade's controllers hold pools and bidders: before the factories.
     ad::AdUtils::forget();
@@ -92,6 +95,10 @@ void KorvathRelaunch::simulateNewProcess() {
     ad::AdWorthDataUtils::forget();
     ad::AdWorthEventDataUtils::forget();
     ad::AdWorthEventUtils::forget();
+    ad::AdWorthEvent::_checkTimeKeyIsExist.clear();
+    ad::AdWorthEvent::_checkWorthKeyIsExist.clear();
+    ad::AdWorthEvent::_FacebookEvents.clear();
+    ad::AdWorthEvent::_FirebaseEvents.clear();
     ad::AdWorthLogSender::forget();
     adsource::AdSourceUtils::forget();
     AdMobNetWork::forget();

@@ -9,17 +9,13 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/Math.h"
-#include "engine/UserDefault.h"
 #include "sdk/AdSource/AdSourceUtils.h"
-#include "sdk/AdSource/SessionEvent_st.h"
 #include "sdk/AdSource/UnityEventManager.h"
 #include "sdk/ads/AdTimeCountUtils.h"
 #include "sdk/ads/AdUtils.h"
-#include "sdk/core/IDFATool.h"
 #include "sdk/core/KorvathAppConfig.h"
 #include "sdk/core/KorvathLanguage.h"
 #include "sdk/core/KorvathNatives.h"
-#include "sdk/core/KorvathSystem.h"
 #include "sdk/core/KorvathUserData.h"
 #include "sdk/core/ServerSendController.h"
 #include "sdk/stats/GTUser.h"
@@ -49,7 +45,6 @@ constexpr int kSdkVersion = 3;
 constexpr const char* kGameTotalTime = "GameTotalTime";
 constexpr const char* kLevelTotalTime = "LevelTotalTime";
 constexpr const char* kCurShootTime = "CurShootTime";
-constexpr const char* kInstallTimeKey = "UnityEventsSaveKey_InstallTime";
 constexpr const char* kPublishKey = "KorvathSdk_publishForJava";
 
 bool hasMember(const json11::Json& value, const std::string& key) {
@@ -135,24 +130,8 @@ void KorvathSdk::publishForJava() {
 }
 
 void KorvathSdk::announceSession() {
-    const std::string id = IDFATool::getInstance()->getIDFAForUnity();
-    UnityEventManager* unity = UnityEventManager::GetUnityEventManager();
-    const int now = static_cast<int>(KorvathSystem::wallClock());
-    if (id.empty()) {
-        unity->UnityS2SSendLog("SendSessionEvent_ParaIDFAError_" +
-                               KorvathFile::getInstance()->getRandomUUID() + "_" + std::to_string(now));
-        return;
-    }
-    SessionEvent_st session;
-    session.idfa = id;
-    session.trackingEnabled = 1;
-    session.platform = "android";
-    session.storeId = KorvathPlatform::getPackageName();
-    session.sessionTime = now;
-    session.installTime = engine::UserDefault::getInstance()->getIntegerForKey(kInstallTimeKey, 0);
-    session.wasConversionAttributed = 1;
-    unity->setNewEventRecordSession(to_string_unityonly(session.sessionTime));
-    unity->SendSessionEvent(&session, nullptr);
+    // This start's session event: the same steps as a session announced after an attribution.
+    UnityEventManager::GetUnityEventManager()->SendSessionEventByAuto();
 }
 
 void KorvathSdk::requestDeviceId() {

@@ -8,6 +8,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "engine/Vector.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
@@ -19,8 +20,12 @@
 #include "sdk/ads/AdAdapterFactory.h"
 #include "sdk/ads/AdBidder.h"
 #include "sdk/ads/AdBidderFactory.h"
+#include "sdk/ads/AdPoolItem.h"
 #include "sdk/ads/AdType.h"
 #include "sdk/ads/AdUtils.h"
+#include "sdk/ads/AdUtilsBanner.h"
+#include "sdk/ads/AdUtilsInterstitial.h"
+#include "sdk/ads/AdUtilsVideo.h"
 #include "sdk/core/KorvathAppConfig.h"
 #include "sdk/core/KorvathFile.h"
 #include "sdk/core/KorvathGateways.h"
@@ -97,9 +102,30 @@ const float* findWithSuffix(const std::map<std::string, float>& table, const std
     return found == table.end() ? nullptr : &found->second;
 }
 
-// The pool ad keys a bidder of the ad type competes with. The facades hold no pools yet.
-std::vector<std::string> poolKeysForBidderType(int) {
-    return {};
+// The pool ad keys a bidder of the ad type competes with, in the order its facade gives them:
+// the interstitial bidders' the interstitial pools', the video bidder's the video pools', the
+// banner bidder's the banner pools'; none for any other type.
+std::vector<std::string> poolKeysForBidderType(int adType) {
+    AdUtils* ads = AdUtils::shared();
+    engine::Vector<AdPoolItem*> items;
+    switch (adType) {
+    case AdType_Interstitial_Facebook_Bid:
+    case AdType_Interstitial_Criteo_Bid:
+        if (ads->interstitial) items = ads->interstitial->getAllPoolMap();
+        break;
+    case AdType_Video_Facebook_Bid:
+        if (ads->video) items = ads->video->getAllPoolMap();
+        break;
+    case AdType_Banner_Facebook_Bid:
+        items = ads->getBanner()->getAllPoolMap();
+        break;
+    default:
+        break;
+    }
+    std::vector<std::string> keys;
+    for (const AdPoolItem* item : items)
+        keys.push_back(item->adKey);
+    return keys;
 }
 
 } // namespace

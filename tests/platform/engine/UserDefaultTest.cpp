@@ -118,6 +118,21 @@ TEST_F(UserDefaultTest, ABatchWritesItsChangesTogetherAtTheEndOfTheOutermostOne)
     EXPECT_FALSE(store->hasKey("before"));
 }
 
+TEST_F(UserDefaultTest, AFlushInsideABatchWaitsForTheBatchToEnd) {
+    store->setIntegerForKey("before", 1);
+    const std::string stored = fileText(path);
+    {
+        UserDefault::Batch batch;
+        store->setIntegerForKey("first", 1);
+        EXPECT_TRUE(store->flush());
+        store->setIntegerForKey("second", 2);
+        EXPECT_EQ(fileText(path), stored) << "a process killed now keeps neither";
+    }
+    restart();
+    EXPECT_EQ(store->getIntegerForKey("first", 0), 1);
+    EXPECT_EQ(store->getIntegerForKey("second", 0), 2);
+}
+
 TEST_F(UserDefaultTest, ABurstOfSettersIsSyncedToTheDiskAFewTimesNotOnceASetter) {
     store->waitForSync();
     const unsigned long before = UserDefault::syncCount();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -194,14 +195,15 @@ TEST_F(AdSourceUtilsTest, AValidS2SReplyWithoutAChannelStillKeepsTheUnityDataAnd
     EXPECT_EQ(store->getStringForKey(UnityEventManager::kCampaignIdKey), "camp");
     EXPECT_EQ(store->getStringForKey(UnityEventManager::kGamerRidKey), "gamer");
     EXPECT_EQ(store->getStringForKey(UnityEventManager::kGameIdKey), "game");
-    EXPECT_EQ(UnityEventManager::GetUnityEventManager()->getAutoSessionCalls(), 1);
     EXPECT_TRUE(data()->isSourceRequestFinished(1));
     EXPECT_NE(data()->getSourceLogString().find("@@_@@callS2SApi_start@@_@@callS2SApi_finish@_@{"),
               std::string::npos);
-    const std::vector<std::string>& hooks = UnityEventManager::GetUnityEventManager()->getLogHookTexts();
-    ASSERT_EQ(hooks.size(), 2u);
+    const std::deque<std::string>& hooks = UnityEventManager::GetUnityEventManager()->getLogHookTexts();
+    ASSERT_EQ(hooks.size(), 3u);
     EXPECT_EQ(hooks[0].rfind("adsourceS2S_RequestStart_", 0), 0u);
     EXPECT_EQ(hooks[1].rfind("adsourceS2S_Response_OKSaveID9_", 0), 0u);
+    // The session event of the attribution, without an advertising id to send it with.
+    EXPECT_EQ(hooks[2].rfind("SendSessionEvent_ParaIDFAError_", 0), 0u);
 }
 
 TEST_F(AdSourceUtilsTest, ASixEntryReplyNamesTheCampaignAndTheUnityIds) {
@@ -235,7 +237,7 @@ TEST_F(AdSourceUtilsTest, AFailedOrMisshapenS2SReplyDecidesWhetherItIsAskedAgain
         const size_t before = sentTo("114").size();
         utils()->callS2SApi();
         settleAll();
-        const std::vector<std::string>& hooks = UnityEventManager::GetUnityEventManager()->getLogHookTexts();
+        const std::deque<std::string>& hooks = UnityEventManager::GetUnityEventManager()->getLogHookTexts();
         ASSERT_FALSE(hooks.empty());
         EXPECT_EQ(hooks.back().rfind(row.hook, 0), 0u) << row.body;
         EXPECT_FALSE(data()->isSourceRequestFinished(1));

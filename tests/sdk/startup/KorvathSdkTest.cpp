@@ -161,27 +161,30 @@ TEST_F(KorvathSdkTest, OnlyTheFirstLaunchReportsLevelZero) {
 TEST_F(KorvathSdkTest, TheSessionIsAnnouncedOnlyWithAnAdvertisingId) {
     sdk()->init(&delegate, 1, 1);
     UnityEventManager* unity = UnityEventManager::GetUnityEventManager();
-    EXPECT_TRUE(unity->getSentSessions().empty());
-    EXPECT_EQ(unity->getLogHookCalls(), 1);
+    ASSERT_EQ(unity->getLogHookTexts().size(), 1u);
+    EXPECT_EQ(unity->getLogHookTexts()[0].rfind("SendSessionEvent_ParaIDFAError_", 0), 0u);
 
     nextLaunch();
     hostsupport::JavaSide::get().setPackageName("com.merivand.game");
-    engine::UserDefault::getInstance()->setStringForKey(IDFATool::kStoreKey, "ad-id-7");
-    engine::UserDefault::getInstance()->setIntegerForKey("UnityEventsSaveKey_InstallTime", 1690000000);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setStringForKey(IDFATool::kStoreKey, "ad-id-7");
+    store->setIntegerForKey(UnityEventManager::kInstallTimeKey, 1690000000);
+    store->setStringForKey(UnityEventManager::kCampaignIdKey, "camp");
+    store->setStringForKey(UnityEventManager::kGamerRidKey, "gamer");
+    store->setStringForKey(UnityEventManager::kGameIdKey, "game");
     sdk()->init(&delegate, 1, 1);
-    unity = UnityEventManager::GetUnityEventManager();
-    EXPECT_EQ(unity->getLogHookCalls(), 0);
-    ASSERT_EQ(unity->getSentSessions().size(), 1u);
-    const SessionEvent_st& session = unity->getSentSessions()[0];
-    EXPECT_EQ(session.idfa, "ad-id-7");
-    EXPECT_EQ(session.trackingEnabled, 1);
-    EXPECT_EQ(session.platform, "android");
-    EXPECT_EQ(session.storeId, "com.merivand.game");
-    EXPECT_EQ(session.sessionTime, static_cast<int>(now()));
-    EXPECT_EQ(session.installTime, 1690000000);
-    EXPECT_EQ(session.wasConversionAttributed, 1);
-    EXPECT_TRUE(log->contains("UnityEventManager::setNewEventRecordSession " +
-                              std::to_string(static_cast<int>(now()))));
+    ASSERT_TRUE(peertest::settle());
+    std::vector<std::string> sessions;
+    for (const PeerRequest& request : peer->requests())
+        if (request.path == "/v1/events") sessions.push_back(request.target);
+    const std::string ts = std::to_string(static_cast<int>(now()));
+    EXPECT_EQ(sessions, (std::vector<std::string>{
+                            "/v1/events?aid=ad-id-7&tracking_enabled=1&campaign_id=camp&game_id=game&"
+                            "platform=android&store_id=com.merivand.game&event=session&ts=" +
+                            ts + "&install_ts=1690000000&was_conversion_attributed=1&gamer_id=gamer"}));
+    EXPECT_EQ(
+        UnityEventManager::GetUnityEventManager()->getLogHookTexts()[0].rfind("SendSessionEvent_Start_", 0),
+        0u);
 }
 
 TEST_F(KorvathSdkTest, TheBackgroundAndTheReturnFanOutInTheirOrders) {

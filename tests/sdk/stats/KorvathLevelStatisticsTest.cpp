@@ -16,6 +16,7 @@
 #include "sdk/core/support/GatewayTest.h"
 #include "sdk/stats/LevelActionStatistics.h"
 #include "sdk/stats/UserBehaviorData.h"
+#include "sdk/worth/AdWorthUtils.h"
 
 namespace {
 
@@ -44,6 +45,11 @@ protected:
         engine::UserDefault::getInstance()->reload();
         answer(200, "{\"status\":1}");
         file()->setLevelStatisticsUser(true);
+        // The revenue service is up before any level starts, as after the SDK's start (a level
+        // start reads its country): its own start-up requests are not the reports looked at.
+        ad::AdWorthUtils::getInstance();
+        ASSERT_TRUE(peertest::settle());
+        seen = peer->requestCount();
     }
     void TearDown() override {
         engine::UserDefault::getInstance()->reload();
@@ -273,12 +279,13 @@ TEST_F(KorvathLevelStatisticsTest, AFinishedScreenRecordSendsNoText) {
 
 TEST_F(KorvathLevelStatisticsTest, AUserOutsideTheSampleIsCountedButSendsNothing) {
     file()->setLevelStatisticsUser(false);
+    const size_t before = peer->requestCount();
     stats()->levelStart_statistics(1, 5);
     stats()->levelFail_statistics(1, 5, 0, 0, "");
     stats()->statistics_uploadReplay(1, 5, REPLAY_STATE(1), "x", 1, 2, 3, 4, 5, 6, 7, 8);
     runClock(1);
     EXPECT_TRUE(reports().empty());
-    EXPECT_EQ(peer->requestCount(), 0u);
+    EXPECT_EQ(peer->requestCount(), before);
     EXPECT_EQ(log->count("【AD】不是统计关卡用户"), 3u);
     EXPECT_EQ(file()->gLSN(), 1);
     EXPECT_EQ(file()->getLevelFailNum(5), 1);

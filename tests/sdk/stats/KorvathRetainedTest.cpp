@@ -1,5 +1,6 @@
 #include "sdk/stats/KorvathRetained.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,8 @@ protected:
         retained()->init();
         retained()->applicationOnResume();
     }
-    // The retention requests that reached the peer since the last look.
+    // The retention requests that reached the peer since the last look, in act order: reports
+    // sent together run side by side and may reach the peer in either order.
     std::vector<RetentionRequest> sent() {
         EXPECT_TRUE(peertest::settle());
         std::vector<RetentionRequest> found;
@@ -76,6 +78,8 @@ protected:
             else
                 found.push_back({"305", dataOf(request.target)});
         }
+        std::stable_sort(found.begin(), found.end(),
+                         [](const RetentionRequest& a, const RetentionRequest& b) { return a.act < b.act; });
         return found;
     }
     static std::vector<std::string> acts(const std::vector<RetentionRequest>& requests) {
@@ -221,6 +225,9 @@ TEST_F(KorvathRetainedTest, TheDailyReportWaitsForAServerDateAndNamesTheLastLogi
     retained()->applicationOnPause();
     setNow(now() + 86400);
     retained()->applicationOnResume();
+    // The failed date request's retry is timed from its reply, so the reply is in before the
+    // clock runs on.
+    ASSERT_TRUE(peertest::settle());
     advance(10);
     for (const std::string& act : acts(sent()))
         EXPECT_EQ(act, "303");

@@ -38,7 +38,8 @@
 //
 // Batches: while a Batch lives, setters change the values at once but write nothing; the end of
 // the outermost batch writes every change of it in one write of the store, so a process killed
-// at any moment leaves all of them or none. Batches nest; getters see the changes at once.
+// at any moment leaves all of them or none. Batches nest; getters see the changes at once. A
+// flush inside a batch is done at the end of the outermost one, after its write.
 //
 // Getters convert the stored text whatever its type: bool is true only for "true"; int and
 // double read the leading number as the C library does (an int is clamped to its range).
@@ -126,6 +127,7 @@ private:
     bool _dirty = false;                // a change is not on disk (its write failed)
     bool _writeFailing = false;         // the last write failed (logged once until one succeeds)
     int _batchDepth = 0;                // open batches: changes wait for the outermost one's end
+    bool _flushInBatch = false;         // a flush asked for inside a batch, done at its end
 };
 
 } // namespace engine

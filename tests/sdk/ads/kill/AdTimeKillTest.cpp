@@ -1,11 +1,16 @@
 // A process killed in the background right after the app paused: the in-game total it added
-// is on disk, though it was never flushed, and the next process counts on from it. The children
+// and the floor map it saved are on disk, though neither was flushed, and the next process
+// counts on from the total. The children
 // run no Java side (no JVM is ever started in this program).
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/UserDefault.h"
 #include "sdk/ads/AdTimeCountUtils.h"
+#include "sdk/ads/AdWorthRequestController.h"
 #include "sdk/core/KorvathSystem.h"
 #include "support/KillTest.h"
 
@@ -22,13 +27,19 @@ protected:
     }
 };
 
-TEST_F(AdTimeKillTest, TheTotalAddedAtAPauseSurvivesAKillInTheBackground) {
+TEST_F(AdTimeKillTest, TheTotalAddedAtAPauseAndTheFloorMapSurviveAKillInTheBackground) {
     killedAfter([] {
+        ad::AdWorthRequestController* floors = ad::AdWorthRequestController::getInstance();
+        floors->_setAdEcpmMapValue("smaato_banner", 0.5f);
+        floors->saveAdEcpmMap();
         ad::AdTimeCountUtils* counter = ad::AdTimeCountUtils::getInstance();
         gNow += 42;
         counter->onAppPause();
     });
     engine::UserDefault::getInstance()->reload();
+    EXPECT_EQ(ad::AdWorthRequestController::getInstance()->getFloorMap(),
+              (std::map<std::string, float>{{"smaato_banner", 0.5f}}));
+    ad::AdWorthRequestController::destroyInstance();
     EXPECT_EQ(
         engine::UserDefault::getInstance()->getIntegerForKey(ad::AdTimeCountUtils::kInGameTimeTotalKey, -1),
         42);

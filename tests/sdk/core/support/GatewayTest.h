@@ -22,7 +22,7 @@
 namespace gatewaytest {
 
 inline const char* const kServices[] = {"newPush",    "adtrack", "other",    "adsaccount", "appfloor",
-                                        "statistics", "remain",  "telvinor", "favrlog"};
+                                        "statistics", "remain",  "telvinor", "favrlog",    "unityEvents"};
 
 class GatewayTest : public sdktest::SdkTest {
 protected:
