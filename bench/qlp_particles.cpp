@@ -117,11 +117,9 @@ void Frame(QParticleSystem& node, std::vector<Color4B>& colors, std::vector<floa
         node.GetColorModule().Update(ps, ps.color.data(), colors.data(), 0, n);
     else
         std::memcpy(colors.data(), ps.color.data(), n * sizeof(Color4B));
-    // As the renderer: without a size module the sizes are read in place, not copied.
-    if (node.GetSizeModule().enabled) {
-        std::memcpy(sizes.data(), ps.size.data(), n * sizeof(float));
-        node.GetSizeModule().Update(ps, sizes.data(), 0, n);
-    }
+    // As the renderer: without a size module the sizes are read in place, not copied; the size
+    // module scales from them into the per-frame sizes.
+    if (node.GetSizeModule().enabled) node.GetSizeModule().Update(ps, ps.size.data(), sizes.data(), 0, n);
 }
 
 // Reads and writes once each array the heavy frame touches, with trivial arithmetic: the ages

@@ -38,6 +38,18 @@ inline uint32_t GradientLerpByte(uint32_t seed, uint32_t salt) {
     return (random.Get() >> 15) & 0xFFu;
 }
 
+// The two-key loop: the gradient copied into a local that nothing else can reach, and the
+// arrays apart (restrict when source and colors differ), so that the loop vectorises without
+// reloading the gradient after every store.
+template <class Source, class Out, class TimeOf>
+void TintTwoKeys(const OptimizedGradient& gradient, Source source, Out colors, unsigned fromIndex,
+                 unsigned toIndex, TimeOf timeOf) {
+    const OptimizedGradient two = gradient;
+    for (unsigned i = fromIndex; i < toIndex; ++i)
+        colors[i] =
+            UnpackColor(MultiplyPacked(PackColor(source[i]), two.EvaluateOneIntervalPacked(timeOf(i))));
+}
+
 // The colour modules' loop: colors[i] = source[i] (which may be colors[i]) tinted by the gradient at
 // timeOf(i), with the optimized gradients built once for the call and one loop per state.
 template <class TimeOf>
@@ -49,10 +61,11 @@ void TintByGradient(const MinMaxGradient& gradient, uint32_t salt, const Particl
     switch (gradient.minMaxState) {
     case kMMGGradient:
         if (optimized.max.keyCount == 2) {
-            const OptimizedGradient& two = optimized.max;
-            for (unsigned i = fromIndex; i < toIndex; ++i)
-                colors[i] = UnpackColor(
-                    MultiplyPacked(PackColor(source[i]), two.EvaluateOneIntervalPacked(timeOf(i))));
+            if (source == colors)
+                TintTwoKeys(optimized.max, colors, colors, fromIndex, toIndex, timeOf);
+            else
+                TintTwoKeys<const engine::Color4B* __restrict, engine::Color4B* __restrict>(
+                    optimized.max, source, colors, fromIndex, toIndex, timeOf);
             break;
         }
         for (unsigned i = fromIndex; i < toIndex; ++i)

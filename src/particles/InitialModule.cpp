@@ -44,7 +44,7 @@ void ClampScalar(MinMaxCurve& curve, float lo, float hi) {
 Vec3 InitialModule::GetGravity(const ParticleSystemReadOnlyState& roState,
                                const ParticleSystemState& state) const {
     Vec3 gravity = Vec3(0, -9.8f, 0) * gravityModifier * roState.GetRenderScale();
-    if (roState.moveWithTransform) gravity = state.localToWorld.getInversed().transformVector(gravity);
+    if (roState.moveWithTransform) gravity = state.InverseOfLocalToWorld().transformVector(gravity);
     return gravity;
 }
 
@@ -52,7 +52,7 @@ void InitialModule::Update(const ParticleSystemReadOnlyState& roState, const Par
                            ParticleSystemParticles& ps, unsigned fromIndex, unsigned toIndex,
                            float dt) const {
     const Vec3 g = GetGravity(roState, state) * dt;
-    if (g.lengthSquared() >= 9.999999e-9f) {
+    if (g.lengthSquared() >= kLeastGravityStep) {
         Vec3* velocity = ps.velocity.data();
         for (unsigned i = fromIndex; i < toIndex; ++i)
             velocity[i] = velocity[i] + g;

@@ -24,6 +24,9 @@ constexpr int kMaxParticleCeiling = 100000;
 
 class InitialModule : public ParticleSystemModule {
 public:
+    // A gravity step of a smaller squared length changes no velocity.
+    static constexpr float kLeastGravityStep = 9.999999e-9f;
+
     MinMaxCurve startLifetime;
     MinMaxCurve startSpeed; // read by the simulation step
     MinMaxGradient startColor;

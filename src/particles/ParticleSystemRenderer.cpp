@@ -169,10 +169,12 @@ void UpdateModulesNonIncremental(const QParticleSystem& system, const ParticleSy
                                  ParticleSystemParticlesTempData& temp, size_t fromIndex, size_t toIndex) {
     const Vec3 emitter = Transform::GetLocalToWorldMatrixNoScale(&system).getTranslation();
     std::fill(temp.emitterPosition + fromIndex, temp.emitterPosition + toIndex, emitter);
-    // Without a size module the per-frame sizes are the particles' own, read in place.
-    if (temp.size != ps.size.data())
-        std::copy(ps.size.begin() + fromIndex, ps.size.begin() + toIndex, temp.size + fromIndex);
     const unsigned from = static_cast<unsigned>(fromIndex), to = static_cast<unsigned>(toIndex);
+    // Without a size module the per-frame sizes are the particles' own, read in place; the
+    // size module scales straight from them into the per-frame sizes.
+    const bool sizeModule = system.GetSizeModule().enabled;
+    if (temp.size != ps.size.data() && !sizeModule)
+        std::copy(ps.size.begin() + fromIndex, ps.size.begin() + toIndex, temp.size + fromIndex);
     // The colour module tints from the particles' colours; without it they are copied.
     if (system.GetColorModule().enabled)
         system.GetColorModule().Update(ps, ps.color.data(), temp.color, from, to);
@@ -180,7 +182,7 @@ void UpdateModulesNonIncremental(const QParticleSystem& system, const ParticleSy
         std::copy(ps.color.begin() + fromIndex, ps.color.begin() + toIndex, temp.color + fromIndex);
     if (system.GetColorBySpeedModule().enabled)
         system.GetColorBySpeedModule().Update(system.GetReadOnlyState(), ps, temp.color, from, to);
-    if (system.GetSizeModule().enabled) system.GetSizeModule().Update(ps, temp.size, from, to);
+    if (sizeModule) system.GetSizeModule().Update(ps, ps.size.data(), temp.size, from, to);
     if (system.GetSizeBySpeedModule().enabled)
         system.GetSizeBySpeedModule().Update(system.GetReadOnlyState(), ps, temp.size, from, to);
     if (system.GetUVModule().enabled && temp.sheetIndex) {

@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "particles/ParticleSystemSubEmitterData.h"
 #include "particles/SubEmitterEmitCommand.h"
+#include "particles/Transform.h"
 
 namespace QLP {
 
@@ -22,6 +23,10 @@ void ParticleSystemReadOnlyState::CheckConsistency() {
 
 float ParticleSystemReadOnlyState::GetRenderScale() const {
     return renderScale * engine::Director::getInstance()->getContentScaleFactor();
+}
+
+const engine::Mat4& ParticleSystemState::LocalToWorldNoScaleOf(const engine::Mat4& nodeToWorld) const {
+    return noScaleCache.get(nodeToWorld, Transform::LocalToWorldNoScale);
 }
 
 ParticleSystemState::~ParticleSystemState() {

@@ -8,6 +8,7 @@
 
 #include "engine/AABB.h"
 #include "engine/Math.h"
+#include "particles/MatrixCache.h"
 
 namespace QLP {
 
@@ -87,6 +88,10 @@ struct ParticleSystemState {
     int numSubEmitterCommands = 0;
     int maxSubEmitterCommands = 0;
     ParticleSystemEmissionState emissionState;
+    // The frame's matrix work, kept while the node stands still: the local-to-world matrix
+    // without scale of a node-to-world matrix, and the inverse of a local-to-world matrix.
+    mutable MatrixCache noScaleCache;
+    mutable MatrixCache inverseCache;
 
     explicit ParticleSystemState(QParticleSystem* owner) : system(owner) {}
     ParticleSystemState(const ParticleSystemState&) = delete;
@@ -101,6 +106,12 @@ struct ParticleSystemState {
     void Tick(const ParticleSystemReadOnlyState& settings, float dt);
     // Frees the frame's sub-emitter lists.
     void ClearSubEmitterCommandBuffer();
+    // The local-to-world matrix without scale of a node-to-world matrix.
+    const engine::Mat4& LocalToWorldNoScaleOf(const engine::Mat4& nodeToWorld) const;
+    // localToWorld's general 3-D inverse.
+    const engine::Mat4& InverseOfLocalToWorld() const {
+        return inverseCache.get(localToWorld, [](const engine::Mat4& m) { return m.getInversed(); });
+    }
 };
 
 // Frees one of the state's caches and marks it empty.

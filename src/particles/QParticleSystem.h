@@ -151,6 +151,14 @@ public:
                                                        ParticleSystemState& state,
                                                        ParticleSystemParticles& ps, unsigned fromIndex,
                                                        float dt);
+    // Whether the initial module is the only one that runs before the integration.
+    static bool OnlyInitialBeforeIntegration(const QParticleSystem& system);
+    // Every lifetime of [from, count) stepped by dt; true when one ran out.
+    static bool StepLifetimes(ParticleSystemParticles& ps, size_t fromIndex, size_t count, float dt);
+    // The particles of [from, count) whose lifetime ran out killed, each replaced by the last
+    // one; count and the store shrink to the survivors.
+    static void RemoveDead(const ParticleSystemReadOnlyState& roState, ParticleSystemState& state,
+                           ParticleSystemParticles& ps, size_t fromIndex, size_t& count);
     static void SimulateParticles(const ParticleSystemReadOnlyState& roState, ParticleSystemState& state,
                                   ParticleSystemParticles& ps, unsigned fromIndex, float dt);
     static void KillParticle(const ParticleSystemReadOnlyState& roState, ParticleSystemState& state,

@@ -51,7 +51,10 @@ void AnalyticBounds(const QParticleSystem& system, const ParticleSystemState& st
     box._min = box._min + Vec3(std::min(d.x, 0.0f), std::min(d.y, 0.0f), std::min(d.z, 0.0f));
     box._max = box._max + Vec3(std::max(d.x, 0.0f), std::max(d.y, 0.0f), std::max(d.z, 0.0f));
 
-    const engine::Mat4 matrix = Transform::GetLocalToWorldMatrixNoScale(&system);
+    // The node's matrix only for the modules that move the box (a frame's fixed cost otherwise).
+    const bool moving = system.GetVelocityModule().enabled || system.GetForceModule().enabled;
+    const engine::Mat4 matrix =
+        moving ? state.LocalToWorldNoScaleOf(system.getNodeToWorldTransform()) : engine::Mat4();
     AABB moved;
     if (system.GetVelocityModule().enabled) {
         system.GetVelocityModule().CalculateProceduralBounds(moved, matrix, lifeMax);

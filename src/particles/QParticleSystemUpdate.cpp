@@ -193,8 +193,8 @@ void QParticleSystem::SyncJobs() {
 void QParticleSystem::Update0(QParticleSystem& system, const ParticleSystemReadOnlyState& roState,
                               ParticleSystemState& state, float dt) {
     const Vec3 previousPosition = state.localToWorld.getTranslation();
-    state.localToWorld = Transform::GetLocalToWorldMatrixNoScale(&system);
-    state.worldToLocal = state.localToWorld.getInversed();
+    state.localToWorld = state.LocalToWorldNoScaleOf(system.getNodeToWorldTransform());
+    state.worldToLocal = state.InverseOfLocalToWorld();
     state.emitterScale = Transform::GetWorldScaleLossy(&system) * roState.GetRenderScale();
     if (dt > kMinFrameDelta && state.playing) {
         state.emitterVelocity = roState.moveWithTransform
@@ -283,14 +283,83 @@ void QParticleSystem::Update1Incremental(QParticleSystem& system, const Particle
     }
 }
 
+namespace {
+
+// The initial module's update and the integration in one pass: each array is read and written
+// once, with the same arithmetic as the two passes, particle by particle.
+template <bool gravity>
+void InitialAndIntegrate(ParticleSystemParticles& ps, size_t fromIndex, size_t count, const Vec3& g,
+                         float dt) {
+    Vec3* __restrict position = ps.position.data();
+    Vec3* __restrict velocity = ps.velocity.data();
+    Vec3* __restrict animated = ps.animatedVelocity.data();
+    for (size_t i = fromIndex; i < count; ++i) {
+        if (gravity) velocity[i] = velocity[i] + g;
+        animated[i] = Vec3(0, 0, 0);
+        position[i] = position[i] + (velocity[i] + animated[i]) * dt;
+    }
+    if (ps.usesRotationalSpeed) {
+        float* __restrict rotation = ps.rotation.data();
+        float* __restrict speeds = ps.rotationalSpeed.data();
+        for (size_t i = fromIndex; i < count; ++i) {
+            speeds[i] = 0;
+            rotation[i] += speeds[i] * dt;
+        }
+    }
+}
+
+} // namespace
+
 void QParticleSystem::UpdateModulesIncremental(QParticleSystem& system,
                                                const ParticleSystemReadOnlyState& roState,
                                                ParticleSystemState& state, ParticleSystemParticles& ps,
                                                unsigned fromIndex, float dt) {
-    UpdateModulesPreSimulationIncremental(system, roState, state, ps, fromIndex,
-                                          static_cast<unsigned>(ps.array_size()), dt);
-    SimulateParticles(roState, state, ps, fromIndex, dt);
+    if (OnlyInitialBeforeIntegration(system) && state.subEmittersDeath.count == 0) {
+        // Nothing reads a particle between the initial module and the integration, and no
+        // death records one as it dies: both run as one pass, then the dead are removed, each
+        // replaced by the last particle, already stepped like every other. The survivors end
+        // as with the two passes, in the same places.
+        const Vec3 g = system.m_InitialModule.GetGravity(roState, state) * dt;
+        size_t count = ps.array_size();
+        if (g.lengthSquared() >= InitialModule::kLeastGravityStep)
+            InitialAndIntegrate<true>(ps, fromIndex, count, g, dt);
+        else
+            InitialAndIntegrate<false>(ps, fromIndex, count, g, dt);
+        if (StepLifetimes(ps, fromIndex, count, dt)) RemoveDead(roState, state, ps, fromIndex, count);
+    } else {
+        UpdateModulesPreSimulationIncremental(system, roState, state, ps, fromIndex,
+                                              static_cast<unsigned>(ps.array_size()), dt);
+        SimulateParticles(roState, state, ps, fromIndex, dt);
+    }
     UpdateModulesPostSimulationIncremental(system, roState, state, ps, fromIndex, dt);
+}
+
+bool QParticleSystem::OnlyInitialBeforeIntegration(const QParticleSystem& system) {
+    return !system.m_RotationModule->enabled && !system.m_VelocityModule->enabled &&
+           !system.m_ForceModule->enabled && !system.m_ExternalForcesModule->enabled &&
+           !system.m_ClampVelocityModule->enabled && !system.m_RotationBySpeedModule->enabled;
+}
+
+bool QParticleSystem::StepLifetimes(ParticleSystemParticles& ps, size_t fromIndex, size_t count, float dt) {
+    // The deaths gathered in an integer: a bool's reduction keeps the loop from vectorising.
+    uint32_t dead = 0;
+    float* lifetime = ps.lifetime.data();
+    for (size_t i = fromIndex; i < count; ++i) {
+        lifetime[i] -= dt;
+        dead |= static_cast<uint32_t>(lifetime[i] < 0);
+    }
+    return dead != 0;
+}
+
+void QParticleSystem::RemoveDead(const ParticleSystemReadOnlyState& roState, ParticleSystemState& state,
+                                 ParticleSystemParticles& ps, size_t fromIndex, size_t& count) {
+    for (size_t i = fromIndex; i < count;) {
+        if (ps.lifetime[i] < 0)
+            KillParticle(roState, state, ps, i, count); // the last one moved here
+        else
+            ++i;
+    }
+    ps.array_resize(count);
 }
 
 void QParticleSystem::UpdateModulesPreSimulationIncremental(QParticleSystem& system,
@@ -329,23 +398,7 @@ void QParticleSystem::SimulateParticles(const ParticleSystemReadOnlyState& roSta
     // Every lifetime first (a loop that vectorises), then the dead removed, each replaced by
     // the last particle, whose lifetime is already stepped: the same particles die in the same
     // order as when stepping and removing one by one.
-    bool anyDead = false;
-    {
-        float* lifetime = ps.lifetime.data();
-        for (size_t i = fromIndex; i < count; ++i) {
-            lifetime[i] -= dt;
-            anyDead |= lifetime[i] < 0;
-        }
-    }
-    if (anyDead) {
-        for (size_t i = fromIndex; i < count;) {
-            if (ps.lifetime[i] < 0)
-                KillParticle(roState, state, ps, i, count); // the last one moved here
-            else
-                ++i;
-        }
-        ps.array_resize(count);
-    }
+    if (StepLifetimes(ps, fromIndex, count, dt)) RemoveDead(roState, state, ps, fromIndex, count);
     Vec3* position = ps.position.data();
     const Vec3* velocity = ps.velocity.data();
     const Vec3* animated = ps.animatedVelocity.data();

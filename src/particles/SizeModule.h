@@ -20,6 +20,9 @@ public:
 
     // sizes[from, to) (indexed like the particles) times each particle's factor.
     void Update(const ParticleSystemParticles& ps, float* sizes, unsigned fromIndex, unsigned toIndex) const;
+    // sizes[from, to) = source[from, to) times each particle's factor (source may be sizes).
+    void Update(const ParticleSystemParticles& ps, const float* source, float* sizes, unsigned fromIndex,
+                unsigned toIndex) const;
     void UpdateSingle(const ParticleSystemParticle& particle, bool, float& size) const;
 };
 

@@ -23,11 +23,15 @@ engine::Mat4 Transform::GetLocalToWorldMatrixNoScale(const engine::Node* node) {
 }
 
 void Transform::GetLocalToWorldMatrixNoScale(const engine::Node* node, engine::Mat4& out) {
+    out = LocalToWorldNoScale(node->getNodeToWorldTransform());
+}
+
+engine::Mat4 Transform::LocalToWorldNoScale(const engine::Mat4& nodeToWorld) {
     engine::Vec3 translation;
     engine::Quaternion rotation;
-    node->getNodeToWorldTransform().decompose(nullptr, &rotation, &translation);
-    out = engine::Mat4::translation(translation.x, translation.y, translation.z) *
-          engine::Mat4::rotation(rotation);
+    nodeToWorld.decompose(nullptr, &rotation, &translation);
+    return engine::Mat4::translation(translation.x, translation.y, translation.z) *
+           engine::Mat4::rotation(rotation);
 }
 
 void Transform::GetPositionAndRotation(const engine::Node* node, engine::Vec3& position,

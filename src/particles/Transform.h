@@ -18,6 +18,8 @@ public:
     // The node's world transform with the scale taken out.
     static engine::Mat4 GetLocalToWorldMatrixNoScale(const engine::Node* node);
     static void GetLocalToWorldMatrixNoScale(const engine::Node* node, engine::Mat4& out);
+    // The same of a node-to-world matrix.
+    static engine::Mat4 LocalToWorldNoScale(const engine::Mat4& nodeToWorld);
     static void GetPositionAndRotation(const engine::Node* node, engine::Vec3& position,
                                        engine::Quaternion& rotation);
     // The translation of the node-to-world transform.

@@ -1,7 +1,9 @@
 // The one manager of playing particle nodes: joining and leaving, the three frame passes,
 // and the node operations that start, stop and clear effects and groups.
 #include <cstdlib>
+#include <cstring>
 
+#include "particles/Transform.h"
 #include "support/ParticleNodeTest.h"
 
 using engine::Vec3;
@@ -250,4 +252,34 @@ TEST_F(ParticleManager, TheCallbackIsScheduledAgainAfterAnEngineReset) {
     steps(1, 0.1f);
     EXPECT_NEAR(node->GetParticles().position[0].x, 3, 1e-4f);
     node->release();
+}
+
+// The preparation keeps its matrices while a node stands still and takes them anew the frame
+// it moves: always those of where the node is.
+TEST_F(ParticleManager, ThePreparationsMatricesFollowANodeThatMovesAfterStandingStill) {
+    QParticleSystem* node = quietNode();
+    node->GetReadOnlyState().moveWithTransform = true;
+    node->GetInitialModule().gravityModifier = 1;
+    auto prepareAndCheck = [node](const char* where) {
+        SCOPED_TRACE(where);
+        ParticleSystemState& state = node->GetState();
+        QParticleSystem::Update0(*node, node->GetReadOnlyState(), state, 1.0f / 60);
+        const engine::Mat4 expected = Transform::GetLocalToWorldMatrixNoScale(node);
+        EXPECT_EQ(0, std::memcmp(state.localToWorld.m, expected.m, sizeof expected.m));
+        const engine::Mat4 inverse = expected.getInversed();
+        EXPECT_EQ(0, std::memcmp(state.worldToLocal.m, inverse.m, sizeof inverse.m));
+        const Vec3 gravity =
+            inverse.transformVector(Vec3(0, -9.8f, 0) * node->GetReadOnlyState().GetRenderScale());
+        EXPECT_EQ(node->GetInitialModule().GetGravity(node->GetReadOnlyState(), state), gravity);
+    };
+    prepareAndCheck("at the start");
+    prepareAndCheck("standing still");
+    node->setPosition(30, -12);
+    node->setRotation(40);
+    prepareAndCheck("moved and turned");
+    prepareAndCheck("standing still again");
+    node->GetState().localToWorld = engine::Mat4::rotationZ(0.5f); // written by hand, as tests do
+    const engine::Mat4 inverse = engine::Mat4::rotationZ(0.5f).getInversed();
+    EXPECT_EQ(node->GetInitialModule().GetGravity(node->GetReadOnlyState(), node->GetState()),
+              inverse.transformVector(Vec3(0, -9.8f, 0) * node->GetReadOnlyState().GetRenderScale()));
 }

@@ -309,3 +309,43 @@ TEST_F(ParticleStep, ParticlesWhoseStartLifetimeIsNoNumberDieInTheirFirstStep) {
         EXPECT_LE(node->GetParticleCount(), row.most);
     }
 }
+
+// With the initial module the only one before the integration, the step runs both as one pass:
+// bit for bit what the module's update and then the integration give, dead particles included.
+TEST_F(ParticleStep, TheInitialModulesOnePassStepMatchesItsUpdateThenTheIntegration) {
+    for (float gravity : {0.0f, 1.0f}) {
+        for (bool spins : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "gravity " << gravity << ", spins " << spins);
+            QParticleSystem* stepped = quietNode();
+            QParticleSystem* reference = quietNode();
+            for (QParticleSystem* node : {stepped, reference}) {
+                node->GetInitialModule().gravityModifier = gravity;
+                node->Play();
+                for (int i = 0; i < 37; ++i) {
+                    const float f = static_cast<float>(i);
+                    addParticle(node, Vec3(f, -f * 0.5f, 0.25f), Vec3(1 - f * 0.1f, f * 0.3f, -0.5f),
+                                i % 5 == 0 ? 0.01f : 1 + f);
+                    node->GetParticles().rotation[static_cast<size_t>(i)] = f * 7;
+                }
+                if (spins) node->GetParticles().SetUsesRotationalSpeed();
+            }
+            QParticleSystem::UpdateModulesIncremental(*stepped, stepped->GetReadOnlyState(),
+                                                      stepped->GetState(), stepped->GetParticles(), 0, 0.02f);
+            ParticleSystemParticles& ref = reference->GetParticles();
+            QParticleSystem::UpdateModulesPreSimulationIncremental(
+                *reference, reference->GetReadOnlyState(), reference->GetState(), ref, 0,
+                static_cast<unsigned>(ref.array_size()), 0.02f);
+            QParticleSystem::SimulateParticles(reference->GetReadOnlyState(), reference->GetState(), ref, 0,
+                                               0.02f);
+            const ParticleSystemParticles& ps = stepped->GetParticles();
+            ASSERT_EQ(ps.array_size(), ref.array_size());
+            for (size_t i = 0; i < ps.array_size(); ++i) {
+                EXPECT_EQ(ps.position[i], ref.position[i]) << i;
+                EXPECT_EQ(ps.velocity[i], ref.velocity[i]) << i;
+                EXPECT_EQ(ps.animatedVelocity[i], ref.animatedVelocity[i]) << i;
+                EXPECT_EQ(ps.lifetime[i], ref.lifetime[i]) << i;
+                EXPECT_EQ(ps.rotation[i], ref.rotation[i]) << i;
+            }
+        }
+    }
+}

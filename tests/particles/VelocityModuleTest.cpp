@@ -12,6 +12,7 @@ using engine::Mat4;
 using engine::Vec3;
 using namespace QLP;
 using particletest::Constant;
+using particletest::Count;
 using particletest::ExpectVec;
 using particletest::MakeParticles;
 using particletest::OneCurve;
@@ -99,4 +100,46 @@ TEST_F(VelocityNode, ConstantCurvesDriftWithoutAccelerating) {
     ExpectVec(ps.position[0], Vec3(1, 2, 3) * 0.075f);
     ExpectVec(ps.animatedVelocity[0], Vec3(1, 2, 3));
     EXPECT_EQ(ps.velocity[0], Vec3(0, 0, 0));
+}
+
+// Runs of many particles are cut into chunks: every particle still gets what a run of it alone
+// gives, bit for bit, in every evaluation mode and with the space conversion too.
+TEST(VelocityModule, AManyParticleRunGivesEachParticleWhatItsOwnRunGives) {
+    struct Row {
+        const char* name;
+        MinMaxCurve x, y, z;
+    } rows[] = {{"constants", Constant(1.5f), Constant(-2), Constant(0.25f)},
+                {"single curves", OneCurve({{0, 0}, {1, 2}}), OneCurve({{0, 3}, {1, -1}}),
+                 OneCurve({{0, 1}, {1, 1}})},
+                {"random between curves", TwoCurves({{0, 0}, {1, 1}}, {{0, 2}, {1, 4}}),
+                 TwoCurves({{0, -1}, {1, 0}}, {{0, 1}, {1, 3}}),
+                 TwoCurves({{0, 0}, {1, 0}}, {{0, 1}, {1, 1}})},
+                {"general curves", OneCurve({{0, 0}, {0.25f, 2}, {0.5f, -1}, {0.75f, 3}, {1, 1}}),
+                 OneCurve({{0, 1}, {0.2f, 0}, {0.4f, 2}, {0.6f, 1}, {1, 5}}), Constant(2)}};
+    for (Row& row : rows) {
+        for (bool inWorldSpace : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << row.name << (inWorldSpace ? ", in world space" : ""));
+            Fixture f;
+            f.module.x = row.x;
+            f.module.y = row.y;
+            f.module.z = row.z;
+            f.module.inWorldSpace = inWorldSpace;
+            f.state.localToWorld = Mat4::rotationZ(kHalfPi / 3) * Mat4::translation(2, 1, 0);
+            ParticleSystemParticles ps;
+            for (uint32_t i = 0; i < 700; ++i) {
+                ParticleSystemParticle p;
+                p.startLifetime = 1;
+                p.lifetime = 1 - static_cast<float>(i % 97) / 97;
+                p.randomSeed = i * 2654435761u;
+                p.animatedVelocity = Vec3(static_cast<float>(i) * 0.01f, -1, 0.5f);
+                ps.AddParticle(&p);
+            }
+            ParticleSystemParticles alone = ps;
+            f.Run(ps);
+            for (unsigned i = 0; i < Count(alone); ++i)
+                f.module.Update(f.settings, f.state, alone, i, i + 1);
+            for (size_t i = 0; i < ps.array_size(); ++i)
+                ASSERT_EQ(ps.animatedVelocity[i], alone.animatedVelocity[i]) << i;
+        }
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,8 +54,50 @@ protected:
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     }
 
+    // A child that is killed while its work waits on a local peer of this process: forked
+    // before any thread of this process runs, it learns the peer's port (startPeer, run here
+    // after the fork) through a pipe, reads the settings store back from the file, does its
+    // work with the port and then waits to be killed (for waitSeconds at most).
+    void startChild(const std::function<void(int port)>& work, const std::function<int()>& startPeer,
+                    int waitSeconds) {
+        int ports[2];
+        ASSERT_EQ(pipe(ports), 0);
+        child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ports[1]);
+            pollfd ready{ports[0], POLLIN, 0};
+            int port = 0;
+            if (poll(&ready, 1, waitSeconds * 1000) != 1 || read(ports[0], &port, sizeof port) != sizeof port)
+                _exit(3);
+            engine::UserDefault::getInstance()->reload();
+            work(port);
+            sleep(waitSeconds);
+            _exit(4); // nobody killed it
+        }
+        close(ports[0]);
+        const int port = startPeer();
+        EXPECT_EQ(write(ports[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+        close(ports[1]);
+    }
+    void killChild() {
+        ASSERT_GT(child, 0);
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        child = 0;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited with " << status;
+    }
+    void stopChild() {
+        if (child <= 0) return;
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        child = 0;
+    }
+
     std::string directory;
     std::string writable;
+    pid_t child = 0;
 };
 
 } // namespace killtest

@@ -147,7 +147,7 @@ void UnityEventManager::readUnityEventRecordSession() {
         if (isTimeStamp(piece))
             sessionRecords.push_back(piece);
         else if (!piece.empty() || end < text.size())
-            KorvathTool::AdLog("unity: session log piece \"%s\" is no time stamp, left out", piece.c_str());
+            engine::log("unity: session log piece \"%s\" is no time stamp, left out", piece.c_str());
         start = end + 1;
     }
 }
@@ -175,8 +175,7 @@ void UnityEventManager::readUnityEventRecordAdRevenue() {
         const long ts = static_cast<long>(saturating::toInt(entry[0].number_value()));
         // A stamp below 1 could never be deleted and, the oldest, would hold every later one back.
         if (ts < 1) {
-            KorvathTool::AdLog("unity: ad-revenue log entry %s has no time stamp, left out",
-                               entry.dump().c_str());
+            engine::log("unity: ad-revenue log entry %s has no time stamp, left out", entry.dump().c_str());
             continue;
         }
         adRevenueRecords[ts] = static_cast<float>(entry[1].number_value());
@@ -219,7 +218,8 @@ std::string UnityEventManager::FormatSessionUrl(const SessionEvent_st* event) co
 std::string UnityEventManager::FormatAdRevenueUrl(const PurchaseEvent_st* event) const {
     if (!event) return std::string();
     return _urlHead(event->ifa, event->tracking_enabled, event->platform, event->store_id) +
-           "event=ad_revenue&value=" + to_string_with_precision(event->value, 6) +
+           "event=ad_revenue&value=" +
+           UrlEncodeHelper::url_encode(to_string_with_precision(event->value, 6)) +
            "&currency=" + UrlEncodeHelper::url_encode(event->currency) + "&" +
            _urlTail(event->ts, event->install_ts, event->was_conversion_attributed);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,9 @@ protected:
         engine::UserDefault::getInstance()->reload(); // the test's own writable folder
         hostsupport::JavaSide::get().setPackageName("com.merivand.game");
         peer->setHandler([this](const peertest::PeerRequest& request) {
-            if (request.path == "/v1/events") return reply;
-            return peertest::PeerReply(404);
+            if (request.path != "/v1/events") return peertest::PeerReply(404);
+            std::lock_guard<std::mutex> lock(_replyMutex);
+            return _reply;
         });
     }
     void TearDown() override {
@@ -82,7 +84,15 @@ protected:
         }
     }
 
-    peertest::PeerReply reply{200, "ok"};
+    // What the events endpoint answers from now on (the peer answers on its own threads).
+    void answer(const peertest::PeerReply& reply) {
+        std::lock_guard<std::mutex> lock(_replyMutex);
+        _reply = reply;
+    }
+
+private:
+    std::mutex _replyMutex;
+    peertest::PeerReply _reply{200, "ok"};
 };
 
 TEST_F(UnityEventManagerTest, AUnityInstallsSessionIsPendingUntilTheEndpointAcceptsIt) {
@@ -91,7 +101,7 @@ TEST_F(UnityEventManagerTest, AUnityInstallsSessionIsPendingUntilTheEndpointAcce
     knownIds();
     advertisingId();
     const long ts = static_cast<long>(now());
-    reply = {503, "busy"};
+    answer({503, "busy"});
     unity()->SendSessionEventByAuto();
     // Stored before the request left.
     EXPECT_EQ(onDisk(UnityEventManager::kSessionLogKey), std::to_string(ts) + "*");
@@ -102,7 +112,7 @@ TEST_F(UnityEventManagerTest, AUnityInstallsSessionIsPendingUntilTheEndpointAcce
     EXPECT_EQ(unity()->getLogHookTexts().back().rfind("busySendSessionEvent_Error_", 0), 0u);
 
     // A scan later sends it again with its own time stamp, and the reply deletes it.
-    reply = {200, "ok"};
+    answer({200, "ok"});
     setNow(now() + 100);
     unity()->scanUnityEventLogSend();
     ASSERT_TRUE(peertest::settle());
@@ -117,7 +127,7 @@ TEST_F(UnityEventManagerTest, AnotherChannelsSessionIsSentButNotKept) {
     unityInstall("facebook");
     knownIds();
     advertisingId();
-    reply = {500, ""};
+    answer({500, ""});
     unity()->SendSessionEventByAuto();
     ASSERT_TRUE(peertest::settle());
     EXPECT_EQ(sent().size(), 1u);
@@ -168,7 +178,7 @@ TEST_F(UnityEventManagerTest, OnlyASuccessWithStatus200IsAccepted) {
         engine::NetworkSettings settings;
         settings.maxBodyBytes = 8;
         engine::NetworkSettings::set(settings);
-        reply = {row.status, row.body};
+        answer({row.status, row.body});
         setNow(now() + 1);
         unity()->SendSessionEventByAuto();
         ASSERT_TRUE(peertest::settle());
@@ -244,7 +254,7 @@ TEST_F(UnityEventManagerTest, TheOldestRevenueGoesFirstAndTheNextWaitsForItsRepl
     unityInstall();
     knownIds();
     advertisingId();
-    reply = {200, "ok", "text/plain", 300};
+    answer({200, "ok", "text/plain", 300});
     unity()->scanUnityEventRevenue();
     setNow(now() + 3);
     director->step(3.0f);
@@ -263,7 +273,7 @@ TEST_F(UnityEventManagerTest, ARequestCutByAKillGoesAgainInTheNextProcess) {
     knownIds();
     advertisingId();
     const long ts = static_cast<long>(now());
-    reply = {200, "ok", "text/plain", 300};
+    answer({200, "ok", "text/plain", 300});
     unity()->SendSessionEventByAuto();
     // Killed before the reply: the next process reads the log as it is on the disk.
     const std::string left = onDisk(UnityEventManager::kSessionLogKey);
@@ -272,7 +282,7 @@ TEST_F(UnityEventManagerTest, ARequestCutByAKillGoesAgainInTheNextProcess) {
     store()->setStringForKey(UnityEventManager::kSessionLogKey, left);
     advertisingId();
     setNow(now() + 60);
-    reply = {200, "ok"};
+    answer({200, "ok"});
     unity()->scanUnityEventLogSend();
     ASSERT_TRUE(peertest::settle());
     EXPECT_EQ(sent().back(), query("session", ts));
@@ -315,7 +325,7 @@ TEST_F(UnityEventManagerTest, TheUrlsEncodeTheirValuesInTheirOrder) {
     purchase.currency = "USD";
     EXPECT_EQ(unity()->FormatAdRevenueUrl(&purchase),
               base + "tracking_enabled=0&campaign_id=camp+1&game_id=game&platform=android&store_id=com.x&"
-                     "event=ad_revenue&value=1.23457e+06&currency=USD&ts=0&install_ts=0&"
+                     "event=ad_revenue&value=1.23457e%2B06&currency=USD&ts=0&install_ts=0&"
                      "was_conversion_attributed=0&gamer_id=gamer%262");
 }
 

@@ -221,6 +221,17 @@ TEST_F(AdUtilsBannerLevelTest, ALevelOnlyBannerTakesOverAndIsReplacedOnlyAfterTh
     EXPECT_TRUE(bannerCalls().empty()) << "the 30 s count again from the refresh";
 }
 
+TEST_F(AdUtilsBannerLevelTest, TheFacebookRefreshSwitchDecidesWhetherItsBiddersAreLevelOnly) {
+    startWithReadyBidder();
+    banner()->setFacebookRefreshWith120Second(true);
+    EXPECT_FALSE(banner()->getPage()->isReadyToShowOnlyPlayWithinLevelAd());
+    levelStart();
+    EXPECT_TRUE(bannerCalls().empty());
+    EXPECT_FALSE(banner()->isInLevelMode());
+    banner()->setFacebookRefreshWith120Second(false);
+    EXPECT_TRUE(banner()->getPage()->isReadyToShowOnlyPlayWithinLevelAd());
+}
+
 TEST_F(AdUtilsBannerLevelTest, LeavingLevelModeBringsThePausedBannerBackOrShowsTheBestWhenItExpired) {
     struct Row {
         const char* name;

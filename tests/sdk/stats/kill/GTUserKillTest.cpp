@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -64,46 +65,18 @@ protected:
         KillTest::TearDown();
     }
 
-    // Forks the child before any thread of this process runs; the child learns the peer's
-    // port through a pipe, does its work and then waits to be killed (for kWaitSeconds at most).
     void startChild(const std::function<void()>& work) {
-        int ports[2];
-        ASSERT_EQ(pipe(ports), 0);
-        child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ports[1]);
-            pollfd ready{ports[0], POLLIN, 0};
-            int port = 0;
-            if (poll(&ready, 1, kWaitSeconds * 1000) != 1 ||
-                read(ports[0], &port, sizeof port) != sizeof port)
-                _exit(3);
-            pointGatewaysAt(port);
-            engine::UserDefault::getInstance()->reload();
-            KorvathFile::getInstance()->setGTStatisticsUser(true);
-            work();
-            sleep(kWaitSeconds);
-            _exit(4); // nobody killed it
-        }
-        close(ports[0]);
-        startPeer();
-        const int port = peer->port();
-        EXPECT_EQ(write(ports[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
-        close(ports[1]);
-    }
-    void killChild() {
-        ASSERT_GT(child, 0);
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        child = 0;
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited with " << status;
-    }
-    void stopChild() {
-        if (child <= 0) return;
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        child = 0;
+        KillTest::startChild(
+            [work](int port) {
+                pointGatewaysAt(port);
+                KorvathFile::getInstance()->setGTStatisticsUser(true);
+                work();
+            },
+            [this] {
+                startPeer();
+                return peer->port();
+            },
+            kWaitSeconds);
     }
 
     // The statistics gateway: prop and purchase uploads wait for release() while holding is on
@@ -169,7 +142,6 @@ protected:
 
     static gtuser2::GTUser* user() { return gtuser2::GTUser::getInstance(); }
 
-    pid_t child = 0;
     std::unique_ptr<peertest::LocalPeer> peer;
 
 private:
@@ -205,9 +177,14 @@ TEST_F(GTUserKillTest, RecordsSentBeforeAKillAreSentAgainByTheNextProcessWithThe
     user()->updatePropNum(3, 8, 2, 2, {}, 0, 0);
     user()->purchase(3, 41, 1.99f, 2, {{9, 1}}, 0, 0);
     ASSERT_TRUE(peertest::settle());
-    const auto props = uploaded(kPropAct);
+    auto props = uploaded(kPropAct);
     const auto purchases = uploaded(kPurchaseAct);
     ASSERT_EQ(props.size(), 3u);
+    // The two uploads of this process run side by side: they reach the peer in either order.
+    std::sort(props.begin() + 1, props.end(),
+              [](const std::vector<json11::Json>& a, const std::vector<json11::Json>& b) {
+                  return a.size() < b.size();
+              });
     EXPECT_EQ(indexes(props[1]), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(indexes(props[2]), (std::vector<int>{1, 2, 3, 4}));
     ASSERT_EQ(purchases.size(), 2u);

@@ -458,7 +458,7 @@ public final class Host {
             return null;
         }
         if (words[0].equals("message")) return message(words[1], words[2]);
-        String[] answer = AdNetwork.command(words);
+        String[] answer = words[0].equals("ad") ? AdNetwork.adCommand(words) : AdNetwork.command(words);
         if (!"ok".equals(answer[0])) return answer[1];
         Out.host(String.join(" ", words) + ": " + answer[1]);
         return null;
