@@ -30,6 +30,7 @@ import java.util.List;
  *   adnet ...                  the stand-in ad networks' scripts (see AdNetwork): load, failed,
  *                              show, price, mode, throw
  *   network on|off             whether the device has a network
+ *   installed PKG...           these packages count as installed on the device
  *   message NAME [DATA]        the Java side's message to the native side (a custom event of
  *                              that name with the rest of the line as its data), from a Java
  *                              thread of its own
@@ -233,6 +234,9 @@ public final class Script {
                 if (why != null) throw new SyntaxError(source, n, why);
                 return Command.java(n, words);
             }
+            case "installed":
+                if (words.length < 2) throw new SyntaxError(source, n, "expected: installed PKG...");
+                return Command.java(n, words);
             case "network":
                 if (words.length != 2 || !words[1].matches("on|off"))
                     throw new SyntaxError(source, n, "expected: network on|off");
