@@ -20,7 +20,6 @@
 #include "scene/QORAnimationManager.h"
 #include "screens/Equip.h"
 #include "screens/EquipManager.h"
-#include "sdk/ads/AdUtils.h"
 #include "sdk/core/KorvathGateways.h"
 #include "sdk/core/KorvathSystem.h"
 #include "soundengine/Harness.h"
@@ -102,7 +101,6 @@ void HostCommands::install() {
     engine::HostProbe::setDescribeHook(timelineOf);
     engine::HostProbe::setCommandHook("clock", clock);
     engine::HostProbe::setSeedHook([](uint32_t seed) { KorvathSystem::setMinStdSeed(seed); });
-    engine::HostProbe::setCommandHook("ad", ad);
     engine::HostProbe::setCommandHook("show", show);
     engine::HostProbe::setCommandHook("dump", dump);
     engine::HostProbe::setCommandHook("give", give);
@@ -139,46 +137,6 @@ bool HostCommands::clock(const std::vector<std::string>& words, std::string& out
     GameClock::setSource(hostNow);
     KorvathSystem::setWallClock(hostSeconds);
     out = "the clock reads " + std::to_string(static_cast<long long>(GameClock::now()));
-    return true;
-}
-
-bool HostCommands::ad(const std::vector<std::string>& words, std::string& out) {
-    ad::AdUtilsVideo* video = ad::AdUtils::shared()->video;
-    if (words.size() != 3) {
-        out = "expected: ad PAGE ready|none, ad next OUTCOME or ad deliver reward|close";
-        return false;
-    }
-    if (words[1] == "next") {
-        ad::AdUtilsVideo::Outcome outcome;
-        if (!ad::AdUtilsVideo::outcomeFromText(words[2], &outcome)) {
-            out = "ad next reward, close, reward-close, refuse or defer, not \"" + words[2] + "\"";
-            return false;
-        }
-        video->setNextOutcome(outcome);
-        out = "the next video ends with " + words[2];
-        return true;
-    }
-    if (words[1] == "deliver") {
-        const bool delivered = words[2] == "reward"  ? video->deliverReward()
-                               : words[2] == "close" ? video->deliverClose()
-                                                     : false;
-        if (words[2] != "reward" && words[2] != "close") {
-            out = "ad deliver reward or close, not \"" + words[2] + "\"";
-            return false;
-        }
-        if (!delivered) {
-            out = "no video waits for its " + words[2];
-            return false;
-        }
-        out = "delivered the " + words[2];
-        return true;
-    }
-    if (words[2] != "ready" && words[2] != "none") {
-        out = "ad PAGE ready or none, not \"" + words[2] + "\"";
-        return false;
-    }
-    video->setPageReady(words[1], words[2] == "ready");
-    out = "a video for " + words[1] + (words[2] == "ready" ? " is ready" : " is not ready");
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's side of the desktop host's probe: the names screens bind their members under
 // (for `tap` paths and `dump tree`), the timeline each screen runs, and the host commands that
-// need the game: "show FILE", "clock ...", "ad ...", "dump table|sounds|analytics", "give equip ...",
+// need the game: "show FILE", "clock ...", "dump table|sounds|analytics", "give equip ...",
 // "gateways FILE". On the phone nothing calls the probe, so installing them changes nothing there.
 
 #include <ctime>
@@ -23,7 +23,6 @@ public:
     // The SDK's wall clock reads the same clock (with its fraction), so its stamps, time-outs
     // and expiries move with the game's.
     static bool clock(const std::vector<std::string>& words, std::string& out);
-    static bool ad(const std::vector<std::string>& words, std::string& out);
     static bool show(const std::vector<std::string>& words, std::string& out);
     static bool dump(const std::vector<std::string>& words, std::string& out);
     // "give equip EQUIPID [RARITY]": one owned item at level 1 (rarity 1 unless given), as a

@@ -1,5 +1,5 @@
-// The host commands the game carries out: its clock, the scripted video network and the dumps
-// of what it holds.
+// The host commands the game carries out: its clock and the dumps of what it holds; the ad
+// commands, which the Java side's stand-in networks carry out now.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +15,7 @@
 #include "sdk/core/KorvathGateways.h"
 #include "sdk/core/KorvathSystem.h"
 #include "support/AppTest.h"
+#include "support/VideoNetwork.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ protected:
         GameClock::setSource(nullptr);
         KorvathSystem::reset();
         engine::HostProbe::setLogClock(0, 0);
-        video()->deliverClose();
-        video()->setPageReady("buyEnergy", false);
+        apptest::VideoNetwork::stop();
         AppTest::TearDown();
     }
     static ad::AdUtilsVideo* video() { return ad::AdUtils::shared()->video; }
@@ -89,28 +89,29 @@ TEST_F(HostCommandsTest, TheSdkReadsTheSameClockWithItsFractionAndTheHostsSeed) 
     EXPECT_EQ(KorvathSystem::minStdSeed(this), 7u);
 }
 
-TEST_F(HostCommandsTest, AdCommandsScriptTheVideoNetwork) {
+TEST_F(HostCommandsTest, AdCommandsScriptTheStandInVideoNetworkNotTheGame) {
+    EXPECT_FALSE(run({"ad", "buyEnergy", "ready"})) << "no longer a command of the game";
+    using apptest::VideoNetwork;
+    VideoNetwork::start();
+    EXPECT_TRUE(video()->hasVideo("buyEnergy"));
+    ASSERT_EQ(VideoNetwork::command("ad buyEnergy none"), "");
     EXPECT_FALSE(video()->hasVideo("buyEnergy"));
-    ASSERT_TRUE(run({"ad", "buyEnergy", "ready"})) << out;
+    ASSERT_EQ(VideoNetwork::command("ad buyEnergy ready"), "");
+    VideoNetwork::advance(1.5); // the reload the answer started
     EXPECT_TRUE(video()->hasVideo("buyEnergy"));
 
-    ASSERT_TRUE(run({"ad", "next", "defer"})) << out;
+    ASSERT_EQ(VideoNetwork::command("ad next defer"), "");
     int rewards = 0, closes = 0;
     video()->showVideo(
         "buyEnergy", [&] { ++rewards; }, [&] { ++closes; });
-    EXPECT_FALSE(run({"ad", "deliver", "close-reward"}));
-    ASSERT_TRUE(run({"ad", "deliver", "reward"})) << out;
-    ASSERT_TRUE(run({"ad", "deliver", "close"})) << out;
+    EXPECT_NE(VideoNetwork::command("ad deliver close-reward"), "");
+    ASSERT_EQ(VideoNetwork::command("ad deliver reward"), "");
+    ASSERT_EQ(VideoNetwork::command("ad deliver close"), "");
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(closes, 1);
-    EXPECT_FALSE(run({"ad", "deliver", "close"})) << "no showing waits";
-    EXPECT_EQ(out, "no video waits for its close");
-
-    ASSERT_TRUE(run({"ad", "buyEnergy", "none"}));
-    EXPECT_FALSE(video()->hasVideo("buyEnergy"));
-    EXPECT_FALSE(run({"ad", "next", "sometimes"}));
-    EXPECT_FALSE(run({"ad", "buyEnergy", "maybe"}));
-    EXPECT_FALSE(run({"ad", "buyEnergy"}));
+    EXPECT_EQ(VideoNetwork::command("ad deliver close"), "no video waits for its close");
+    for (const char* bad : {"ad next sometimes", "ad buyEnergy maybe", "ad buyEnergy", "ad nowhere ready"})
+        EXPECT_NE(VideoNetwork::command(bad), "") << bad;
 }
 
 TEST_F(HostCommandsTest, OnlyPlayerTablesAreDumped) {

@@ -6,24 +6,34 @@
 #include "battle/BasePlane.h"
 #include "battle/GameDeadView.h"
 #include "battle/GameReviveView.h"
+#include "BattleInput.h"
 #include "sdk/ads/AdUtils.h"
 #include "support/ResultsTest.h"
+#include "support/VideoNetwork.h"
 
 namespace {
 
+using apptest::VideoNetwork;
 using battletest::ResultsTest;
 
 class ReviveViewsTest : public ResultsTest {
 protected:
     void SetUp() override {
         ResultsTest::SetUp();
-        video()->deliverClose(); // whatever an earlier test left waiting
-        video()->setPageReady(GameReviveView::kVideoPage, false);
+        VideoNetwork::start();
+        ASSERT_EQ(VideoNetwork::command(std::string("ad ") + GameReviveView::kVideoPage + " none"), "");
     }
     void TearDown() override {
-        video()->deliverClose();
-        video()->setPageReady(GameReviveView::kVideoPage, false);
+        VideoNetwork::stop();
         ResultsTest::TearDown();
+    }
+    // The revive video's page has its video loaded; the next video show reports as told.
+    static void readyVideo(const char* next) {
+        ASSERT_EQ(VideoNetwork::command(std::string("ad ") + GameReviveView::kVideoPage + " ready"), "");
+        ad::AdUtils::shared()->video->hasVideo(GameReviveView::kVideoPage); // its reload
+        VideoNetwork::advance(1.5);
+        ASSERT_TRUE(ad::AdUtils::shared()->video->hasVideo(GameReviveView::kVideoPage));
+        ASSERT_EQ(VideoNetwork::command(std::string("ad next ") + next), "");
     }
     static ad::AdUtilsVideo* video() { return ad::AdUtils::shared()->video; }
 
@@ -114,23 +124,24 @@ TEST_F(ReviveViewsTest, WithoutTheCoinsTheCoinReviveIsIgnoredAndTheOfferStays) {
 
 TEST_F(ReviveViewsTest, AVideoEndsTheOfferByItsFirstOutcome) {
     const struct {
-        ad::AdUtilsVideo::Outcome outcome;
+        const char* outcome; // how the network's video show reports
         int revives, giveUps;
     } cases[] = {
-        {ad::AdUtilsVideo::Outcome::RewardClose, 1, 0},
-        {ad::AdUtilsVideo::Outcome::Reward, 1, 0},
-        {ad::AdUtilsVideo::Outcome::Close, 0, 1},
+        {"reward-close", 1, 0},
+        {"reward", 1, 0},
+        {"close", 0, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.outcome));
+        SCOPED_TRACE(c.outcome);
+        readyVideo(c.outcome);
         revives = giveUps = 0;
-        video()->setPageReady(GameReviveView::kVideoPage, true);
-        video()->setNextOutcome(c.outcome);
         GameReviveView* view = offer(1, 0);
-        view->OnRevive_Ad(nullptr, 0);
-        view->OnRevive_Ad(nullptr, 0);
-        EXPECT_EQ(video()->getShowingPage(), GameReviveView::kVideoPage);
-        run(view->getAnimationTime("on") + 1.5f); // the video, "ready", and past the countdown
+        ASSERT_TRUE(battleharness::BattleInput::press("OnRevive_Ad"));
+        battleharness::BattleInput::press("OnRevive_Ad"); // a second press while the video shows
+        EXPECT_TRUE(video()->isShowing());
+        EXPECT_EQ(video()->getCurrentShowingPageName(), GameReviveView::kVideoPage);
+        // The video's reports, "ready", and past the countdown.
+        VideoNetwork::advance(view->getAnimationTime("on") + 2.5f);
         EXPECT_EQ(revives, c.revives);
         EXPECT_EQ(giveUps, c.giveUps);
         EXPECT_FALSE(onScene(view));
@@ -138,14 +149,13 @@ TEST_F(ReviveViewsTest, AVideoEndsTheOfferByItsFirstOutcome) {
 }
 
 TEST_F(ReviveViewsTest, ALateVideoReportAfterTheOfferIsGoneDoesNothing) {
-    video()->setPageReady(GameReviveView::kVideoPage, true);
-    video()->setNextOutcome(ad::AdUtilsVideo::Outcome::Defer);
+    readyVideo("defer");
     GameReviveView* view = offer(1, 0);
-    view->OnRevive_Ad(nullptr, 0);
-    ASSERT_TRUE(video()->deliverReward());
+    ASSERT_TRUE(battleharness::BattleInput::press("OnRevive_Ad"));
+    ASSERT_EQ(VideoNetwork::command("ad deliver reward"), "");
     run(view->getAnimationTime("ready") + 0.05f);
     engine::AutoreleasePool::getInstance()->clear();
-    EXPECT_TRUE(video()->deliverClose()); // the offer has been freed
+    EXPECT_EQ(VideoNetwork::command("ad deliver close"), ""); // the offer has been freed
     EXPECT_EQ(revives, 1);
     EXPECT_EQ(giveUps, 0);
 }

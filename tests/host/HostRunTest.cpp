@@ -355,9 +355,10 @@ TEST_F(HostRunTest, TheHelpNamesTheDefaultWritableFolderAndWhatFreshDoes) {
 TEST_F(HostRunTest, TheHelpListsTheStandInAdNetworksCommands) {
     HostOutput run = runHost({"--help"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    for (const char* command : {"adnet load KEY ok|error [FLAG] [MSG]|continue|silent [after S]",
-                                "adnet failed KEY", "adnet mode queued|sync", "adnet throw METHOD...|none",
-                                "network on|off", "message NAME DATA", "analytics|battle|events|adnet"})
+    for (const char* command :
+         {"adnet load KEY ok|error [FLAG] [MSG]|continue|silent [after S]", "adnet failed KEY",
+          "adnet mode queued|sync", "adnet throw METHOD...|none", "network on|off", "installed PKG...",
+          "message NAME DATA", "analytics|battle|events|adnet"})
         EXPECT_TRUE(run.has(command)) << command << "\n" << run.output;
 }
 

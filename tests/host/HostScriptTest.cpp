@@ -234,20 +234,31 @@ TEST_F(HostScriptTest, TheTreeDumpAddsMembersLabelTextsFramesAndWhatTheGameDescr
 
 TEST_F(HostScriptTest, GameCommandsRunTheirHooksAndAFailureStopsTheRun) {
     std::vector<std::vector<std::string>> heard;
-    HostProbe::setCommandHook("ad", [&](const std::vector<std::string>& words, std::string& out) {
+    HostProbe::setCommandHook("give", [&](const std::vector<std::string>& words, std::string& out) {
         heard.push_back(words);
         out = "no";
-        return words[1] != "refused";
+        return words[2] != "999";
     });
-    EXPECT_EQ(JavaSide::get().runScript(
-                  "ad buyEnergy ready\nad next reward-close\nad refused none\ntouch down 1 1\n"),
+    EXPECT_EQ(JavaSide::get().runScript("give equip 101\ngive equip 102 2\ngive equip 999\ntouch down 1 1\n"),
               1);
-    HostProbe::setCommandHook("ad", nullptr);
+    HostProbe::setCommandHook("give", nullptr);
     ASSERT_EQ(heard.size(), 3u);
-    EXPECT_EQ(heard[1], (std::vector<std::string>{"ad", "next", "reward-close"}));
+    EXPECT_EQ(heard[1], (std::vector<std::string>{"give", "equip", "102", "2"}));
     EXPECT_TRUE(delivered.empty()) << "the run stops at the refused line";
     // Nobody answers "show" here.
     EXPECT_EQ(JavaSide::get().runScript("show hangar\n"), 1);
+}
+
+TEST_F(HostScriptTest, AdCommandsGoToTheStandInNetworksNotToTheGame) {
+    bool gameHeard = false;
+    HostProbe::setCommandHook("ad", [&](const std::vector<std::string>&, std::string&) {
+        gameHeard = true;
+        return true;
+    });
+    // The network answers: no video show waits for a report.
+    EXPECT_EQ(JavaSide::get().runScript("ad next defer\nad deliver reward\n"), 1);
+    HostProbe::setCommandHook("ad", nullptr);
+    EXPECT_FALSE(gameHeard);
 }
 
 TEST_F(HostScriptTest, SetWritesOneSettingsValueAndFlushesIt) {

@@ -177,21 +177,24 @@ TEST(PlayerScripts, ThreeGemClaimsLeaveNoRewardPopupBehind) {
     EXPECT_EQ(fromTreeDump(run, 1).find("member=\"img_key_B\""), std::string::npos) << "a reward fly stayed";
 }
 
-TEST(PlayerScripts, TheMenusTourLogsNoVideoOncePerPageUntilTheAnswerChanges) {
+TEST(PlayerScripts, TheMenusTourAsksTheNetworkForEachVideoAtMostOnceALoad) {
     hosttest::TempDir dir;
     const HostOutput run = play(dir, "menus-tour.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    std::map<std::string, size_t> lines;
-    const std::regex noVideo(R"(AdUtils\[video\]::(\S+) has no video ready)");
-    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), noVideo);
-         it != std::sregex_iterator(); ++it)
-        ++lines[(*it)[1]];
-    ASSERT_FALSE(lines.empty()) << run.output;
-    for (const auto& page : lines) {
-        // Once, and once more after each time the script makes a video ready for that page.
-        const size_t changes = count(run.output, "host: ad " + page.first + " ready");
-        EXPECT_LE(page.second, 1 + changes) << page.first;
+    // The screens ask for videos every time they draw; a page without one starts one reload,
+    // which the networks see as one preload of each ad it walks, not one a frame.
+    const std::regex videoAd(
+        R"(ad (\S+) adKey=\S+ type=3\d\d ready=\S+ visible=\S+ preloads=(\d+) shows=(\d+))");
+    size_t videos = 0;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), videoAd);
+         it != std::sregex_iterator(); ++it, ++videos) {
+        const int preloads = std::stoi((*it)[2]);
+        const int shows = std::stoi((*it)[3]);
+        EXPECT_GE(preloads, 1) << (*it)[1];
+        EXPECT_LE(preloads, shows + 3) << (*it)[1] << "\n" << run.output;
     }
+    EXPECT_GT(videos, 0u) << run.output;
+    EXPECT_GE(count(run.output, " shows=1 "), 1u) << "the gift's video\n" << run.output;
 }
 
 } // namespace

@@ -51,6 +51,7 @@
 #include "support/BuiltContentTest.h"
 #include "support/MenuScreenTest.h"
 #include "support/LocalZone.h"
+#include "support/VideoNetwork.h"
 #include "support/ModelTest.h"
 #include "support/ScreenTest.h"
 #include "support/TouchPress.h"
@@ -70,9 +71,6 @@ DataManager* data() {
 }
 ShopManager* shop() {
     return ShopManager::getInstance();
-}
-ad::AdUtilsVideo* video() {
-    return ad::AdUtils::shared()->video;
 }
 size_t events(const char* name) {
     return analytics::AnalyticsKit::getInstance()->getEvents(name).size();
@@ -119,10 +117,23 @@ protected:
         dbPath = directory + "/PlaneDB.db";
         engine::seedRandom(kSeed);
         DownBarView::equipNoticeState = DownBarView::kNoticeNone;
-        video()->setPageReady(GoodsLayer::kVideoPage, false);
+        apptest::VideoNetwork::start();
+        // One ad stands for every video page: none is ready until a test says so.
+        ASSERT_EQ(apptest::VideoNetwork::command(std::string("ad ") + GoodsLayer::kVideoPage + " none"), "");
         data()->setGemNum(0);
         data()->setCoinNum(0);
         shop()->init();
+    }
+    void TearDown() override {
+        apptest::VideoNetwork::stop();
+        MenuScreenTest::TearDown();
+    }
+    // The page's video loads (the next ask for one starts its load).
+    static void readyVideo(const char* page) {
+        ASSERT_EQ(apptest::VideoNetwork::command(std::string("ad ") + page + " ready"), "");
+        ad::AdUtils::shared()->video->hasVideo(page);
+        apptest::VideoNetwork::advance(1.5);
+        ASSERT_TRUE(ad::AdUtils::shared()->video->hasVideo(page));
     }
 
     // A tap through the engine's touch input at the node's place on the screen.
@@ -274,7 +285,7 @@ TEST_F(ShopPageTest, TheGemOfferGivesThirtyFreeThenTwoVideosFiveMinutesApartThen
 
     press(gems, "onClick");
     EXPECT_EQ(tip(gems->getTips()), "NotAd") << "no video ready";
-    video()->setPageReady(GoodsLayer::kVideoPage, true);
+    readyVideo(GoodsLayer::kVideoPage);
     press(gems, "onClick");
     EXPECT_EQ(data()->getGemNum(), 60);
     EXPECT_EQ(counters(1), "0|1|0\n");
@@ -764,15 +775,17 @@ TEST_F(ShopCratesTest, ABlueVideoStartsItsTwentyTwoHourCooldownAndAClosedVideoGr
     press(loot()->getBluePanel(), "onAdOpenLoot");
     EXPECT_EQ(tip(loot()->getTips()), "NotAd") << "no video ready";
 
-    video()->setPageReady(ShopLootView::kBlueVideoPage, true);
-    video()->setNextOutcome(ad::AdUtilsVideo::Outcome::Close);
+    readyVideo(ShopLootView::kBlueVideoPage);
+    ASSERT_EQ(apptest::VideoNetwork::command("ad next close"), "");
     press(loot()->getBluePanel(), "onAdOpenLoot");
-    frame();
+    apptest::VideoNetwork::advance(2.0);
     EXPECT_EQ(items(), "");
     EXPECT_EQ(data()->getBlueLootStartTime(), 0) << "the cooldown as it was";
 
+    readyVideo(ShopLootView::kBlueVideoPage);
+    ASSERT_EQ(apptest::VideoNetwork::command("ad next reward-close"), "");
     press(loot()->getBluePanel(), "onAdOpenLoot");
-    frame();
+    apptest::VideoNetwork::advance(2.5);
     EXPECT_EQ(items(), "102|1|2\n");
     EXPECT_EQ(data()->getBlueLootStartTime(), static_cast<int>(kLocalHalfPastMidnight));
     EXPECT_EQ(playing(blue), "normal");

@@ -15,6 +15,7 @@
 #include "base/GameClock.h"
 #include "base/GameDefine.h"
 #include "base/QXSQLiteManager.h"
+#include "BattleInput.h"
 #include "engine/Control.h"
 #include "engine/Label.h"
 #include "scene/QORAnimationManager.h"
@@ -25,9 +26,9 @@
 #include "screens/TopBarView.h"
 #include "screens/UsrLevelUpView.h"
 #include "screens/UsrLvlCellView.h"
-#include "sdk/ads/AdUtils.h"
 #include "support/AppTest.h"
 #include "support/ScreenTest.h"
+#include "support/VideoNetwork.h"
 
 namespace {
 
@@ -40,13 +41,22 @@ constexpr time_t kNow = 1700000000;
 DataManager* data() {
     return DataManager::getInstance();
 }
-ad::AdUtilsVideo* video() {
-    return ad::AdUtils::shared()->video;
-}
 
 std::string label(const std::string& name) {
     return memberNode("CCLabelTTF", name);
 }
+
+// A button of the popup bound to its handler, as the sample scene file binds it.
+std::string boundButton(const std::string& memberName, const std::string& handler) {
+    return R"({ "className": "CCControlButton", "memberVarAssignmentType": 1, "memberVarAssignmentName": ")" +
+           memberName + R"(", "properties": [
+             { "name": "position", "type": "Position", "value": { "position": { "x": 320, "y": 640 } } },
+             { "name": "preferedSize", "type": "Size", "value": { "size": { "width": 200, "height": 80 } } },
+             { "name": "ccControl", "type": "BlockControl", "value": { "block_control": { "selectorName": ")" +
+           handler + R"(", "selectorTarget": 1, "controlEvents": 32 } } } ] })";
+}
+
+using apptest::VideoNetwork;
 
 class TopBarTest : public apptest::ScreenTest {
 protected:
@@ -56,8 +66,7 @@ protected:
         GameClock::setSource([this] { return now; });
         const std::string dbPath = base + "/PlaneDB.db";
         ASSERT_TRUE(apptest::openSampleDatabase(dbPath));
-        video()->deliverClose();
-        video()->setPageReady("buyEnergy", true);
+        VideoNetwork::start(); // a video ready for every page
         TopBarView::lastPlayTime.clear();
         analytics::AnalyticsKit::getInstance()->reset();
 
@@ -82,11 +91,10 @@ protected:
         putScene("outGame_buyEnergy",
                  sceneSource("GiftEnergyView", {{"init", 0.1f}, {"off", 0.3f}},
                              {memberNode("CCLayerColor", "colorback"), label("label_giftNum"),
-                              memberNode("CCControlButton", "btn_ad")}));
+                              boundButton("btn_ad", "onShowAD")}));
     }
     void TearDown() override {
-        video()->deliverClose();
-        video()->setPageReady("buyEnergy", false);
+        VideoNetwork::stop();
         QXSQLiteManager::getInstance()->closeDB();
         GameClock::setSource(nullptr);
         ScreenTest::TearDown();
@@ -114,6 +122,8 @@ protected:
         ASSERT_TRUE(h) << handler;
         h(layer, 0);
     }
+    // The player's touch on the gift's video button.
+    static void watchVideo() { ASSERT_TRUE(battleharness::BattleInput::press("onShowAD")); }
     static bool adEnabled(WqCoreLayer* gift) {
         auto* button = dynamic_cast<engine::Control*>(gift->getNode("btn_ad"));
         return button && button->isEnabled();
@@ -351,9 +361,10 @@ TEST_F(TopBarTest, TheFirstOpeningResetsTheGiftsAndTheFirstGiftStartsThePeriod) 
     EXPECT_EQ(data()->getGiftEnergyStartTime(), -1);
     EXPECT_EQ(text(gift, "label_giftNum"), "10");
     EXPECT_TRUE(adEnabled(gift));
-    press(gift, "onShowAD");
+    ASSERT_EQ(VideoNetwork::command("ad next reward-close"), "");
+    watchVideo();
     EXPECT_EQ(sound->posts.back(), "btn_quit_no");
-    run(1.0f / 30.0f); // the reward, then the close, of one showing
+    VideoNetwork::advance(2.5); // the reward, then the close, of one showing
     EXPECT_EQ(data()->getEnergyNum(), 53) << "one gift";
     EXPECT_EQ(data()->getGiftEnergyNum(), 9);
     EXPECT_EQ(data()->getGiftEnergyStartTime(), static_cast<int>(kNow));
@@ -373,27 +384,26 @@ TEST_F(TopBarTest, EachOutcomeOfAShowingGrantsExactlyOneGift) {
         SCOPED_TRACE(r.word);
         data()->setEnergyNum(0);
         auto* gift = open<GiftEnergyView>("outGame_buyEnergy");
-        ad::AdUtilsVideo::Outcome outcome;
-        ASSERT_TRUE(ad::AdUtilsVideo::outcomeFromText(r.word, &outcome));
-        video()->setNextOutcome(outcome);
-        press(gift, "onShowAD");
-        run(0.1f);
+        ASSERT_EQ(VideoNetwork::command(std::string("ad next ") + r.word), "");
+        watchVideo();
+        VideoNetwork::advance(2.5);
         EXPECT_EQ(data()->getEnergyNum(), r.energy);
         gift->removeFromParent();
+        VideoNetwork::advance(1.5); // the video loads again
     }
 }
 
 TEST_F(TopBarTest, AGiftReportedAfterThePopupClosedStillCountsOnce) {
     data()->setEnergyNum(0);
     auto* gift = open<GiftEnergyView>("outGame_buyEnergy");
-    video()->setNextOutcome(ad::AdUtilsVideo::Outcome::Defer);
-    press(gift, "onShowAD");
+    ASSERT_EQ(VideoNetwork::command("ad next defer"), "");
+    watchVideo();
     press(gift, "onClose");
     press(gift, "onClose"); // during "off": nothing
     run(0.5f);
     EXPECT_TRUE(popups<GiftEnergyView>().empty());
-    EXPECT_TRUE(video()->deliverReward());
-    EXPECT_TRUE(video()->deliverClose());
+    EXPECT_EQ(VideoNetwork::command("ad deliver reward"), "");
+    EXPECT_EQ(VideoNetwork::command("ad deliver close"), "");
     EXPECT_EQ(data()->getEnergyNum(), 50);
     EXPECT_EQ(data()->getGiftEnergyNum(), 9);
     int closes = 0;
@@ -407,8 +417,9 @@ TEST_F(TopBarTest, TheTenthGiftEmptiesTheCountAndDisablesTheButton) {
     data()->setGiftEnergyTiming(static_cast<int>(kNow - 5));
     auto* gift = open<GiftEnergyView>("outGame_buyEnergy");
     EXPECT_TRUE(adEnabled(gift));
-    press(gift, "onShowAD");
-    run(0.1f);
+    ASSERT_EQ(VideoNetwork::command("ad next reward-close"), "");
+    watchVideo();
+    VideoNetwork::advance(2.5);
     EXPECT_EQ(text(gift, "label_giftNum"), "0");
     EXPECT_FALSE(adEnabled(gift));
     EXPECT_EQ(data()->getGiftEnergyStartTime(), static_cast<int>(kNow - 5)) << "the period goes on";
@@ -429,7 +440,7 @@ TEST_F(TopBarTest, ThePeriodEndsAtItsFullDayAndAMissingVideoDisablesTheButton) {
         EXPECT_EQ(adEnabled(gift), r.gifts > 0);
         gift->removeFromParent();
     }
-    video()->setPageReady("buyEnergy", false);
+    ASSERT_EQ(VideoNetwork::command("ad buyEnergy none"), "");
     data()->setGiftEnergyNum(4);
     auto* gift = open<GiftEnergyView>("outGame_buyEnergy");
     EXPECT_FALSE(adEnabled(gift));

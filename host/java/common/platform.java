@@ -4,6 +4,7 @@ import java.nio.file.Path;
 import java.util.ArrayDeque;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.Map;
 import java.util.Set;
 import java.util.concurrent.ConcurrentSkipListSet;
 
@@ -103,6 +104,11 @@ public final class platform {
 
     private static void record(String method, Object... args) {
         JavaCalls.record("platform", method, args);
+    }
+
+    /** Every key and value of the SDK's store now, unrecorded (what the host itself reads back). */
+    public static Map<String, String> storeSnapshot() {
+        return store.snapshot();
     }
 
     /** Keeps the store in the writable directory (read now, written on every change). */

@@ -19,6 +19,7 @@ Director::Director()
     setActionManager(actions);
     actions->release();                   // the director's reference is the one setActionManager took
     EventDispatcher::connectTouchInput(); // the host's touches go to the director's dispatcher
+    EventDispatcher::connectKeyInput();   // and the phone's keys
 }
 
 void Director::scheduleActionManager() {
@@ -138,6 +139,7 @@ void Director::reset() {
     }
     if (_renderer) _renderer->reset();
     EventDispatcher::connectTouchInput(); // a test may have put its own hook in
+    EventDispatcher::connectKeyInput();
     _scheduler->setTimeScale(1.0f);
     _animating = true;
     _totalTime = 0;

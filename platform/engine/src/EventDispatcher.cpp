@@ -5,9 +5,12 @@
 
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
+#include "engine/EventKeyboard.h"
 #include "engine/EventListenerCustom.h"
+#include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/EventTouch.h"
+#include "engine/KeyInput.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -386,6 +389,18 @@ void EventDispatcher::connectTouchInput() {
     TouchInput::setHandler([](TouchPhase phase, const std::vector<TouchPoint>& points) {
         if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
             dispatcher->handleTouchInput(phase, points);
+    });
+}
+
+void EventDispatcher::connectKeyInput() {
+    KeyInput::setHandler([](KeyCode key, bool pressed) {
+        EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+        if (!dispatcher) return false;
+        EventKeyboard event(key == KeyCode::Back ? EventKeyboard::KeyCode::KEY_BACK
+                                                 : EventKeyboard::KeyCode::KEY_MENU,
+                            pressed);
+        dispatcher->dispatchEvent(&event, EventListenerKeyboard::LISTENER_ID);
+        return event.isStopped();
     });
 }
 

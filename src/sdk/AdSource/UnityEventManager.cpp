@@ -147,7 +147,7 @@ void UnityEventManager::readUnityEventRecordSession() {
         if (isTimeStamp(piece))
             sessionRecords.push_back(piece);
         else if (!piece.empty() || end < text.size())
-            KorvathTool::AdLog("unity: session log piece \"%s\" is no time stamp, left out", piece.c_str());
+            engine::log("unity: session log piece \"%s\" is no time stamp, left out", piece.c_str());
         start = end + 1;
     }
 }
@@ -175,8 +175,7 @@ void UnityEventManager::readUnityEventRecordAdRevenue() {
         const long ts = static_cast<long>(saturating::toInt(entry[0].number_value()));
         // A stamp below 1 could never be deleted and, the oldest, would hold every later one back.
         if (ts < 1) {
-            KorvathTool::AdLog("unity: ad-revenue log entry %s has no time stamp, left out",
-                               entry.dump().c_str());
+            engine::log("unity: ad-revenue log entry %s has no time stamp, left out", entry.dump().c_str());
             continue;
         }
         adRevenueRecords[ts] = static_cast<float>(entry[1].number_value());

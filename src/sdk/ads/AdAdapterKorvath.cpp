@@ -5,6 +5,7 @@
 #include "sdk/ads/KorvathAdController.h"
 #include "sdk/ads/KorvathAdFacade.h"
 #include "sdk/ads/KorvathInterstitialAd.h"
+#include "sdk/ads/layer/QorAdLayerController.h"
 
 namespace ad {
 
@@ -40,9 +41,19 @@ void AdAdapterKorvath::show(AdIntersitialShowListener* listener) {
         showFailed("Korvath has no placement for this position");
         return;
     }
-    // The in-house interstitial layer does not exist yet, so nothing can open it.
-    KorvathTool::AdLog("AdAdapterKorvath::show %s: no in-house layer to open", _key.c_str());
-    showFailed("Korvath was set not to show");
+    // The creative may have gone since the preload found it.
+    if (placement->getValidAdResData().is_null()) {
+        showFailed("Korvath No Fill");
+        return;
+    }
+    QorAdLayerController::getInstance()->openInterstitialAdLayer(KorvathAdType_Interstitial, placement,
+                                                                 placement->getCurShowAdIndex(), this);
+    KorvathAdFacade::setNativeAdShowing(true);
+    _ready = false;
+}
+
+void AdAdapterKorvath::onLayerFailed() {
+    showFailed("Korvath could not show its layer");
 }
 
 void AdAdapterKorvath::showFailed(const char* why) {

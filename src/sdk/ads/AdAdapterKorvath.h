@@ -18,6 +18,8 @@ public:
     void show(AdIntersitialShowListener* listener) override;
     // Whether in-house ads are on and the position (the adapter's key) has valid creative data.
     bool isHasAd() const;
+    // The layer could not be shown (no scene file, no running scene): the show failed.
+    void onLayerFailed();
 
 private:
     friend class AdAdapter;

@@ -1,135 +1,142 @@
 #include "sdk/ads/AdUtilsVideo.h"
 
+#include <new>
 #include <utility>
 
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Scheduler.h"
+#include "sdk/Tool/KorvathTool.h"
+#include "sdk/ads/AdAdapter.h"
+#include "sdk/ads/AdBidder.h"
+#include "sdk/ads/AdConditionGameResume.h"
+#include "sdk/ads/AdPage.h"
+#include "sdk/ads/AdPool.h"
+#include "sdk/ads/AdShowNotices.h"
 #include "sdk/ads/AdUtils.h"
+#include "sdk/core/KorvathFile.h"
+#include "sdk/stats/GTUser.h"
+#include "sdk/stats/QorGoogleAnalytics.h"
 
 namespace ad {
 
 namespace {
+// The event log's show type of rewarded videos.
+constexpr int kEventLogVideo = 3;
 
-struct OutcomeWord {
-    const char* word;
-    AdUtilsVideo::Outcome outcome;
-};
-constexpr OutcomeWord kOutcomeWords[] = {
-    {"reward", AdUtilsVideo::Outcome::Reward},
-    {"close", AdUtilsVideo::Outcome::Close},
-    {"reward-close", AdUtilsVideo::Outcome::RewardClose},
-    {"refuse", AdUtilsVideo::Outcome::Refuse},
-    {"defer", AdUtilsVideo::Outcome::Defer},
-};
-
+const char* keyOf(const AdAdapter* adapter) {
+    return adapter ? adapter->getKey().c_str() : "";
+}
 } // namespace
 
 AdUtilsVideo* AdUtilsVideo::create() {
-    auto* video = new AdUtilsVideo();
-    video->autorelease();
+    auto* video = new (std::nothrow) AdUtilsVideo();
+    if (video) video->autorelease();
     return video;
 }
 
+void AdUtilsVideo::init(const AdUtilsReader::Section& section) {
+    _section.build(AdShowType_Video, section);
+}
+
+engine::Vector<AdPoolItem*> AdUtilsVideo::getAllPoolMap() const {
+    return _section.getAllPoolMap();
+}
+
 bool AdUtilsVideo::hasVideo(const std::string& page) {
-    const auto found = _ready.find(page);
-    const bool ready = found != _ready.end() && found->second;
-    // Screens ask every frame: the log and the reload follow a change of the answer only.
-    const auto last = _lastAnswer.find(page);
-    const bool changed = last == _lastAnswer.end() || last->second != ready;
-    _lastAnswer[page] = ready;
-    if (!ready && changed)
-        engine::log("AdUtils[video]::%s has no video ready; loading every pool again", page.c_str());
-    return ready;
+    AdPage* found = _section.page(page);
+    if (found && found->isReady()) return true;
+    _section.preloadAllPool();
+    return false;
 }
 
 void AdUtilsVideo::showVideo(const std::string& page, const std::function<void()>& reward,
                              const std::function<void()>& close) {
-    if (_showing) {
-        engine::log("AdUtils[video]::目前游戏已经有插屏广告在展示");
+    KorvathTool::AdLog("AdUtils[video]::展示奖励视频");
+    if (_isShowing) {
+        KorvathTool::AdLog("AdUtils[video]::目前游戏已经有插屏广告在展示");
         return;
     }
-    const Outcome outcome = _next;
-    _next = Outcome::RewardClose;
-    _reward = reward;
-    _close = close;
-    if (outcome == Outcome::Refuse) { // the page's conditions do not allow a video
-        engine::log("AdUtils[video]::AdPage:%s条件不满足", page.c_str());
-        std::function<void()> closed = std::move(_close);
-        _close = nullptr;
-        _reward = nullptr;
-        if (closed) closed();
+    _rewardCallback = reward;
+    _closeCallback = close;
+    // A page the configuration lacks fails as its conditions would.
+    AdPage* found = _section.page(page);
+    if (!found || !found->isCheckChainOK()) {
+        KorvathTool::AdLog("AdUtils[video]::AdPage:%s条件不满足", page.c_str());
+        onVideoAdRewardCanceled(nullptr);
         return;
     }
-    _showing = true;
+    _isShowing = true;
     AdUtils::shared()->setAdShowingVideo(true);
-    _page = page;
-    _currentShowingPage = page;
-    _deferred = outcome == Outcome::Defer;
-    const unsigned number = ++_showingNumber;
-    engine::log("AdUtils[video]::showing %s", page.c_str());
-    if (_deferred) return;
-    // The network reports after the call returns, on the engine thread.
-    retain();
-    engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread([this, outcome, number] {
-        if (_showing && _showingNumber == number) {
-            if (outcome == Outcome::Reward || outcome == Outcome::RewardClose) onRewarded();
-            if (outcome == Outcome::Reward) endShowing();
-            if (outcome == Outcome::Close || outcome == Outcome::RewardClose) onClosed();
-        }
-        release();
-    });
+    _currentPage = page;
+    gtuser2::GTUser::getInstance()->shouldDisplayPlacement(page);
+    if (qorAnalytics::QorGoogleAnalytics* log = qorAnalytics::QorGoogleAnalytics::getInstance())
+        log->onAdShouldShow(kEventLogVideo, page, 0);
+    _showVideo(page);
 }
 
-void AdUtilsVideo::onRewarded() {
-    if (!_showing) return;
-    std::function<void()> reward = std::move(_reward);
-    _reward = nullptr;
-    if (reward) reward();
+void AdUtilsVideo::_showVideo(const std::string& page) {
+    AdPage* found = _section.page(page);
+    const AdBiddable candidate = found ? found->getMaxPriceBiddable(true) : AdBiddable();
+    AdAdapter* adapter = candidate.adapter;
+    if (!adapter) {
+        KorvathTool::AdLog("AdUtils[video]:%s:展示视频：无广告可展示, 重新开始加载", page.c_str());
+        onVideoAdClosed(nullptr);
+        _section.preloadAllPool();
+        return;
+    }
+    KorvathTool::AdLog("AdUtils[video]:%s:展示视频：%s", page.c_str(), adapter->getKey().c_str());
+    _section.countPriceFails(candidate);
+    if (candidate.isBidder && candidate.bidder)
+        candidate.bidder->showVideo(this);
+    else
+        adapter->showVideo(this);
 }
 
-void AdUtilsVideo::onClosed() {
-    if (!_showing) return;
-    std::function<void()> close = std::move(_close);
-    _close = nullptr;
-    endShowing();
-    if (close) close();
+void AdUtilsVideo::runOnce(std::function<void()>& callback) {
+    std::function<void()> once = std::move(callback);
+    callback = nullptr;
+    if (once) once();
 }
 
 void AdUtilsVideo::endShowing() {
-    _showing = false;
+    _isShowing = false;
     AdUtils::shared()->setAdShowingVideo(false);
-    _deferred = false;
-    _page.clear();
 }
 
-void AdUtilsVideo::setPageReady(const std::string& page, bool ready) {
-    _ready[page] = ready;
+void AdUtilsVideo::onVideoAdShown(AdAdapter* adapter) {
+    KorvathTool::AdLog("AdUtils[video]::展示奖励视频:%s", keyOf(adapter));
+    AdShowNotices::shown(_currentPage, adapter);
 }
 
-void AdUtilsVideo::setNextOutcome(Outcome outcome) {
-    _next = outcome;
+void AdUtilsVideo::onVideoAdRewardGot(AdAdapter* adapter) {
+    endShowing();
+    runOnce(_rewardCallback);
+    if (!adapter) return;
+    KorvathTool::AdLog("AdUtils[video]::Pool[%s][%s]展示完毕获得奖励，开始重新全部加载",
+                       adapter->getPlatform().c_str(), adapter->getAdKey().c_str());
+    _section.preloadAllPool();
 }
 
-bool AdUtilsVideo::deliverReward() {
-    if (!_showing || !_deferred) return false;
-    onRewarded();
-    return true;
+void AdUtilsVideo::onVideoAdClosed(AdAdapter* adapter) {
+    endShowing();
+    runOnce(_closeCallback);
+    AdConditionGameResume::shared()->isNativeAdShowing = false;
+    if (AdShowNotices::isValidClick()) KorvathFile::getInstance()->addTotalInterstitialAdValidClickNum();
+    AdShowNotices::closed();
+    if (!adapter) return;
+    KorvathTool::AdLog("AdUtils[video]::Pool[%s][%s]展示完毕，开始重新全部加载",
+                       adapter->getPlatform().c_str(), adapter->getAdKey().c_str());
+    _section.preloadAllPool();
 }
 
-bool AdUtilsVideo::deliverClose() {
-    if (!_showing || !_deferred) return false;
-    onClosed();
-    return true;
+void AdUtilsVideo::onVideoAdRewardCanceled(AdAdapter* adapter) {
+    endShowing();
+    runOnce(_closeCallback);
+    KorvathTool::AdLog("AdUtils[video]::奖励视频被取消%s", keyOf(adapter));
 }
 
-bool AdUtilsVideo::outcomeFromText(const std::string& text, Outcome* outcome) {
-    for (const OutcomeWord& w : kOutcomeWords)
-        if (text == w.word) {
-            if (outcome) *outcome = w.outcome;
-            return true;
-        }
-    return false;
+void AdUtilsVideo::onVideoAdClicked(AdAdapter* adapter) {
+    AdShowNotices::clickReported();
+    if (adapter) KorvathTool::AdLog("AdUtils[video]::奖励视频被点击:%s", adapter->getKey().c_str());
+    AdShowNotices::clickRecorded(_currentPage);
 }
 
 } // namespace ad

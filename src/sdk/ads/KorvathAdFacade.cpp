@@ -1,15 +1,15 @@
 #include "sdk/ads/KorvathAdFacade.h"
 
+#include "sdk/ads/AdConditionGameResume.h"
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/AdUtilsBanner.h"
 
 bool KorvathAdFacade::isKorvathAdActivate() {
-    // The facade has no switch for in-house ads yet: they are on, as its default is.
-    return true;
+    return ad::AdUtils::shared()->isKorvathAdActivate();
 }
 
-void KorvathAdFacade::setNativeAdShowing(bool) {
-    // The resume condition keeps no in-house mark yet.
+void KorvathAdFacade::setNativeAdShowing(bool showing) {
+    ad::AdConditionGameResume::shared()->isNativeAdShowing = showing;
 }
 
 void KorvathAdFacade::hideBanner() {

@@ -12,6 +12,7 @@
 #include "sdk/ads/KorvathAdController.h"
 #include "sdk/ads/KorvathIconAdController.h"
 #include "sdk/ads/KorvathTableViewAdController.h"
+#include "sdk/ads/layer/QorAdLayerController.h"
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/AdGlobalData.h"
 #include "sdk/ads/AdUtilsBanner.h"
@@ -106,6 +107,7 @@ void KorvathRelaunch::simulateNewProcess() {
     KorvathAdController::forget();
     KorvathIconAdController::forget();
     KorvathTableViewAdController::forget();
+    QorAdLayerController::forget();
     KorvathNatives::reset();
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(KorvathSdk::getInstance());
     // The next process's library load connects the lower folders again.

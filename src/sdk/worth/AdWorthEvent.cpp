@@ -3,6 +3,7 @@
 #include <new>
 
 #include "base/SaturatingInt.h"
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "sdk/AdSource/GoogleS2SEvents.h"
 #include "sdk/Tool/KorvathTool.h"
@@ -121,8 +122,8 @@ void AdWorthEvent::_init(const JsonMap& json, const std::string& type) {
         minContinuousSendingInterval = _getIntParameter("minContinuousSendingInterval");
     _inertReason = _findInertReason();
     if (!_inertReason.empty())
-        KorvathTool::AdLog("worth event \"%s\" of %s is never sent: %s",
-                           _getStringParameter("eventName").c_str(), typeKey.c_str(), _inertReason.c_str());
+        engine::log("worth event \"%s\" of %s is never sent: %s", _getStringParameter("eventName").c_str(),
+                    typeKey.c_str(), _inertReason.c_str());
 }
 
 void AdWorthEvent::_checkKeyIsHaveRepeat() {
@@ -176,7 +177,7 @@ bool AdWorthEvent::_once(bool passed) {
         // Nowhere to keep the sent state: sent once in this run rather than on every check.
         state = EVENT_STATE_SENT;
         if (!_namelessLogged)
-            KorvathTool::AdLog("worth event of %s has no \"eventName\": sent once this run", typeKey.c_str());
+            engine::log("worth event of %s has no \"eventName\": sent once this run", typeKey.c_str());
         _namelessLogged = true;
         return true;
     }

@@ -87,26 +87,26 @@ void AdWorthEventUtils::init() {
 void AdWorthEventUtils::_read() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (!files->isFileExist(kEventsFile)) {
-        KorvathTool::AdLog("worth events: no %s, no events", kEventsFile);
+        engine::log("worth events: no %s, no events", kEventsFile);
         return;
     }
     std::string error;
     const json11::Json file = json11::Json::parse(files->getStringFromFile(kEventsFile), error);
     if (!error.empty() || !file["events"].is_object()) {
-        KorvathTool::AdLog("worth events: %s %s, no events", kEventsFile,
-                           error.empty() ? "has no \"events\" object" : ("does not parse: " + error).c_str());
+        engine::log("worth events: %s %s, no events", kEventsFile,
+                    error.empty() ? "has no \"events\" object" : ("does not parse: " + error).c_str());
         return;
     }
     eventsJson = file["events"].object_items();
     for (const auto& type : eventsJson) {
         if (!type.second.is_object()) {
-            KorvathTool::AdLog("worth events: %s is no object, left out", type.first.c_str());
+            engine::log("worth events: %s is no object, left out", type.first.c_str());
             continue;
         }
         for (const auto& entry : type.second.object_items()) {
             if (!entry.second.is_object()) {
-                KorvathTool::AdLog("worth events: %s of %s is no object, left out", entry.first.c_str(),
-                                   type.first.c_str());
+                engine::log("worth events: %s of %s is no object, left out", entry.first.c_str(),
+                            type.first.c_str());
                 continue;
             }
             AdWorthEvent* event = AdWorthEvent::create(entry.second.object_items(), type.first);

@@ -144,12 +144,13 @@ TEST_F(KorvathAdControllerTest, TheNextIconStartsAtTheFirstAdAndSkipsAdsWithoutO
 }
 
 TEST_F(KorvathAdControllerTest, InstalledPackagesAreTheStoredOnesOnTheDevice) {
-    hostsupport::JavaSide::get().addInstalledApp("com.example.b");
+    ASSERT_EQ(hostsupport::JavaSide::get().runScript("installed com.example.b com.example.c\n"), 0);
     EXPECT_TRUE(controller()->getInstalledAdArray().empty());
     KorvathFile::getInstance()->setAdPackageSet("not a list");
     EXPECT_TRUE(controller()->getInstalledAdArray().empty());
-    KorvathFile::getInstance()->setAdPackageSet(R"(["com.example.a","com.example.b",3])");
-    EXPECT_EQ(json11::Json(controller()->getInstalledAdArray()).dump(), R"(["com.example.b"])");
+    KorvathFile::getInstance()->setAdPackageSet(R"(["com.example.a","com.example.b",3,"com.example.c"])");
+    EXPECT_EQ(json11::Json(controller()->getInstalledAdArray()).dump(),
+              R"(["com.example.b", "com.example.c"])");
 }
 
 TEST_F(KorvathAdControllerTest, TheAdapterIsReadyOnlyWithACreativeAndFailsAShowWithoutAPlacement) {

@@ -239,11 +239,21 @@ TEST_F(KorvathSdkTest, AnAdOnScreenKeepsTheAnalyticsAndTheThrottleAsTheyAre) {
 }
 
 TEST_F(KorvathSdkTest, ARewardedVideoOnScreenLogsNeitherThePauseNorTheReturn) {
+    // One video page over one AdMob ad, from the configuration stored for the next launch.
+    KorvathFile::getInstance()->setServerConfig(R"({"ad": {"platform_ids": [], "global": {"showGap": 5},
+        "banners": {"pools": {}, "pools_load_strategy": {}, "pages": {}},
+        "interstitials": {"pools": {}, "pools_load_strategy": {}, "pages": {}},
+        "videos": {"pools": {"admob": {"v": 1}},
+          "pools_load_strategy": {"admob": {"root": "v", "strategy": {"v": {"platform": "admob"}}}},
+          "pages": {"buyEnergy": {"ctrl": {}, "pools": ["admob"]}}}}})");
+    nextLaunch();
+    hostsupport::JavaSide& java = hostsupport::JavaSide::get();
+    ASSERT_EQ(java.adNetworkCommand({"network", "on"}), "");
     sdk()->init(&delegate, 1, 1);
+    advance(6.5); // the first preload and its load
     ad::AdUtilsVideo* video = ad::AdUtils::shared()->video;
-    ASSERT_NE(video, nullptr);
-    video->setPageReady("buyEnergy", true);
-    video->setNextOutcome(ad::AdUtilsVideo::Outcome::Defer);
+    ASSERT_TRUE(video->hasVideo("buyEnergy"));
+    ASSERT_EQ(java.adNetworkCommand({"ad", "next", "defer"}), "");
     video->showVideo(
         "buyEnergy", [] {}, [] {});
     ASSERT_TRUE(ad::AdUtils::shared()->getAdShowingVideo());
@@ -253,8 +263,7 @@ TEST_F(KorvathSdkTest, ARewardedVideoOnScreenLogsNeitherThePauseNorTheReturn) {
     EXPECT_TRUE(log->contains("ad::AdUtils::onResume"));
     EXPECT_FALSE(log->contains("qorAnalytics::QorGoogleAnalytics::onAppPause"));
     EXPECT_FALSE(log->contains("qorAnalytics::QorGoogleAnalytics::onAppResume"));
-    video->deliverClose();
-    director->step(0.0f);
+    ASSERT_EQ(java.adNetworkCommand({"ad", "deliver", "close"}), "");
     EXPECT_FALSE(ad::AdUtils::shared()->getAdShowingVideo());
 }
 

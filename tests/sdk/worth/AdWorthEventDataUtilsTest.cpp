@@ -202,29 +202,59 @@ TEST_F(AdWorthEventDataUtilsTest, TheFirstDayMarkNeedsTwentyMinutesWithinTheFirs
     }
 }
 
-TEST_F(AdWorthEventDataUtilsTest, TheOfferedOperationsAnswerFromTheirStoredValues) {
+TEST_F(AdWorthEventDataUtilsTest, TheEarlierSystemsDayStateAndCountsAsStored) {
+    // Today is day 1 (30 hours after the first launch).
+    const struct {
+        const char* name;
+        int last30MinDay;
+        bool decided; // "isCheckCompletForFirstRun" already set, with the state 1 stored
+        int overDay;
+        int fiveDayCount;
+        const char* playTimeLeft; // the stored play time of the day, handed on once on day state 2
+    } rows[] = {
+        {"no 30-minute day", -1, false, -1, 0, "(none)"},
+        {"yesterday", 0, false, 1, 4, "(none)"},
+        {"today: the counted day comes off", 1, false, 2, 3, "-1"},
+        {"long ago", -5, false, 0, 0, "(none)"},
+        {"a later day: unchanged", 3, false, -2, 0, "(none)"},
+        {"decided before", -1, true, 1, 4, "(none)"},
+    };
+    for (const auto& row : rows) {
+        freshStore();
+        store()->setIntegerForKey("oldDaysInGame30minslasttimeSaveKeyFor5Days", row.last30MinDay);
+        store()->setIntegerForKey("login5DaysDaysNumSaveKeyFor5Days", 4);
+        store()->setIntegerForKey("login5DaysTodayisoverSaveKeyFor5Days", 1);
+        if (row.decided) {
+            store()->setBoolForKey("isCheckCompletForFirstRun", true);
+            store()->setIntegerForKey("oldEventSystemToNewSystemOverDay", 1);
+        }
+        restart();
+        KorvathFile::getInstance()->getFirstLaunchSec(); // the install's first second: now
+        setNow(sdktest::kStartSecond + 30 * 3600);
+        data()->updateCommonValue();
+        data()->setOldSystemStateData();
+        EXPECT_EQ(data()->legacyOverDay, row.overDay) << row.name;
+        EXPECT_EQ(onDisk("oldEventSystemToNewSystemOverDay"), std::to_string(row.overDay)) << row.name;
+        EXPECT_EQ(onDisk("isCheckCompletForFirstRun"), "true") << row.name;
+        EXPECT_EQ(data()->getOldDataHandle5DayLoginOver30minNum(), row.fiveDayCount) << row.name;
+        EXPECT_EQ(onDisk("login5DaysingametimeSaveKeyFor5Days"), row.playTimeLeft) << row.name;
+        setNow(sdktest::kStartSecond);
+    }
+}
+
+TEST_F(AdWorthEventDataUtilsTest, TheSevenDayCountOfTodayIsLoweredOnce) {
     data()->worthLevelMarks[0] = 2;
     EXPECT_EQ(data()->testPrintUserWorth(), "level1:2, level2:0, level3:0");
-    // Legacy: the last 30-minute day was yesterday, so the five-day count is taken as it is.
-    store()->setIntegerForKey("oldDaysInGame30minslasttimeSaveKeyFor5Days", 0);
-    store()->setIntegerForKey("login5DaysDaysNumSaveKeyFor5Days", 4);
-    restart();
-    setNow(sdktest::kStartSecond + 30 * 3600);
-    data()->updateCommonValue();
-    data()->setOldSystemStateData();
-    EXPECT_EQ(data()->legacyOverDay, 1);
-    EXPECT_EQ(data()->getOldDataHandle5DayLoginOver30minNum(), 4);
-    EXPECT_EQ(onDisk("isCheckCompletForFirstRun"), "true");
-    EXPECT_EQ(onDisk("oldEventSystemToNewSystemOverDay"), "1");
-    // The seven-day count of today is lowered once.
     store()->setIntegerForKey("oldDaysIndexSaveKeyInGameFor7Days", 1);
     store()->setIntegerForKey("loginDaysNumSaveKeyFor7Days", 3);
     restart();
+    KorvathFile::getInstance()->getFirstLaunchSec();
     setNow(sdktest::kStartSecond + 30 * 3600);
     data()->updateCommonValue();
     EXPECT_EQ(data()->getOldData7DayLoginNum(), 2);
     EXPECT_EQ(data()->getOldData7DayLoginNum(), 2);
     EXPECT_EQ(onDisk("loginDaysNumSaveKeyFor7Days"), "2");
+    EXPECT_EQ(onDisk("isHasMinusLoginDayForFirstRun"), "true");
 }
 
 } // namespace

@@ -217,6 +217,22 @@ TEST_F(AdWorthEventTest, TheLoginDaysEventCountsTheFirstDaysWithLoginAndPlay) {
         EXPECT_EQ(event("eventType10", row.json)->checkEventSend(), row.passes) << row.json;
 }
 
+TEST_F(AdWorthEventTest, ThreeLoginDaysNeedTheFirstThreeDaysEachWithLoginAndPlay) {
+    const std::vector<bool> passesAfterDay = {false, false, true};
+    for (int day = 0; day < 3; ++day) {
+        setNow(sdktest::kStartSecond + day * 86400);
+        relaunch();
+        setNetwork(true);
+        gtuser2::GTUser* user = gtuser2::GTUser::getInstance();
+        user->setup(1);
+        user->addStartLevel(1);
+        user->addWinLevel(1, 0);
+        EXPECT_EQ(event("eventType10", R"({"eventName": "d3", "loginDay": 3})")->checkEventSend(),
+                  passesAfterDay[day])
+            << "after day " << day;
+    }
+}
+
 TEST_F(AdWorthEventTest, ThePlayGateTakesTheFirstDayTestOrTheTotalPlayTime) {
     const struct {
         const char* type;

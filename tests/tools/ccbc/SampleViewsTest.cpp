@@ -1,5 +1,5 @@
-// The sample SDK views, compiled from their sources, read into an owner that takes their
-// named nodes.
+// The sample SDK views, compiled from their sources: each root is the class its SDK view
+// registers, and the named nodes the view binds reach the reader's assigner.
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -9,7 +9,9 @@
 #include "CcbCompiler.h"
 #include "engine/engine.h"
 #include "engine/ccb/AnimationManager.h"
+#include "engine/ccb/LayerLoader.h"
 #include "engine/ccb/MemberVariableAssigner.h"
+#include "engine/ccb/NodeLoader.h"
 #include "engine/ccb/NodeLoaderLibrary.h"
 #include "engine/ccb/Reader.h"
 
@@ -37,7 +39,7 @@ std::vector<uint8_t> compileSample(const std::string& name) {
 }
 
 struct Sample {
-    const char* name;
+    const char* name;                                         // the file and its root's class
     std::vector<std::pair<std::string, std::string>> members; // name, node kind; parents first
     const char* sequence;                                     // "" for none
 };
@@ -55,28 +57,25 @@ TEST(SampleViews, EachViewBindsItsNamedNodesIntoItsOwner) {
 
     const Sample samples[] = {
         {"QorInterstitialAd",
-         {{"_background", "LayerColor"},
-          {"_panel", "Node"},
-          {"_adImage", "Sprite"},
-          {"_title", "Label"},
-          {"_installButton", "ControlButton"},
-          {"_closeButton", "ControlButton"}},
-         "Show"},
-        {"KorvathTableViewLayer",
-         {{"_frame", "Scale9Sprite"},
-          {"_title", "Label"},
-          {"_tableContainer", "Node"},
-          {"_closeButton", "ControlButton"}},
-         "Show"},
-        {"KorvathTableViewCell",
-         {{"_icon", "Sprite"}, {"_name", "Label"}, {"_desc", "Label"}, {"_installButton", "ControlButton"}},
-         ""},
+         {{"ndBg", "LayerColor"},
+          {"layerWrapper", "Layer"},
+          {"nodeTableView", "Node"},
+          {"btnDownload", "ControlButton"},
+          {"btnClose", "ControlButton"}},
+         "close"},
+        {"KorvathTableViewLayer", {{"nodeSlide", "Node"}}, "open"},
+        {"KorvathTableViewCell", {{"nodeIconAd", "Node"}}, ""},
     };
     for (const Sample& sample : samples) {
         ViewOwner* owner = ViewOwner::create();
-        auto* reader = ccb::Reader::create(ccb::NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
+        ccb::NodeLoaderLibrary* library = ccb::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+        library->registerNodeLoader("QorInterstitialAd", ccb::LayerLoader::create());
+        library->registerNodeLoader("KorvathTableViewLayer", ccb::LayerLoader::create());
+        library->registerNodeLoader("KorvathTableViewCell", ccb::NodeLoader::create());
+        // The views bind their members on the root, the reader's assigner hears them here.
+        auto* reader = ccb::Reader::create(library, owner);
         auto bytes = std::make_shared<const Data>(compileSample(sample.name));
-        Node* root = reader->readNodeGraphFromData(bytes, owner, director->getWinSize());
+        Node* root = reader->readNodeGraphFromData(bytes, nullptr, director->getWinSize());
         ASSERT_NE(root, nullptr) << sample.name;
         EXPECT_EQ(owner->members, sample.members) << sample.name;
         if (*sample.sequence) {

@@ -90,6 +90,9 @@ public:
     size_t getActiveTouchCount() const { return _activeTouches.size(); }
     // Makes the host's touch hook deliver to the director's dispatcher.
     static void connectTouchInput();
+    // Makes the phone's key hook deliver keyboard events to the director's dispatcher; a key
+    // counts as used when a listener stopped it.
+    static void connectKeyInput();
 
     // Calls visit for every live (registered, resumed, enabled) listener of the id, in delivery
     // order, with the event's current target set to the listener's node; stops when visit

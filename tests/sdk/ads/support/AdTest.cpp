@@ -23,7 +23,7 @@ void AdTest::adnet(const std::string& command) {
     std::istringstream in(command);
     for (std::string word; in >> word;)
         words.push_back(word);
-    if (words.empty() || words[0] != "network") words.insert(words.begin(), "adnet");
+    if (words.empty() || (words[0] != "network" && words[0] != "ad")) words.insert(words.begin(), "adnet");
     const std::string why = JavaSide::get().adNetworkCommand(words);
     ASSERT_EQ(why, "") << command;
 }

@@ -61,7 +61,7 @@ class AdTest : public eventlogtest::EventLogTest {
 protected:
     void SetUp() override;
 
-    // One adnet (or network) command, words split at spaces; fails the test when refused.
+    // One adnet (or network, or ad) command, words split at spaces; fails the test when refused.
     void adnet(const std::string& command);
     // The networks' journal since the last look: the calls of AdUtils, each after its time.
     static std::vector<std::string> journal();

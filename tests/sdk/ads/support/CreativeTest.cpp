@@ -6,10 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "BattleInput.h"
 #include "CcbCompiler.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/GLView.h"
 #include "engine/Image.h"
+#include "engine/Scene.h"
 #include "engine/network/NetworkSettings.h"
 #include "sdk/Tool/KorvathTool.h"
 #include "sdk/core/KorvathFile.h"
@@ -74,6 +77,24 @@ std::string controlButton(const std::string& member, const std::string& selector
 }
 
 } // namespace
+
+void runWindow() {
+    engine::Director* director = engine::Director::getInstance();
+    auto* view = engine::GLView::create("test");
+    view->setFrameSize(640, 1280);
+    view->setDesignResolutionSize(640, 1280, engine::ResolutionPolicy::FIXED_WIDTH);
+    director->setOpenGLView(view);
+    director->runWithScene(engine::Scene::create());
+    director->step(0);
+}
+
+void tapNode(engine::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const engine::Size size = node->getContentSize();
+    battleharness::BattleInput::touchDown(
+        node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    battleharness::BattleInput::touchUp();
+}
 
 void CreativeTest::SetUp() {
     AdTest::SetUp();
@@ -185,7 +206,11 @@ std::vector<ArchiveEntry> CreativeTest::creative(const std::string& folder, bool
 }
 
 void CreativeTest::unpacked(const std::string& folder, bool complete) {
-    for (const ArchiveEntry& entry : creative(folder, complete)) {
+    writeUnpacked(writable, folder, complete);
+}
+
+void writeUnpacked(const std::string& writable, const std::string& folder, bool complete) {
+    for (const ArchiveEntry& entry : CreativeTest::creative(folder, complete)) {
         const fs::path path = fs::path(writable) / entry.name;
         if (entry.name.back() == '/') {
             fs::create_directories(path);

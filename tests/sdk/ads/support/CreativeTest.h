@@ -17,6 +17,10 @@
 #include "support/AdTest.h"
 #include "support/LocalPeer.h"
 
+namespace engine {
+class Node;
+}
+
 namespace creativetest {
 
 struct ArchiveEntry {
@@ -29,6 +33,14 @@ struct Offer {
     std::string adsId;
     std::string path; // the archive's address, as the server sends it
 };
+
+// A 640 x 1280 window with an empty running scene, as the in-house layers show over.
+void runWindow();
+// A finger down and up at the middle of the node, through the engine's touch input.
+void tapNode(engine::Node* node);
+
+// A creative's files (CreativeTest::creative) written unpacked into a writable folder.
+void writeUnpacked(const std::string& writable, const std::string& folder, bool complete = true);
 
 class CreativeTest : public adtest::AdTest {
 protected:
@@ -52,6 +64,7 @@ protected:
     // Runs frames until the condition holds; false after a bounded wait.
     bool waitFor(const std::function<bool()>& condition);
 
+public:
     // --- creatives ------------------------------------------------------------------------------
     // A creative's files under its top folder: complete, or without the interstitial scene.
     static std::vector<ArchiveEntry> creative(const std::string& folder, bool complete = true);
@@ -72,6 +85,7 @@ protected:
                          const std::vector<std::vector<std::string>>& entries);
     static std::vector<std::vector<std::string>> savedList(const std::string& placementId);
 
+protected:
     // Every file under the writable folder with its bytes.
     std::map<std::string, std::string> writableFiles() const;
 

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -176,9 +177,14 @@ TEST_F(GTUserKillTest, RecordsSentBeforeAKillAreSentAgainByTheNextProcessWithThe
     user()->updatePropNum(3, 8, 2, 2, {}, 0, 0);
     user()->purchase(3, 41, 1.99f, 2, {{9, 1}}, 0, 0);
     ASSERT_TRUE(peertest::settle());
-    const auto props = uploaded(kPropAct);
+    auto props = uploaded(kPropAct);
     const auto purchases = uploaded(kPurchaseAct);
     ASSERT_EQ(props.size(), 3u);
+    // The two uploads of this process run side by side: they reach the peer in either order.
+    std::sort(props.begin() + 1, props.end(),
+              [](const std::vector<json11::Json>& a, const std::vector<json11::Json>& b) {
+                  return a.size() < b.size();
+              });
     EXPECT_EQ(indexes(props[1]), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(indexes(props[2]), (std::vector<int>{1, 2, 3, 4}));
     ASSERT_EQ(purchases.size(), 2u);

@@ -33,7 +33,13 @@ import com.facebook.appevents.a.AdJniHelper;
  *   adnet price KEY VALUE|error|silent [after S] [cpm TEXT]   how its price queries end (0.5 s)
  *   adnet mode queued|sync                delivery at frame boundaries, or inside the call
  *   adnet throw METHOD...|none            those methods of AdUtils throw (none: no method does)
+ *   ad PAGE ready|none                    the page's ads load from now on, loads under way too, or fail
+ *                                         (the loaded ones at once)
+ *   ad next reward|close|reward-close|refuse|defer   how the next video show reports (1 s apart)
+ *   ad deliver reward|close               that report, now, for the video show waiting for it
  * </pre>
+ * A page's ads are the ad keys of its pools and bidders in the app's ad configuration, as the
+ * app keeps it in its key-value store.
  * Without a script a preload loads after 1 s, a show closes after 5 s (a video rewards at 15 s and
  * closes at 16 s, a banner only shows) and a price query answers 1.0 after 0.5 s.
  */
@@ -123,6 +129,15 @@ public final class AdNetwork {
     private static long sequence;
     private static boolean sync;
     private static boolean linkWarned;
+    /** How the next show of a video ad reports (ad next), and the show waiting for its reports (defer). */
+    private static List<Step> nextVideo;
+    private static boolean nextVideoDeferred;
+    private static String deferredVideo;
+
+    public static final String AD_USAGE = "ad PAGE ready|none, ad next reward|close|reward-close|refuse|defer "
+            + "or ad deliver reward|close";
+    /** The key prefix under which the app keeps its ad configuration, one per app version. */
+    public static final String CONFIG_KEY_PREFIX = "KorvathServerConfig";
 
     private static final ExecutorService worker = Executors.newSingleThreadExecutor(task -> {
         Thread thread = new Thread(task, "ad-network");
@@ -140,6 +155,9 @@ public final class AdNetwork {
         now = 0;
         sequence = 0;
         sync = false;
+        nextVideo = null;
+        nextVideoDeferred = false;
+        deferredVideo = null;
         JavaCalls.setTime(0);
     }
 
@@ -197,6 +215,12 @@ public final class AdNetwork {
             ad.ready = false;
             if (ad.type >= 400 && ad.type < 500) ad.visible = true;
             List<Step> steps = showScripts.get(key);
+            if (isVideo(ad.type) && nextVideo != null) {
+                steps = nextVideo;
+                nextVideo = null;
+                if (nextVideoDeferred) deferredVideo = key;
+                nextVideoDeferred = false;
+            }
             if (steps == null) steps = defaultShow(ad.type);
             for (Step step : steps) add(at + step.at, step.kind, key);
         });
@@ -229,6 +253,10 @@ public final class AdNetwork {
 
     public static String nativeAdContent(String key) {
         return isReady(key) ? "{\"title\":\"" + key + "\"}" : "";
+    }
+
+    private static boolean isVideo(int type) {
+        return type >= 300 && type < 400;
     }
 
     private static List<Step> defaultShow(int type) {
@@ -347,6 +375,126 @@ public final class AdNetwork {
         } catch (IllegalArgumentException e) {
             return new String[] {"error", e.getMessage()};
         }
+    }
+
+    /** Null when the words are an ad command, else its usage. */
+    public static String adUsageError(String... words) {
+        try {
+            applyAd(words, false);
+            return null;
+        } catch (IllegalArgumentException e) {
+            return e.getMessage();
+        }
+    }
+
+    /** Carries out an ad command on the engine thread, its reports delivered at once: {"ok", done} or {"error", why}. */
+    public static String[] adCommand(String... words) {
+        try {
+            String done = applyAd(words, true);
+            deliverDue();
+            return new String[] {"ok", done};
+        } catch (IllegalArgumentException e) {
+            return new String[] {"error", e.getMessage()};
+        }
+    }
+
+    private static final Map<String, String[]> NEXT_VIDEO = Map.of(
+            "reward", new String[] {"show", "reward@1"},
+            "close", new String[] {"show", "close@1"},
+            "reward-close", new String[] {"show", "reward@1", "close@2"},
+            "refuse", new String[] {"close"},
+            "defer", new String[] {"show"});
+
+    private static String applyAd(String[] w, boolean run) {
+        need(w.length == 3 && w[0].equals("ad"), AD_USAGE);
+        if (w[1].equals("next")) {
+            String[] steps = NEXT_VIDEO.get(w[2]);
+            need(steps != null, AD_USAGE);
+            if (run) {
+                List<Step> script = new ArrayList<>();
+                for (String step : steps) {
+                    String[] parts = step.split("@");
+                    script.add(new Step(parts[0], parts.length == 2 ? Double.parseDouble(parts[1]) : 0));
+                }
+                synchronized (AdNetwork.class) {
+                    nextVideo = script;
+                    nextVideoDeferred = w[2].equals("defer");
+                }
+            }
+            return "the next video ends with " + w[2];
+        }
+        if (w[1].equals("deliver")) {
+            need(w[2].equals("reward") || w[2].equals("close"), AD_USAGE);
+            if (!run) return "";
+            synchronized (AdNetwork.class) {
+                if (deferredVideo == null) throw new IllegalArgumentException("no video waits for its " + w[2]);
+                add(now, w[2], deferredVideo);
+                if (w[2].equals("close")) deferredVideo = null;
+            }
+            return "delivered the " + w[2];
+        }
+        need(w[2].equals("ready") || w[2].equals("none"), AD_USAGE);
+        if (!run) return "";
+        boolean ready = w[2].equals("ready");
+        List<String> keys = new ArrayList<>();
+        List<String> bidders = new ArrayList<>();
+        pageKeys(w[1], keys, bidders);
+        List<String> all = new ArrayList<>(keys);
+        all.addAll(bidders);
+        synchronized (AdNetwork.class) {
+            for (String key : all) {
+                LoadScript script = new LoadScript();
+                if (!ready) script.outcome = "error";
+                loadScripts.put(key, script);
+                if (!ready && ads.containsKey(key) && ads.get(key).ready) add(now, "failed", key);
+            }
+            // Loads under way end the new way too.
+            List<Report> turned = new ArrayList<>();
+            for (Report r : queue) {
+                boolean flip = all.contains(r.key) && (ready ? r.kind.equals("error") : r.kind.equals("loaded"));
+                if (flip) turned.add(r);
+            }
+            for (Report r : turned) {
+                queue.remove(r);
+                queue.add(ready ? new Report(r.due, r.sequence, "loaded", r.key, null, 0, false)
+                        : new Report(r.due, r.sequence, "error", r.key, "no fill", 0, true));
+            }
+            for (String key : bidders) {
+                PriceScript script = new PriceScript();
+                if (!ready) script.outcome = "error";
+                priceScripts.put(key, script);
+            }
+        }
+        return "the ads of " + w[1] + " (" + String.join(", ", all) + ") " + (ready ? "load" : "fail");
+    }
+
+    /** The ad keys of the page's pools, and of its bidders, in the app's stored ad configuration. */
+    private static void pageKeys(String page, List<String> keys, List<String> bidders) {
+        String text = null;
+        int version = -1;
+        for (Map.Entry<String, String> e : common.platform.storeSnapshot().entrySet()) {
+            String suffix = e.getKey().startsWith(CONFIG_KEY_PREFIX) ? e.getKey().substring(CONFIG_KEY_PREFIX.length()) : "";
+            if (!suffix.matches("[0-9]{1,9}") || Integer.parseInt(suffix) < version) continue;
+            version = Integer.parseInt(suffix);
+            text = e.getValue();
+        }
+        if (text == null) throw new IllegalArgumentException("ad " + page + ": the app keeps no ad configuration yet");
+        Object document = JsonText.parse(text);
+        boolean found = false;
+        for (String section : new String[] {"videos", "interstitials", "banners"}) {
+            Map<String, Object> config = JsonText.object(JsonText.object(document, "ad"), section);
+            if (!JsonText.object(config, "pages").containsKey(page)) continue;
+            found = true;
+            for (Object pool : JsonText.array(JsonText.object(config, "pages").get(page), "pools")) {
+                if (!(pool instanceof String)) continue;
+                keys.addAll(JsonText.object(config, "pools").get(pool) instanceof Map
+                        ? JsonText.object(JsonText.object(config, "pools"), (String) pool).keySet() : List.of());
+                Object bid = JsonText.object(config, "bidders").get(pool);
+                if (bid instanceof String) bidders.add((String) bid);
+                if (bid instanceof Map) bidders.addAll(JsonText.object(JsonText.object(config, "bidders"), (String) pool).keySet());
+            }
+        }
+        if (!found) throw new IllegalArgumentException("ad " + page + ": no such page in the app's ad configuration");
     }
 
     private static String apply(String[] w, boolean run) {

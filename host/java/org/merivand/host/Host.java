@@ -457,8 +457,13 @@ public final class Host {
             Out.host("network " + words[1] + ": the device " + (words[1].equals("on") ? "has" : "has no") + " network");
             return null;
         }
+        if (words[0].equals("installed")) {
+            for (int i = 1; i < words.length; i++) common.platform.addInstalledApp(words[i]);
+            Out.host(String.join(" ", words) + ": " + (words.length - 1) + " more installed on the device");
+            return null;
+        }
         if (words[0].equals("message")) return message(words[1], words[2]);
-        String[] answer = AdNetwork.command(words);
+        String[] answer = words[0].equals("ad") ? AdNetwork.adCommand(words) : AdNetwork.command(words);
         if (!"ok".equals(answer[0])) return answer[1];
         Out.host(String.join(" ", words) + ": " + answer[1]);
         return null;

@@ -160,7 +160,7 @@ public final class Main {
                             + "adnet failed KEY, adnet show KEY STEPS (pause,show,click@2,\n"
                             + "reward@5,close@6 or none), adnet price KEY VALUE|error|silent\n"
                             + "[after S] [cpm TEXT], adnet mode queued|sync,\n"
-                            + "adnet throw METHOD...|none, network on|off,\n"
+                            + "adnet throw METHOD...|none, network on|off, installed PKG...,\n"
                             + "message NAME DATA (a message of the Java side to the native one),\n"
                             + "dump settings|tree|package|eventlog|sounds|\n"
                             + "analytics|battle|events|adnet, dump table NAME, press HANDLER,\n"

@@ -23,12 +23,14 @@ import java.util.List;
  *   set KEY VALUE              one settings value, flushed
  *   give equip ID [RARITY]     one owned item at level 1, as a crate adds it
  *   clock +SECONDS | at EPOCH  moves the wall clock the game and its SDK read
- *   ad PAGE ready|none         whether a rewarded video for the page is ready
- *   ad next reward|close|reward-close|refuse|defer   how the next video ends
- *   ad deliver reward|close    a report for a deferred video
+ *   ad PAGE ready|none         the stand-in networks load the page's ads from now on, or fail
+ *                              them (see AdNetwork)
+ *   ad next reward|close|reward-close|refuse|defer   how the next video show reports
+ *   ad deliver reward|close    a report for a deferred video show
  *   adnet ...                  the stand-in ad networks' scripts (see AdNetwork): load, failed,
  *                              show, price, mode, throw
  *   network on|off             whether the device has a network
+ *   installed PKG...           these packages count as installed on the device
  *   message NAME [DATA]        the Java side's message to the native side (a custom event of
  *                              that name with the rest of the line as its data), from a Java
  *                              thread of its own
@@ -223,28 +225,18 @@ public final class Script {
                 return Command.game(n, words);
             }
             case "ad": {
-                String usage = "ad PAGE ready|none, ad next reward|close|reward-close|refuse|defer "
-                        + "or ad deliver reward|close";
-                expectWords(source, n, words, 3, usage);
-                boolean ok;
-                switch (words[1]) {
-                    case "next":
-                        ok = words[2].matches("reward|close|reward-close|refuse|defer");
-                        break;
-                    case "deliver":
-                        ok = words[2].matches("reward|close");
-                        break;
-                    default:
-                        ok = words[2].matches("ready|none");
-                }
-                if (!ok) throw new SyntaxError(source, n, "expected: " + usage);
-                return Command.game(n, words);
+                String why = AdNetwork.adUsageError(words);
+                if (why != null) throw new SyntaxError(source, n, why);
+                return Command.java(n, words);
             }
             case "adnet": {
                 String why = AdNetwork.usageError(words);
                 if (why != null) throw new SyntaxError(source, n, why);
                 return Command.java(n, words);
             }
+            case "installed":
+                if (words.length < 2) throw new SyntaxError(source, n, "expected: installed PKG...");
+                return Command.java(n, words);
             case "network":
                 if (words.length != 2 || !words[1].matches("on|off"))
                     throw new SyntaxError(source, n, "expected: network on|off");
