@@ -68,10 +68,6 @@ TEST_F(AdsSession, WinsTwoStagesAndLosesTheThirdAfterAVideoRevive) {
     EXPECT_TRUE(video.ready);
     EXPECT_EQ(adInDump(*run, 0, "admob_video").shows, 0);
     EXPECT_EQ(adInDump(*run, 0, "unity_video").shows, 0);
-    // The level-only Facebook banner shows with the first stage and stays.
-    const Ad banner = adInDump(*run, 3, "facebook_banner_bid");
-    EXPECT_EQ(banner.shows, 1) << run->output;
-    EXPECT_TRUE(banner.visible);
     // No result asks for an interstitial.
     for (const char* key : {"admob_inter_high", "unity_inter", "facebook_inter_bid"})
         EXPECT_EQ(adInDump(*run, 0, key).shows, 0) << key;
@@ -92,6 +88,14 @@ TEST_F(AdsSession, TheSecondReturnADayLaterShowsTheResumeInterstitialTheFirstRel
     EXPECT_EQ(closed.preloads, secondReturn.preloads + 1) << "the pools load again after the close";
     // The page draws from the AdMob pool only.
     EXPECT_EQ(adInDump(*run, 3, "unity_inter").shows, 0);
+}
+
+TEST_F(AdsSession, TheBannerShowsAndRefreshesWhileTheFacebookBidderNeverBids) {
+    ASSERT_EQ(run->exitCode, 0) << run->output;
+    const Ad last = adInDump(*run, 4, "admob_banner_high");
+    EXPECT_GE(last.shows, 2) << "shown, then refreshed\n" << run->output;
+    EXPECT_TRUE(last.visible);
+    EXPECT_EQ(adInDump(*run, 4, "facebook_banner_bid").shows, 0);
 }
 
 } // namespace
