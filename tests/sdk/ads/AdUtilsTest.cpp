@@ -131,6 +131,23 @@ TEST_F(AdUtilsTest, OnlyAReturnFromTheUsersOwnTripWithNoInHouseAdOpenOffersTheRe
     }
 }
 
+TEST_F(AdUtilsTest, AVideoWhoseNetworkPausedTheGameKeepsTheNextReturnFromOfferingTheResumePage) {
+    startLoaded();
+    adnet("show va pause,show,reward@1,close@2");
+    ads()->video->showVideo(
+        "buyEnergy", [] {}, [] {});
+    ads()->onPause(); // the network's own screen takes the app away
+    advance(0.1);     // its pause notice
+    EXPECT_FALSE(ad::AdConditionGameResume::shared()->isUserPause());
+    advance(3.0);
+    calls();
+    ads()->onResume();
+    EXPECT_EQ(resumeShows(), 0);
+    ads()->onPause();
+    ads()->onResume();
+    EXPECT_EQ(resumeShows(), 1) << "the user's own trip after it";
+}
+
 TEST_F(AdUtilsTest, TwoReturnsAfterOnePauseOfferTheResumePageOnce) {
     startLoaded();
     ads()->onPause();
