@@ -1,7 +1,11 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "battle/InGameStartView.h"
 #include "battle/InGameView.h"
+#include "engine/Control.h"
 #include "support/BattleTest.h"
 #include "support/TouchPress.h"
 
@@ -138,6 +142,38 @@ TEST_F(InGameViewTest, TheStartViewContinuesOnceAndTakesEveryTouch) {
     engine::TouchInput::deliver(engine::TouchPhase::Ended, {engine::TouchPoint{1, engine::Vec2(320, 640)}});
     EXPECT_EQ(reached, 0);
     engine::Director::getInstance()->getEventDispatcher()->removeEventListener(below);
+}
+
+// A start button the player cannot reach is not pressed: the press fails and says why.
+TEST_F(InGameViewTest, AStartButtonOutOfTheFingersReachTakesNoPress) {
+    const struct {
+        const char* name;
+        std::function<void(InGameStartView*, engine::Control*)> block;
+        const char* why;
+    } cases[] = {
+        {"hidden", [](InGameStartView*, engine::Control* b) { b->setVisible(false); }, "is hidden"},
+        {"in a hidden view", [](InGameStartView* v, engine::Control*) { v->setVisible(false); },
+         "sits in a hidden parent"},
+        {"disabled", [](InGameStartView*, engine::Control* b) { b->setEnabled(false); }, "is disabled"},
+        {"under its background",
+         [](InGameStartView* v, engine::Control*) { v->getNode("colorback")->setLocalZOrder(100); },
+         "did not take the touch"},
+        {"off the screen", [](InGameStartView* v, engine::Control*) { v->setPositionY(2000); },
+         "off the screen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* view = dynamic_cast<InGameStartView*>(show("inGame_start"));
+        ASSERT_NE(view, nullptr);
+        auto* button = dynamic_cast<engine::Control*>(apptest::boundControl(view, "onClickBtn"));
+        ASSERT_NE(button, nullptr);
+        int continued = 0;
+        view->_onContinue = [&continued](engine::Ref*, int) { ++continued; };
+        c.block(view, button);
+        EXPECT_NONFATAL_FAILURE(apptest::press(view, "onClickBtn"), c.why);
+        EXPECT_EQ(continued, 0);
+        view->removeFromParent();
+    }
 }
 
 } // namespace
