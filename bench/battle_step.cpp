@@ -293,7 +293,7 @@ void bruteForcePass(const engine::Vector<PlayerBullet*>& bullets, const engine::
     const bool severalEnemies = enemies.size() > 1;
     for (size_t i = 0; i < bullets.size(); ++i) {
         // The bullets' flags fetched a few ahead, as the grid's cells do.
-        if (i + 4 < bullets.size()) __builtin_prefetch(bullets.at(i + 4)->collideFlags());
+        if (i + 4 < bullets.size()) bullets.at(i + 4)->prefetchWalk();
         PlayerBullet* bullet = bullets.at(i);
         if (!bullet->getCollideState()) continue;
         const Shape shape = collide->getShape(bullet);

@@ -13,6 +13,16 @@
 
 namespace {
 
+// The bullets not destroyed, each stepped, their lines asked for a few ahead.
+template <class Bullet, class Step> void updateEach(const engine::Vector<Bullet*>& bullets, Step step) {
+    for (size_t i = 0; i < bullets.size(); ++i) {
+        if (i + QX_Object::kPrefetchAhead < bullets.size())
+            bullets.at(i + QX_Object::kPrefetchAhead)->prefetchCollide();
+        Bullet* bullet = bullets.at(i);
+        if (!bullet->isDestroyed()) step(bullet);
+    }
+}
+
 constexpr int kPlayerBulletZ = 600;
 constexpr int kEnemyBulletZ = 800;
 const engine::Vec2 kOutOfSight(0, 1400);
@@ -131,23 +141,22 @@ void BulletManager::updateBulletsData(float dt) {
     // From the last to the first: a bullet may fire others.
     StepList<PlayerBullet>::Use playerUse(_stepPlayerBullets);
     const engine::Vector<PlayerBullet*>& bullets = playerUse.copyOf(_playerBullets);
-    for (size_t i = bullets.size(); i-- > 0;)
+    for (size_t i = bullets.size(); i-- > 0;) {
+        if (i >= QX_Object::kPrefetchAhead) bullets.at(i - QX_Object::kPrefetchAhead)->prefetchCollide();
         if (!bullets.at(i)->isDestroyed()) bullets.at(i)->updateData(dt);
+    }
     updateSegmentsData(dt);
     StepList<EnemyBullet>::Use enemyUse(_stepEnemyBullets);
     const engine::Vector<EnemyBullet*>& enemyBullets = enemyUse.copyOf(_enemyBullets);
-    for (EnemyBullet* bullet : enemyBullets)
-        if (!bullet->isDestroyed()) bullet->updateData(dt);
+    updateEach(enemyBullets, [dt](EnemyBullet* bullet) { bullet->updateData(dt); });
 }
 
 void BulletManager::updateBulletsUI(float dt) {
-    for (PlayerBullet* bullet : _playerBullets)
-        if (!bullet->isDestroyed()) bullet->updateUI(dt);
+    updateEach(_playerBullets, [dt](PlayerBullet* bullet) { bullet->updateUI(dt); });
     for (PlayerBullet* segment : _laserBullets)
         if (!segment->isDestroyed()) segment->updateUI(dt);
     updateStrip();
-    for (EnemyBullet* bullet : _enemyBullets)
-        if (!bullet->isDestroyed()) bullet->updateUI(dt);
+    updateEach(_enemyBullets, [dt](EnemyBullet* bullet) { bullet->updateUI(dt); });
 }
 void BulletManager::updateSegmentsData(float dt) {
     const engine::Vector<PlayerBullet*> segments = _laserBullets;

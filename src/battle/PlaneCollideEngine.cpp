@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <iterator>
 #include <new>
 
 #include "base/GameDefine.h"
@@ -410,7 +409,10 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemy(const engine::Vector<PlayerB
             if (box.intersectsRect(_grid[cell])) _enemyCells[cell].push_back(i);
     }
     _passShapes.clear();
-    for (PlayerBullet* bullet : bullets) {
+    for (size_t b = 0; b < bullets.size(); ++b) {
+        if (b + QX_Object::kPrefetchAhead < bullets.size())
+            bullets.at(b + QX_Object::kPrefetchAhead)->prefetchCollide();
+        PlayerBullet* bullet = bullets.at(b);
         if (!stillCollides(bullet)) continue;
         const Shape shape = getShape(bullet);
         const engine::Vec2 p = pointOf(shape, bullet);
@@ -443,7 +445,7 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemy(const engine::Vector<PlayerB
         const size_t count = cellBullets.size();
         for (size_t j = 0; j < count; ++j) {
             // The bullets of a cell lie all over the heap: their flags are fetched a few ahead.
-            if (j + 4 < count) __builtin_prefetch(cellBullets[j + 4].bullet->collideFlags());
+            if (j + 4 < count) cellBullets[j + 4].bullet->prefetchWalk();
             PlayerBullet* bullet = cellBullets[j].bullet;
             if (!stillCollides(bullet)) continue;
             const Shape& shape = _passShapes[cellBullets[j].shape];
@@ -485,22 +487,29 @@ void PlaneCollideEngine::doHitBulletWithEnemy(PlayerBullet* bullet, BaseEnemy* e
 
 // --- player bullets against enemy bullets --------------------------------------------------
 
-void PlaneCollideEngine::reachCells(const Reach& reach, CellSpan& span) const {
-    // A cell's band counts the cuts at or below a coordinate, so the bands run on past the
-    // grid's borders: two reaches that meet anywhere share a cell. An unknown (NaN) end reaches
-    // the far band; an empty reach (a compound shape, which never collides) lies in none.
-    const float columnCuts[kColumns - 1] = {_grid[kRows].getMinX(), _grid[2 * kRows].getMinX()};
-    const float rowCuts[kRows - 1] = {_grid[1].getMinY(), _grid[2].getMinY(), _grid[3].getMinY(),
-                                      _grid[4].getMinY()};
-    span = CellSpan();
-    for (float cut : columnCuts) {
-        span.firstColumn += reach.minX >= cut;
-        span.lastColumn += !(reach.maxX < cut);
-    }
-    for (float cut : rowCuts) {
-        span.firstRow += reach.minY >= cut;
-        span.lastRow += !(reach.maxY < cut);
-    }
+namespace {
+
+// The band of a coordinate among n bands of a line from `origin`, `perUnit` bands a unit: the
+// bands run on past both ends, and an unknown (NaN) coordinate lies in the first band as a low
+// end and in the last as a high end, so that two reaches that meet anywhere share a band.
+int lowBand(float v, float origin, float perUnit, int n) {
+    const float f = (v - origin) * perUnit;
+    if (!(f >= 0)) return 0;
+    return f >= static_cast<float>(n) ? n - 1 : static_cast<int>(f);
+}
+int highBand(float v, float origin, float perUnit, int n) {
+    const float f = (v - origin) * perUnit;
+    if (!(f < static_cast<float>(n))) return n - 1;
+    return f < 0 ? 0 : static_cast<int>(f);
+}
+
+} // namespace
+
+void PlaneCollideEngine::fineCells(const Reach& reach, FineSpan& span) const {
+    span.firstColumn = lowBand(reach.minX, _fineOrigin.x, _finePerUnit.x, kFineColumns);
+    span.lastColumn = highBand(reach.maxX, _fineOrigin.x, _finePerUnit.x, kFineColumns);
+    span.firstRow = lowBand(reach.minY, _fineOrigin.y, _finePerUnit.y, kFineRows);
+    span.lastRow = highBand(reach.maxY, _fineOrigin.y, _finePerUnit.y, kFineRows);
 }
 
 void PlaneCollideEngine::doHitPlayerBulletWithEnemyBullet(const engine::Vector<PlayerBullet*>& bullets,
@@ -508,7 +517,10 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemyBullet(const engine::Vector<P
     // Only the bullets marked as shootable can be met; they are found once per call.
     _shootable.clear();
     _shootableReach.clear();
-    for (EnemyBullet* enemyBullet : enemyBullets) {
+    for (size_t b = 0; b < enemyBullets.size(); ++b) {
+        if (b + QX_Object::kPrefetchAhead < enemyBullets.size())
+            enemyBullets.at(b + QX_Object::kPrefetchAhead)->prefetchCollide();
+        EnemyBullet* enemyBullet = enemyBullets.at(b);
         if (!enemyBullet->isMarked() || !enemyBullet->getCollideState()) continue;
         _shootable.push_back(PassObject{enemyBullet, getShape(enemyBullet)});
         const Shape& shape = _shootable.back().shape;
@@ -516,43 +528,56 @@ void PlaneCollideEngine::doHitPlayerBulletWithEnemyBullet(const engine::Vector<P
     }
     if (_shootable.empty()) return;
     ensureGrid();
-    // Each shootable bullet lies in every cell its reach meets, in list order, so a player
-    // bullet meets only those near it and still in the order of the list.
-    for (auto& cell : _shootableCells)
-        cell.clear();
+    // Finer cells than the grid's over the grid's span, each a bit set over the shootable list:
+    // a shootable bullet lies in every cell its reach meets, so a player bullet meets only those
+    // near it, and taking the bits in order keeps the order of the list.
+    const engine::Rect& first = _grid[0];
+    const engine::Rect& last = _grid[kCells - 1];
+    _fineOrigin = engine::Vec2(first.getMinX(), first.getMinY());
+    _finePerUnit = engine::Vec2(kFineColumns / std::max(last.getMaxX() - first.getMinX(), 1.0f),
+                                kFineRows / std::max(last.getMaxY() - first.getMinY(), 1.0f));
     const uint32_t count = static_cast<uint32_t>(_shootable.size());
-    CellSpan span;
+    const size_t words = (count + 63) / 64;
+    _fineMasks.assign(kFineCells * words, 0);
+    FineSpan span;
     for (uint32_t i = 0; i < count; ++i) {
-        reachCells(_shootableReach[i], span);
+        fineCells(_shootableReach[i], span);
+        const uint64_t bit = uint64_t(1) << (i % 64);
         for (int column = span.firstColumn; column <= span.lastColumn; ++column)
             for (int row = span.firstRow; row <= span.lastRow; ++row)
-                _shootableCells[column * kRows + row].push_back(i);
+                _fineMasks[static_cast<size_t>(column * kFineRows + row) * words + i / 64] |= bit;
     }
-    for (PlayerBullet* bullet : bullets) {
+    _nearMask.resize(words);
+    for (size_t b = 0; b < bullets.size(); ++b) {
+        if (b + QX_Object::kPrefetchAhead < bullets.size())
+            bullets.at(b + QX_Object::kPrefetchAhead)->prefetchCollide();
+        PlayerBullet* bullet = bullets.at(b);
         if (!stillCollides(bullet)) continue;
         const Shape shape = getShape(bullet);
         if (!QX_ShotUtils::inScreen(pointOf(shape, bullet))) continue; // its collide state
-        reachCells(shape.anyReach, span);
+        fineCells(shape.anyReach, span);
         if (span.firstColumn > span.lastColumn || span.firstRow > span.lastRow) continue;
-        const std::vector<uint32_t>* near = &_shootableCells[span.firstColumn * kRows + span.firstRow];
+        const uint64_t* near =
+            &_fineMasks[static_cast<size_t>(span.firstColumn * kFineRows + span.firstRow) * words];
         if (span.firstColumn != span.lastColumn || span.firstRow != span.lastRow) {
-            // Across cells: their lists (each in list order) merged, each bullet once.
-            _nearShootable.clear();
+            // Across cells: their sets joined, each bullet once.
+            std::fill(_nearMask.begin(), _nearMask.end(), 0);
             for (int column = span.firstColumn; column <= span.lastColumn; ++column)
                 for (int row = span.firstRow; row <= span.lastRow; ++row) {
-                    const auto& cell = _shootableCells[column * kRows + row];
-                    _mergedShootable.clear();
-                    std::set_union(_nearShootable.begin(), _nearShootable.end(), cell.begin(), cell.end(),
-                                   std::back_inserter(_mergedShootable));
-                    _nearShootable.swap(_mergedShootable);
+                    const uint64_t* cell = &_fineMasks[static_cast<size_t>(column * kFineRows + row) * words];
+                    for (size_t w = 0; w < words; ++w)
+                        _nearMask[w] |= cell[w];
                 }
-            near = &_nearShootable;
+            near = _nearMask.data();
         }
-        for (uint32_t i : *near) {
-            if (shape.anyReach.apart(_shootableReach[i])) continue;
-            const PassObject& target = _shootable[i];
-            if (isCollide(shape, target.shape) && stillCollides(target.object))
-                doHitPlayerBulletWithEnemyBullet(bullet, static_cast<EnemyBullet*>(target.object));
+        for (size_t w = 0; w < words; ++w) {
+            for (uint64_t bits = near[w]; bits; bits &= bits - 1) {
+                const size_t i = w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+                if (shape.anyReach.apart(_shootableReach[i])) continue;
+                const PassObject& target = _shootable[i];
+                if (isCollide(shape, target.shape) && stillCollides(target.object))
+                    doHitPlayerBulletWithEnemyBullet(bullet, static_cast<EnemyBullet*>(target.object));
+            }
         }
     }
 }
@@ -569,7 +594,10 @@ void PlaneCollideEngine::doHitPlayerWithEnemyBullet(BasePlane* plane,
                                                     const engine::Vector<EnemyBullet*>& enemyBullets) {
     if (!plane || !plane->getCollideState()) return;
     const Shape shape = getShape(plane);
-    for (EnemyBullet* enemyBullet : enemyBullets) {
+    for (size_t b = 0; b < enemyBullets.size(); ++b) {
+        if (b + QX_Object::kPrefetchAhead < enemyBullets.size())
+            enemyBullets.at(b + QX_Object::kPrefetchAhead)->prefetchCollide();
+        EnemyBullet* enemyBullet = enemyBullets.at(b);
         if (!enemyBullet->getCollideState() || !isCollide(shape, getShape(enemyBullet))) continue;
         doHitPlayerWithEnemyBullet(plane, enemyBullet);
         return;

@@ -212,11 +212,15 @@ private:
     bool circleTouches(const Circle& circle, QX_Object* object);
     bool catchRectTouches(const engine::Vec2& centre, QX_Object* object);
     void doHitPlayerWithItems(BasePlane* plane, const engine::Vector<Item*>& items, bool afterWin);
-    // The columns and rows of the cells a reach meets; first above last when it meets none.
-    struct CellSpan {
+    // The shootable bullets' own cells: finer than the grid's, over the grid's span.
+    static constexpr int kFineColumns = 8;
+    static constexpr int kFineRows = 16;
+    static constexpr size_t kFineCells = kFineColumns * kFineRows;
+    // The columns and rows of the fine cells a reach meets; first above last when it meets none.
+    struct FineSpan {
         int firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;
     };
-    void reachCells(const Reach& reach, CellSpan& span) const;
+    void fineCells(const Reach& reach, FineSpan& span) const;
 
     std::array<engine::Rect, kCells> _grid;
     engine::Size _gridSize;
@@ -235,8 +239,11 @@ private:
     std::vector<int> _hitIds;
     std::vector<PassObject> _shootable;
     std::vector<Reach> _shootableReach;
-    std::array<std::vector<uint32_t>, kCells> _shootableCells; // indexes into _shootable
-    std::vector<uint32_t> _nearShootable, _mergedShootable;
+    // Per fine cell, a bit set over _shootable (cell after cell, each of the same words).
+    std::vector<uint64_t> _fineMasks;
+    std::vector<uint64_t> _nearMask;
+    engine::Vec2 _fineOrigin;
+    engine::Vec2 _finePerUnit;
     std::vector<EnemyParts> _parts; // the first _partsInUse entries hold this pass's enemies
     std::vector<BaseEnemy::CollidePart> _partRects;
     size_t _partsInUse = 0;

@@ -84,6 +84,13 @@ public:
     bool isTrack() const { return _track; }
     QX_Object* getTrackTarget() const { return _trackTarget; }
     const std::vector<int>& getHitIds() const { return _hitIds; }
+    // Asks for the lines a walk over the bullets of the grid's cells reads (the collide flags and
+    // the hit rules) ahead of their use.
+    void prefetchWalk() const {
+        __builtin_prefetch(collideFlags());
+        __builtin_prefetch(&_lazer);
+        __builtin_prefetch(&_ejection);
+    }
     int getPenetrateNum() const { return _penetrateNum; }
     int getEjectionNum() const { return _ejectionNum; }
     bool isExplode() const { return _explode; }

@@ -110,6 +110,16 @@ public:
     bool isDestroyed() const { return _destroyed; }
     // Where the switch and the destroyed flag lie, for the collision passes to fetch ahead.
     const void* collideFlags() const { return &_collideSwitch; }
+    // How far ahead of its walk a pass over a crowd asks for an object's lines.
+    static constexpr size_t kPrefetchAhead = 8;
+    // Asks for the lines a pass over a crowd reads of the object (its node, place, shape and
+    // flags) ahead of their use: the objects of a crowd lie all over the heap.
+    void prefetchCollide() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_pos);
+        __builtin_prefetch(&_collideType);
+        __builtin_prefetch(&_collideSwitch);
+    }
     void setDestroyed(bool destroyed) { _destroyed = destroyed; }
     // Not set here; its meaning belongs to the subclass.
     bool isMarked() const { return _marked; }

@@ -82,7 +82,14 @@ void AdUtilsBanner::releaseSection() {
 }
 
 void AdUtilsBanner::init(const Section& section) {
-    releaseSection();
+    // Adapters and bidders outlive a section and keep its preloaders and auction as listeners
+    // while loads and price queries are under way: releasing a started section would leave them
+    // pointing at freed objects. The facade starts the section once a process.
+    if (initialized) {
+        KorvathTool::AdLog("AdUtils[banner]::init: already started, a second start is refused");
+        return;
+    }
+    initialized = true;
     AdUtilsReader* reader = AdUtilsReader::create(AdShowType_Banner, section);
     if (!reader) return;
     reader->readPoolInfo();

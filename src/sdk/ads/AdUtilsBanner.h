@@ -48,8 +48,8 @@ public:
     static AdUtilsBanner* getInstance();
     ~AdUtilsBanner() override;
 
-    // Builds the pools, bidders, page, auction and preloader of the "banners" section (what an
-    // earlier init built is released) and starts the first preload.
+    // Builds the pools, bidders, page, auction and preloader of the "banners" section and starts
+    // the first preload. Once a process: a second call is refused with a log line.
     void init(const Section& section);
 
     // The 120-second refresh of Facebook banners; without it their bidders are level-only.
@@ -129,6 +129,7 @@ private:
     bool innerVisible = true;
     int32_t lastRefreshInterval = -1;
     bool facebookRefreshWith120Second = false;
+    bool initialized = false;
 };
 
 } // namespace ad

@@ -115,10 +115,14 @@ TEST_F(AdUtilsBannerTest, TheRefreshFollowsTheNetworkOfTheBannerShownAndTheGameH
     EXPECT_EQ(banner()->getLastRefreshInterval(), 50);
     EXPECT_EQ(delegate.firstShows, 1);
 
-    // A second start of the section still tells the game nothing more.
+    // A second start is refused: the running section goes on, the game hears nothing more.
+    ad::AdPage* page = banner()->getPage();
     start(kTwoNetworks);
-    advance(10.0);
+    EXPECT_TRUE(log.contains("AdUtils[banner]::init: already started, a second start is refused"));
+    EXPECT_EQ(banner()->getPage(), page);
+    advance(60.0);
     EXPECT_EQ(delegate.firstShows, 1);
+    EXPECT_EQ(untimed(bannerCalls()), Strings{"AdUtils.show(\"admob_banner\")"});
 }
 
 TEST_F(AdUtilsBannerTest, ABannerIsVisibleOnlyWhileBothSwitchesAreOnAndHiddenTicksChangeNothing) {

@@ -19,6 +19,7 @@
 #include "sdk/ads/AdWorthRequestController.h"
 #include "sdk/core/KorvathGateways.h"
 #include "sdk/core/support/GatewayTest.h"
+#include "sdk/stats/KorvathLevelStatistics.h"
 #include "sdk/worth/AdWorthUtils.h"
 #include "support/LocalPeer.h"
 
@@ -136,6 +137,15 @@ TEST_F(AdWorthRequestControllerTest, ALevelStartAsksWithACountryAfterMoreThan180
     }
     EXPECT_EQ(floors->requests().front().target,
               "/telvinor/getsmaatoecpm.php?country=US&packagename=org.merivand.game");
+}
+
+TEST_F(AdWorthRequestControllerTest, TheLevelStatisticsAskAtALevelStartWithItsLevel) {
+    replyWith(R"({"banner": 0.75})");
+    KorvathLevelStatistics::getInstance()->levelStart_statistics(1, 7);
+    ASSERT_TRUE(peertest::settle());
+    ASSERT_EQ(floors->requestCount(), 1u);
+    EXPECT_EQ(controller()->getLastRequestLevel(), 7);
+    EXPECT_FLOAT_EQ(ecpm()["smaato_top"], 0.75f);
 }
 
 TEST_F(AdWorthRequestControllerTest, TheCountryAndPackageAreEncodedAsQueryValues) {
