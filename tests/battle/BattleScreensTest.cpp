@@ -7,6 +7,8 @@
 #include "battle/InGameView.h"
 #include "battle/LevelManager.h"
 #include "engine/engine.h"
+#include "support/BattleTest.h"
+#include "support/TouchPress.h"
 
 namespace {
 
@@ -43,10 +45,6 @@ TEST(BattleScreens, TheirHandlersAreTheScreenBasesUntilTheBattleNamesItsOwn) {
     EXPECT_TRUE(game->onResolveQORCCControlSelector(game, "onPause"));
     EXPECT_FALSE(game->onResolveQORCCControlSelector(game, "OnClickCCBButton"));
     ASSERT_TRUE(game->_onPause);
-    int presses = 0;
-    game->_onPause = [&](engine::Ref*, int) { ++presses; };
-    game->onPause(nullptr, 0);
-    EXPECT_EQ(presses, 1);
 
     // The director's pause rule: nothing while the three-choice view is open or the battle is
     // paused; otherwise the battle pauses.
@@ -66,6 +64,18 @@ TEST(BattleScreens, TheirHandlersAreTheScreenBasesUntilTheBattleNamesItsOwn) {
         EXPECT_TRUE(logs.contains("qx_test onPuase"));
     }
     director->setState(BattleState::None);
+}
+
+class BattleScreensHud : public battletest::BattleTest {};
+
+TEST_F(BattleScreensHud, ThePauseButtonRunsTheCallbackTheBattleGaveIt) {
+    putBattleContent();
+    auto* game = dynamic_cast<InGameView*>(show("inGame_UI_topbar"));
+    ASSERT_NE(game, nullptr);
+    int presses = 0;
+    game->_onPause = [&](engine::Ref*, int) { ++presses; };
+    ASSERT_TRUE(apptest::press(game, "onPause"));
+    EXPECT_EQ(presses, 1);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "battle/SpawnEnemy.h"
 #include "battle/inGameSelectTechView.h"
 #include "support/BattleTest.h"
+#include "support/TouchPress.h"
 
 namespace {
 
@@ -351,13 +352,13 @@ TEST_F(LevelManagerTest, PauseStopsTheWaveAndTheSceneWhileTheHudRunsOn) {
     // While choosing or paused the button does nothing.
     for (BattleState state : {BattleState::Select3s1, BattleState::Pause}) {
         director->setState(state);
-        hud()->onPause(nullptr, 0);
+        ASSERT_TRUE(apptest::press(hud(), "onPause"));
         EXPECT_EQ(childAt<GamePauseView>(battleScene(), 999), nullptr);
         EXPECT_EQ(director->getState(), state);
     }
 
     director->setState(BattleState::Fighting);
-    hud()->onPause(nullptr, 0);
+    ASSERT_TRUE(apptest::press(hud(), "onPause"));
     EXPECT_EQ(director->getState(), BattleState::Pause);
     auto* pauseView = childAt<GamePauseView>(battleScene(), 999);
     ASSERT_NE(pauseView, nullptr);

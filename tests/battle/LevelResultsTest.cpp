@@ -13,6 +13,7 @@
 #include "battle/InGameView.h"
 #include "battle/LevelReward.h"
 #include "support/ResultsTest.h"
+#include "support/TouchPress.h"
 #include "ui/WqClassLoader.h"
 
 namespace {
@@ -32,6 +33,24 @@ protected:
             designs += data->getDesignNum(static_cast<WeaponType>(t));
         return {data->getCoinNum(), data->getGemNum(), designs, count("SELECT * FROM UsrEquipData")};
     }
+    // Plays the result's entry as the player meets it: every level-up popup its experience
+    // opens is closed by its button, until the continue button takes a finger (at most 30 s).
+    void waitForContinue(GameWinView* view) {
+        for (int frame = 0; frame < 60 * 30 && !apptest::canPress(view, "onContinue"); ++frame) {
+            if (engine::Node* popup = levelUpPopup()) {
+                ASSERT_TRUE(apptest::press(popup, "onClickBtn"));
+                run(1.0f); // its closing timeline
+            }
+            engine::Director::getInstance()->step(1.0f / 60.0f);
+        }
+    }
+    // The level-up popup on the running scene, above everything else; null when none is open.
+    static engine::Node* levelUpPopup() {
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            if (child->getLocalZOrder() == kLevelUpPopupZ) return child;
+        return nullptr;
+    }
+    static constexpr int kLevelUpPopupZ = 1100; // where the player-level cell opens its popups
     // The battle at the end of a stage level's last wave, as the wave sequence leaves it.
     LevelManager* battleAt(int stageLevelId, int coins, int bonusCoins, int shownWaves) {
         LevelManager* director = startResultsBattle();
@@ -88,8 +107,7 @@ TEST_F(LevelResultsTest, AWonStageIsCreditedAtOnceAndTheNextStageKeepsTheBattles
     EXPECT_EQ(cellText(card, "ccb_gem"), "x20");
 
     // Continue twice: the card's one-shot does not stack.
-    card->onContinue(nullptr, 0);
-    card->onContinue(nullptr, 0);
+    ASSERT_TRUE(apptest::pressTwice(card, "onContinue"));
     run(card->getAnimationTime("out") + 0.05f);
     EXPECT_EQ(childAt<GameStageWinView>(director->getBattleScene(), 999), nullptr);
     auto* map = dynamic_cast<WqCoreLayer*>(director->getBattleScene()->getChildren().back());
@@ -182,7 +200,8 @@ TEST_F(LevelResultsTest, AWonMapLevelIsCreditedOnceAndItsResultLeadsToTheMap) {
     EXPECT_GE(won.designs - before.designs, 13);
 
     ASSERT_TRUE(view->_onContinue);
-    view->_onContinue();
+    waitForContinue(view);
+    ASSERT_TRUE(apptest::press(view, "onContinue"));
     EXPECT_EQ(DataManager::getInstance()->getLevelPassNum(4), 1);
     EXPECT_EQ(wealth().coins - won.coins, 4000); // the first clear of 4
     run(3.0f);
@@ -255,7 +274,8 @@ TEST_F(LevelResultsTest, ADefeatShowsItsProgressAndSavesItsRewardsOnceAtTheResul
         EXPECT_GE(lost.designs - before.designs, 10);
         EXPECT_LE(lost.designs - before.designs, 14);
 
-        view->onContinue(nullptr, 0);
+        waitForContinue(view);
+        ASSERT_TRUE(apptest::press(view, "onContinue"));
         ASSERT_FALSE(mapViews.empty());
         EXPECT_EQ(mapViews.back()[0], 9);
         EXPECT_EQ(mapViews.back()[1], c.gems);

@@ -7,16 +7,20 @@
 #include "battle/GameQuitView.h"
 #include "engine/UserDefault.h"
 #include "support/ResultsTest.h"
+#include "support/TouchPress.h"
 #include "ui/WqClassLoader.h"
 
 namespace {
 
+using apptest::press;
 using battletest::ResultsTest;
 
 class PauseViewsTest : public ResultsTest {
 protected:
-    GamePauseView* pauseView() {
-        auto* view = dynamic_cast<GamePauseView*>(loadFromCCB("outGame_pause", nullptr));
+    // The battle's pause screen, or the menus' settings popup of the same class (the one with
+    // the plain close button).
+    GamePauseView* pauseView(const std::string& file = "outGame_pause") {
+        auto* view = dynamic_cast<GamePauseView*>(loadFromCCB(file.c_str(), nullptr));
         if (!view) return nullptr;
         view->setLevel(6);
         view->_onResume = [this] { ++resumes; };
@@ -49,21 +53,22 @@ TEST_F(PauseViewsTest, TheSwitchesOpenAsSaved) {
 TEST_F(PauseViewsTest, EveryPressTogglesItsSwitchAndSavesIt) {
     GamePauseView* view = pauseView();
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    view->onSwitchVibrate(nullptr, 0);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(press(view, "onSwitchVibrate"));
     EXPECT_EQ(playing(view->getWqCoreLayer("ccb_vibrate")), "switch_off");
     EXPECT_FALSE(store->getBoolForKey("qx_a7", true));
-    view->onSwitchVibrate(nullptr, 0);
+    ASSERT_TRUE(press(view, "onSwitchVibrate"));
     EXPECT_EQ(playing(view->getWqCoreLayer("ccb_vibrate")), "switch_on");
     EXPECT_TRUE(store->getBoolForKey("qx_a7", false));
 
-    view->onSwitchMusic(nullptr, 0);
+    ASSERT_TRUE(press(view, "onSwitchMusic"));
     EXPECT_EQ(sound->posts.back(), "MUSIC_PAUSE");
     EXPECT_FALSE(store->getBoolForKey("qx_a8", true));
-    view->onSwitchMusic(nullptr, 0);
+    ASSERT_TRUE(press(view, "onSwitchMusic"));
     EXPECT_EQ(sound->posts.back(), "MUSIC_RESUME");
     EXPECT_TRUE(store->getBoolForKey("qx_a8", false));
 
-    view->onSwitchSound(nullptr, 0);
+    ASSERT_TRUE(press(view, "onSwitchSound"));
     EXPECT_EQ(sound->posts.back(), "SFX_MUTE");
     EXPECT_FALSE(store->getBoolForKey("qx_a9", true));
 }
@@ -73,9 +78,8 @@ TEST_F(PauseViewsTest, ResumeAndItsCloseButtonResumeAfterTheClosingTimeline) {
         SCOPED_TRACE(handler);
         resumes = 0;
         GamePauseView* view = pauseView();
-        QORControlHandler press = view->onResolveQORCCControlSelector(view, handler);
-        ASSERT_TRUE(press);
-        press(nullptr, 32);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(press(view, handler));
         EXPECT_EQ(playing(view), "off");
         EXPECT_EQ(sound->posts.back(), "UI_back");
         EXPECT_EQ(resumes, 0);
@@ -84,8 +88,10 @@ TEST_F(PauseViewsTest, ResumeAndItsCloseButtonResumeAfterTheClosingTimeline) {
         EXPECT_FALSE(onScene(view));
     }
     resumes = 0;
-    GamePauseView* view = pauseView();
-    view->onClose(nullptr, 0);
+    putContentScenes({"outGame_pause_out"});
+    GamePauseView* view = pauseView("outGame_pause_out");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(press(view, "onClose"));
     EXPECT_EQ(sound->posts.back(), "btn_setting_close");
     run(view->getAnimationTime("off") + 0.05f);
     EXPECT_EQ(resumes, 0);
@@ -99,12 +105,12 @@ TEST_F(PauseViewsTest, NoOnTheQuitConfirmationKeepsTheBattlePausedAndYesLeavesFo
     auto* view = childAt<GamePauseView>(director->getBattleScene(), 999);
     ASSERT_NE(view, nullptr);
 
-    view->onBackToMain(nullptr, 0);
+    ASSERT_TRUE(press(view, "onBackToMain"));
     EXPECT_EQ(sound->posts.back(), "outGame_quit");
     auto* quit = dynamic_cast<GameQuitView*>(view->getChildByName("outGame_quit"));
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(text(quit, "label_level"), "Level 1");
-    quit->onClickBtn2(nullptr, 0);
+    ASSERT_TRUE(press(quit, "onClickBtn2"));
     EXPECT_EQ(posted("btn_quit_no"), 1u);
     run(quit->getAnimationTime("off") + 0.05f);
     EXPECT_EQ(view->getChildByName("outGame_quit"), nullptr);
@@ -112,20 +118,30 @@ TEST_F(PauseViewsTest, NoOnTheQuitConfirmationKeepsTheBattlePausedAndYesLeavesFo
     EXPECT_EQ(director->getState(), BattleState::Pause);
     EXPECT_TRUE(mapViews.empty());
 
-    view->onBackToMain(nullptr, 0);
-    dynamic_cast<GameQuitView*>(view->getChildByName("outGame_quit"))->onClickBtn1(nullptr, 0);
+    ASSERT_TRUE(press(view, "onBackToMain"));
+    ASSERT_TRUE(press(view->getChildByName("outGame_quit"), "onClickBtn1"));
     EXPECT_EQ(posted("btn_quit_yes"), 1u);
     EXPECT_EQ(mapViews.size(), 1u);
     EXPECT_EQ(eventCount("TA_LevelQuit"), 1u);
 }
 
+// The closing confirmation still covers the pause screen: a tap on resume then is taken by
+// its background; the first press once it is gone resumes.
 TEST_F(PauseViewsTest, AResumeRightAfterNoOnTheQuitConfirmationStillResumes) {
     GamePauseView* view = pauseView();
-    view->onBackToMain(nullptr, 0);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(press(view, "onBackToMain"));
     auto* quit = dynamic_cast<GameQuitView*>(view->getChildByName("outGame_quit"));
     ASSERT_NE(quit, nullptr);
-    quit->onClickBtn2(nullptr, 0);
-    view->onResume(nullptr, 0);
+    const float closing = quit->getAnimationTime("off");
+    ASSERT_TRUE(press(quit, "onClickBtn2"));
+    apptest::tapAt(apptest::centreOf(apptest::boundControl(view, "onResume")));
+    run(closing + 0.05f);
+    EXPECT_EQ(view->getChildByName("outGame_quit"), nullptr);
+    EXPECT_EQ(resumes, 0);
+    ASSERT_TRUE(onScene(view));
+
+    ASSERT_TRUE(press(view, "onResume"));
     run(view->getAnimationTime("off") + 0.05f);
     EXPECT_EQ(resumes, 1);
     EXPECT_FALSE(onScene(view));

@@ -8,9 +8,12 @@
 #include "battle/GameWinView.h"
 #include "engine/Control.h"
 #include "support/ResultsTest.h"
+#include "support/TouchPress.h"
 
 namespace {
 
+using apptest::press;
+using apptest::pressTwice;
 using battletest::ResultsTest;
 
 class ResultViewsTest : public ResultsTest {
@@ -131,7 +134,7 @@ TEST_F(ResultViewsTest, TheExperienceStepAloneLetsThePlayerContinue) {
     EXPECT_FALSE(continueButton(view)->isEnabled());
     view->showLose(2, 0.0, 0, 1, 10, 0);
 
-    view->onSkip(nullptr, 0);
+    ASSERT_TRUE(press(view, "onSkip"));
     EXPECT_FLOAT_EQ(timeScale(), 3.0f);
     view->_bind_callFunc_cf1();
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
@@ -158,7 +161,7 @@ TEST_F(ResultViewsTest, SkipRunsTheSceneThreeTimesAsFastUntilTheExperienceStep) 
     GameWinView* view = result();
     view->showLose(3, 50.0, 0, 1, 10, 0);
     const float seconds = view->getAnimationTime("lose_in");
-    view->onSkip(nullptr, 0);
+    ASSERT_TRUE(press(view, "onSkip"));
     run(seconds / 3 + 0.05f);
     EXPECT_TRUE(continueButton(view)->isEnabled());
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
@@ -171,9 +174,13 @@ TEST_F(ResultViewsTest, ContinuingLeavesOnceWithTheRewardsAndTheUnlocksOfTheLeve
         GameWinView* view = result();
         view->showLose(2, 25.0, 0, 4, 10, 33);
         view->setDesignInfo(3, 5, 1, 5, 6, 0);
-        view->onSkip(nullptr, 0);
-        view->onContinue(nullptr, 0);
-        view->onContinue(nullptr, 0);
+        // Continue takes a finger once the experience step has enabled it; a skip then still
+        // speeds the scene up until the player leaves.
+        ASSERT_TRUE(press(view, "onSkip"));
+        run(view->getAnimationTime("lose_in") / 3 + 0.05f);
+        ASSERT_TRUE(press(view, "onSkip"));
+        EXPECT_FLOAT_EQ(timeScale(), 3.0f);
+        ASSERT_TRUE(pressTwice(view, "onContinue"));
         ASSERT_EQ(mapViews.size(), 1u);
         EXPECT_EQ(mapViews[0], (std::array<int, 6>{33, 4, 3, 5, 1, -1}));
         EXPECT_EQ(posted("continue_btn"), 1u);
@@ -187,8 +194,8 @@ TEST_F(ResultViewsTest, ContinuingLeavesOnceWithTheRewardsAndTheUnlocksOfTheLeve
         int continues = 0;
         view->showWin_g2(8, 0, 35, 1, 2, 1, 2, 3, 5, 6, 4);
         view->_onContinue = [&] { ++continues; };
-        view->onContinue(nullptr, 0);
-        view->onContinue(nullptr, 0);
+        run(view->getAnimationTime("in_v3g2") + 0.05f);
+        ASSERT_TRUE(pressTwice(view, "onContinue"));
         EXPECT_EQ(continues, 1);
         EXPECT_TRUE(mapViews.empty());
     }
@@ -243,8 +250,8 @@ TEST_F(ResultViewsTest, TheStageCardShowsTheStagesRewardsAndContinuesOnEveryPres
     EXPECT_EQ(cellText(card, "ccb_design3"), "x1.2k");
     int presses = 0;
     card->_onContinue = [&] { ++presses; };
-    card->onContinue(nullptr, 0);
-    card->onContinue(nullptr, 0);
+    ASSERT_TRUE(press(card, "onContinue"));
+    ASSERT_TRUE(press(card, "onContinue"));
     EXPECT_EQ(presses, 2);
     EXPECT_TRUE(sound->posts.empty());
 }

@@ -9,10 +9,12 @@
 #include "BattleInput.h"
 #include "sdk/ads/AdUtils.h"
 #include "support/ResultsTest.h"
+#include "support/TouchPress.h"
 #include "support/VideoNetwork.h"
 
 namespace {
 
+using apptest::press;
 using apptest::VideoNetwork;
 using battletest::ResultsTest;
 
@@ -95,9 +97,10 @@ TEST_F(ReviveViewsTest, TheCountdownGivesUpOnce) {
 TEST_F(ReviveViewsTest, ACoinReviveIgnoresLaterPressesAndChargesOnce) {
     DataManager::getInstance()->setCoinNum(1500);
     GameReviveView* view = offer(2, 1500);
-    view->OnRevive_Coin(nullptr, 0);
-    view->OnCloseView(nullptr, 0);
-    view->OnRevive_Coin(nullptr, 0);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(press(view, "OnRevive_Coin"));
+    ASSERT_TRUE(press(view, "OnCloseView"));
+    ASSERT_TRUE(press(view, "OnRevive_Coin"));
     EXPECT_EQ(playing(view), "ready");
     run(view->getAnimationTime("ready") + 0.05f);
     EXPECT_EQ(revives, 1);
@@ -112,12 +115,13 @@ TEST_F(ReviveViewsTest, ACoinReviveIgnoresLaterPressesAndChargesOnce) {
 TEST_F(ReviveViewsTest, WithoutTheCoinsTheCoinReviveIsIgnoredAndTheOfferStays) {
     DataManager::getInstance()->setCoinNum(999);
     GameReviveView* view = offer(2, 999);
-    view->OnRevive_Coin(nullptr, 0); // what "btn_noCoin" names
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(press(view, "OnRevive_Coin")); // "btn_noCoin", the one shown
     EXPECT_FALSE(view->isBusy());
     EXPECT_EQ(DataManager::getInstance()->getCoinNum(), 999);
     EXPECT_EQ(posted("outGame_save_continue"), 0u);
     // The offer is still open: giving up works, and so does the countdown.
-    view->OnCloseView(nullptr, 0);
+    ASSERT_TRUE(press(view, "OnCloseView"));
     EXPECT_EQ(giveUps, 1);
     EXPECT_EQ(revives, 0);
 }
@@ -172,20 +176,20 @@ TEST_F(ReviveViewsTest, WithoutAVideoTheNoticeTurnsTheOfferIntoTheCoinOfferThatR
     const float countdown = view->getAnimationTime("on");
 
     run(countdown / 2);
-    view->OnRevive_Ad(nullptr, 0);
+    ASSERT_TRUE(press(view, "OnRevive_Ad"));
     auto* notice = dynamic_cast<WqCoreLayer*>(view->getChildByName("adFail"));
     ASSERT_NE(notice, nullptr);
     ASSERT_TRUE(notice->clickCallback);
     run(countdown); // the countdown stopped with the press
     EXPECT_EQ(director->getState(), BattleState::Dead);
-    notice->clickCallback(notice, 0);
+    ASSERT_TRUE(press(notice, "OnClickCCBButton"));
     EXPECT_EQ(view->getChildByName("adFail"), nullptr);
     EXPECT_EQ(view->getOfferNum(), 2);
     EXPECT_TRUE(visible(view, "btn_coin"));
     EXPECT_FALSE(visible(view, "btn_ad"));
     EXPECT_EQ(playing(view), "on");
 
-    view->OnRevive_Coin(nullptr, 0);
+    ASSERT_TRUE(press(view, "OnRevive_Coin"));
     run(view->getAnimationTime("ready") + 0.05f);
     EXPECT_EQ(director->getDeadNum(), 2);
     EXPECT_EQ(director->getState(), BattleState::Fighting);
@@ -196,12 +200,12 @@ TEST_F(ReviveViewsTest, WithoutAVideoTheNoticeTurnsTheOfferIntoTheCoinOfferThatR
 TEST_F(ReviveViewsTest, TheDefeatSummaryShowsItsLevelAndSwitchesScreensOnce) {
     struct Case {
         const char* name;
-        void (GameDeadView::*press)(engine::Ref*, int);
+        const char* handler;
         const char* event;
     } cases[] = {
-        {"map", &GameDeadView::OnShowMapView, "outGame_dead_home"},
-        {"hangar", &GameDeadView::OnShowUpgradeView, "outGame_dead_again"},
-        {"replay", &GameDeadView::OnShowReplay, "outGame_dead_hangar"},
+        {"map", "OnShowMapView", "outGame_dead_home"},
+        {"hangar", "OnShowUpgradeView", "outGame_dead_again"},
+        {"replay", "OnShowReplay", "outGame_dead_hangar"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,9 +221,9 @@ TEST_F(ReviveViewsTest, TheDefeatSummaryShowsItsLevelAndSwitchesScreensOnce) {
         EXPECT_EQ(level->getLabel("const_level")->getTTFConfig().fontSize, 28);
         EXPECT_EQ(text(view, "ccb_coin"), "+250");
         EXPECT_EQ(playing(view), "on");
-        (view->*c.press)(nullptr, 0);
-        view->OnShowMapView(nullptr, 0);
-        view->OnShowReplay(nullptr, 0);
+        ASSERT_TRUE(press(view, c.handler));
+        ASSERT_TRUE(press(view, "OnShowMapView"));
+        ASSERT_TRUE(press(view, "OnShowReplay"));
         EXPECT_EQ(mapViews.size() + hangarViews + levelViews.size(), 1u);
         EXPECT_EQ(posted(c.event), 1u);
         view->removeFromParent();

@@ -28,12 +28,14 @@
 #include "screens/UsrLvlCellView.h"
 #include "support/AppTest.h"
 #include "support/ScreenTest.h"
+#include "support/TouchPress.h"
 #include "support/VideoNetwork.h"
 
 namespace {
 
 using apptest::memberNode;
 using apptest::memberSubScene;
+using apptest::press;
 using apptest::sceneSource;
 
 constexpr time_t kNow = 1700000000;
@@ -47,10 +49,11 @@ std::string label(const std::string& name) {
 }
 
 // A button of the popup bound to its handler, as the sample scene file binds it.
-std::string boundButton(const std::string& memberName, const std::string& handler) {
+std::string boundButton(const std::string& memberName, const std::string& handler, int x = 320, int y = 640) {
     return R"({ "className": "CCControlButton", "memberVarAssignmentType": 1, "memberVarAssignmentName": ")" +
            memberName + R"(", "properties": [
-             { "name": "position", "type": "Position", "value": { "position": { "x": 320, "y": 640 } } },
+             { "name": "position", "type": "Position", "value": { "position": { "x": )" +
+           std::to_string(x) + R"(, "y": )" + std::to_string(y) + R"( } } },
              { "name": "preferedSize", "type": "Size", "value": { "size": { "width": 200, "height": 80 } } },
              { "name": "ccControl", "type": "BlockControl", "value": { "block_control": { "selectorName": ")" +
            handler + R"(", "selectorTarget": 1, "controlEvents": 32 } } } ] })";
@@ -71,7 +74,8 @@ protected:
         analytics::AnalyticsKit::getInstance()->reset();
 
         putScene("EnergyCell", sceneSource("EnergyCellView", {{"full", 0.1f}, {"refill", 0.1f}},
-                                           {label("label_time"), label("label_energy")}));
+                                           {label("label_time"), label("label_energy"),
+                                            boundButton("btn_energy", "onClickBtn")}));
         putScene("GoldCell", sceneSource("GoldCellView", {{"Get", 0.2f}}, {label("label_coin")}));
         putScene("GemCell", sceneSource("GemCellView", {{"Get", 0.2f}}, {label("label_gem")}));
         putScene("LevelCell", sceneSource("UsrLvlCellView", {},
@@ -83,15 +87,16 @@ protected:
                         {memberSubScene("EnergyCell", "ccb_energy"), memberSubScene("GoldCell", "ccb_coin"),
                          memberSubScene("GemCell", "ccb_gem"), memberSubScene("LevelCell", "ccb_usrLvl")}));
         putScene("RewardCell", sceneSource("WqCoreLayer", {}, {label("label_num")}));
-        putScene("outgame_LevelUp",
-                 sceneSource("UsrLevelUpView", {{"out", 0.3f}},
-                             {memberNode("CCLayerColor", "colorback"), label("label_userlevel1"),
-                              label("label_userlevel2"), memberSubScene("RewardCell", "ccb_gem"),
-                              memberSubScene("RewardCell", "ccb_energy")}));
-        putScene("outGame_buyEnergy",
-                 sceneSource("GiftEnergyView", {{"init", 0.1f}, {"off", 0.3f}},
-                             {memberNode("CCLayerColor", "colorback"), label("label_giftNum"),
-                              boundButton("btn_ad", "onShowAD")}));
+        putScene(
+            "outgame_LevelUp",
+            sceneSource("UsrLevelUpView", {{"out", 0.3f}},
+                        {memberNode("CCLayerColor", "colorback"), label("label_userlevel1"),
+                         label("label_userlevel2"), memberSubScene("RewardCell", "ccb_gem"),
+                         memberSubScene("RewardCell", "ccb_energy"), boundButton("btn_ok", "onClickBtn")}));
+        putScene("outGame_buyEnergy", sceneSource("GiftEnergyView", {{"init", 0.1f}, {"off", 0.3f}},
+                                                  {memberNode("CCLayerColor", "colorback"),
+                                                   label("label_giftNum"), boundButton("btn_ad", "onShowAD"),
+                                                   boundButton("btn_close", "onClose", 560, 1000)}));
     }
     void TearDown() override {
         VideoNetwork::stop();
@@ -116,11 +121,6 @@ protected:
         for (engine::Node* child : scene->getChildren())
             if (auto* popup = dynamic_cast<T*>(child)) found.push_back(popup);
         return found;
-    }
-    static void press(WqCoreLayer* layer, const char* handler) {
-        QORControlHandler h = layer->onResolveQORCCControlSelector(layer, handler);
-        ASSERT_TRUE(h) << handler;
-        h(layer, 0);
     }
     // The player's touch on the gift's video button.
     static void watchVideo() { ASSERT_TRUE(battleharness::BattleInput::press("onShowAD")); }
@@ -294,14 +294,14 @@ TEST_F(TopBarTest, TwoLevelsShowTwoPopupsInTurnAndThenComplete) {
     EXPECT_EQ(text(first[0], "label_userlevel2"), "2");
     EXPECT_EQ(text(first[0]->getWqCoreLayer("ccb_gem"), "label_num"), "x10");
     EXPECT_EQ(text(first[0]->getWqCoreLayer("ccb_energy"), "label_num"), "x10");
-    press(first[0], "onClickBtn");
-    press(first[0], "onClickBtn"); // a second press does nothing
+    ASSERT_TRUE(press(first[0], "onClickBtn"));
+    ASSERT_TRUE(press(first[0], "onClickBtn")); // a second press does nothing
     run(1.0f);
     auto second = popups<UsrLevelUpView>();
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(text(second[0], "label_userlevel1"), "2");
     EXPECT_EQ(done, 0);
-    press(second[0], "onClickBtn");
+    ASSERT_TRUE(press(second[0], "onClickBtn"));
     run(1.5f);
     EXPECT_TRUE(popups<UsrLevelUpView>().empty());
     EXPECT_EQ(done, 1);
@@ -398,8 +398,8 @@ TEST_F(TopBarTest, AGiftReportedAfterThePopupClosedStillCountsOnce) {
     auto* gift = open<GiftEnergyView>("outGame_buyEnergy");
     ASSERT_EQ(VideoNetwork::command("ad next defer"), "");
     watchVideo();
-    press(gift, "onClose");
-    press(gift, "onClose"); // during "off": nothing
+    ASSERT_TRUE(press(gift, "onClose"));
+    ASSERT_TRUE(press(gift, "onClose")); // during "off": nothing
     run(0.5f);
     EXPECT_TRUE(popups<GiftEnergyView>().empty());
     EXPECT_EQ(VideoNetwork::command("ad deliver reward"), "");
@@ -448,7 +448,7 @@ TEST_F(TopBarTest, ThePeriodEndsAtItsFullDayAndAMissingVideoDisablesTheButton) {
 
 TEST_F(TopBarTest, TheEnergyCellOpensTheGiftOnTheRunningScene) {
     auto* cell = open<EnergyCellView>("EnergyCell");
-    press(cell, "onClickBtn");
+    ASSERT_TRUE(press(cell, "onClickBtn"));
     EXPECT_EQ(popups<GiftEnergyView>().size(), 1u);
 }
 

@@ -53,6 +53,7 @@ void AdAdapterKorvath::show(AdIntersitialShowListener* listener) {
 }
 
 void AdAdapterKorvath::onLayerFailed() {
+    KorvathAdFacade::setNativeAdShowing(false);
     showFailed("Korvath could not show its layer");
 }
 

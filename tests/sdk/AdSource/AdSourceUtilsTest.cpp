@@ -54,9 +54,9 @@ protected:
     }
     void serve() {
         peer->setHandler([this](const peertest::PeerRequest& request) {
-            if (request.path == kRemain) return upload;
-            if (request.target.find("act=114") != std::string::npos) return s2s;
-            if (request.target.find("act=112") != std::string::npos) return ignore;
+            if (request.path == kRemain) return upload.get();
+            if (request.target.find("act=114") != std::string::npos) return s2s.get();
+            if (request.target.find("act=112") != std::string::npos) return ignore.get();
             return peertest::PeerReply(404);
         });
     }
@@ -101,9 +101,10 @@ protected:
             ASSERT_TRUE(peertest::settle());
     }
 
-    peertest::PeerReply s2s;
-    peertest::PeerReply ignore{200, kOk};
-    peertest::PeerReply upload{200, kOk};
+    // Read by the peer's threads while a test changes them.
+    peertest::Shared<peertest::PeerReply> s2s;
+    peertest::Shared<peertest::PeerReply> ignore{peertest::PeerReply{200, kOk}};
+    peertest::Shared<peertest::PeerReply> upload{peertest::PeerReply{200, kOk}};
 };
 
 TEST_F(AdSourceUtilsTest, EveryRequestStartsOnceWhileItIsInFlight) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "host_support/JavaSide.h"
 #include "sdk/ads/AdAdapter.h"
 #include "sdk/ads/AdAdapterKorvath.h"
+#include "sdk/ads/AdConditionGameResume.h"
 #include "sdk/ads/KorvathAd.h"
 #include "sdk/ads/KorvathIconAdController.h"
 #include "sdk/ads/KorvathInterstitialAd.h"
@@ -69,6 +71,8 @@ TEST_F(KorvathAdControllerTest, ASecondPlacementForATakenPositionStillAsksForIts
     std::vector<std::string> asked;
     for (const json11::Json& request : gatewayRequests(106))
         asked.push_back(request["placementId"].string_value() + " " + request["DeviceID"].string_value());
+    // Requests sent together may reach the peer in either order.
+    std::sort(asked.begin(), asked.end());
     EXPECT_EQ(asked, (std::vector<std::string>{"91 device-7", "92 device-7"}));
 }
 
@@ -93,7 +97,8 @@ TEST_F(KorvathAdControllerTest, AnEmptyDeviceIdStoresAndSendsNothingAndAGivenOne
     std::vector<std::string> asked;
     for (const json11::Json& request : gatewayRequests(106))
         asked.push_back(request["placementId"].string_value());
-    EXPECT_EQ(asked, (std::vector<std::string>{"91", "84", "83"}));
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"83", "84", "91"}));
 }
 
 TEST_F(KorvathAdControllerTest, TheSearchForAnAdWrapsToTheFirstWithACreativeAndStaysThere) {
@@ -174,6 +179,13 @@ TEST_F(KorvathAdControllerTest, TheAdapterIsReadyOnlyWithACreativeAndFailsAShowW
     ready->preload(&listener);
     EXPECT_TRUE(ready->isReady());
     EXPECT_EQ(listener.take(), std::vector<std::string>{"onLoadSuccess 7"});
+
+    // Without a running scene the layer cannot come up: the show fails and leaves no mark.
+    ready->show(&listener);
+    advance(0.2);
+    EXPECT_EQ(listener.take(),
+              std::vector<std::string>{"onIntersitialAdShowFailed Korvath could not show its layer"});
+    EXPECT_FALSE(ad::AdConditionGameResume::shared()->isNativeAdShowing);
 
     // A position that lost its placement opens nothing and says so.
     KorvathRelaunch::simulateNewProcess();

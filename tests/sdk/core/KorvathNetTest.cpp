@@ -396,7 +396,10 @@ TEST_F(KorvathNetTest, ADownloadNeverReplacesAFileTheSystemKeepsForItself) {
     texts.clear();
     fs::create_directories(writable + "ads");
     net()->downloadFile(peer->base() + "/creatives/x.zip", writable + "ads/PlaneDB.db", keep());
-    ASSERT_TRUE(peertest::pumpUntil([this] { return !texts.empty(); }));
+    // Progress texts may come first; the download's end is its last text.
+    ASSERT_TRUE(peertest::pumpUntil([this] {
+        return !texts.empty() && (texts.back() == "DOWNLOAD_SCUESS" || texts.back() == "DOWNLOAD_FAIL");
+    }));
     EXPECT_EQ(texts.back(), "DOWNLOAD_SCUESS");
 }
 

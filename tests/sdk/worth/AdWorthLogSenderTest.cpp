@@ -132,7 +132,7 @@ TEST_F(AdWorthLogSenderTest, AnUploadSucceedsOnlyOnTwoHundredAndExactlyOk) {
         {200, "ok", "success"}, {200, "OK", "failure"}, {201, "ok", "failure"}, {500, "ok", "failure"}};
     for (const auto& row : rows) {
         peer->setHandler(
-            [&](const peertest::PeerRequest&) { return peertest::PeerReply(row.status, row.body); });
+            [row](const peertest::PeerRequest&) { return peertest::PeerReply(row.status, row.body); });
         EXPECT_EQ(post(peer->base() + "/log"), row.outcome) << row.status << " " << row.body;
     }
     EXPECT_EQ(peer->requests().back().method, "POST");

@@ -57,12 +57,11 @@ bool QorInterstitialAdLayer::Show() {
         _instance = nullptr;
         old->removeFromParent();
     }
-    _instance = Layer();
+    // Asked first: building the layer already reports it shown.
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!_instance || !scene) {
-        _instance = nullptr;
-        return false;
-    }
+    if (!scene) return false;
+    _instance = Layer();
+    if (!_instance) return false;
     scene->addChild(_instance, 999999);
     return true;
 }

@@ -15,7 +15,10 @@
 #include "engine/UserDefault.h"
 #include "engine/network/NetworkSettings.h"
 #include "host_support/JavaSide.h"
+#include "sdk/ads/AdUtils.h"
 #include "sdk/ads/AdUtilsBanner.h"
+#include "sdk/ads/AdUtilsInterstitial.h"
+#include "sdk/ads/AdUtilsVideo.h"
 #include "sdk/ads/AdWorthRequestController.h"
 #include "sdk/core/KorvathGateways.h"
 #include "sdk/core/support/GatewayTest.h"
@@ -37,6 +40,23 @@ const char* kBanners = R"({
   "pools_load_strategy": {},
   "pages": {"banner": {"ctrl": {}, "pools": ["smaato", "pangle", "admob"]}}
 })";
+
+// The interstitial and video controllers' pools: a Smaato pool of two each and a Pangle item.
+const char* kFullScreen = R"({
+  "pools": {"smaato": {"%s_top": 5, "%s_low": 1}, "pangle": {"%s_pangle": 3}},
+  "pools_load_strategy": {},
+  "pages": {"page": {"ctrl": {}, "pools": ["smaato", "pangle"]}}
+})";
+
+json11::Json::object section(const char* prefix) {
+    std::string text = kFullScreen;
+    for (size_t at; (at = text.find("%s")) != std::string::npos;)
+        text.replace(at, 2, prefix);
+    std::string error;
+    const json11::Json parsed = json11::Json::parse(text, error);
+    EXPECT_TRUE(error.empty()) << error;
+    return parsed.object_items();
+}
 
 std::string base64(const std::string& text) {
     return engine::Base64::encode(reinterpret_cast<const uint8_t*>(text.data()), text.size());
@@ -164,6 +184,30 @@ TEST_F(AdWorthRequestControllerTest, ABannerPriceGoesToTheFirstSmaatoItemAndTheM
     EXPECT_EQ(ecpm().count("smaato_low"), 0u) << "only the highest-valued item of the pool";
     EXPECT_EQ(controller()->getFloorMap(), (std::map<std::string, float>{{"smaato_banner", 0.5f}}));
     EXPECT_EQ(savedMap(), (std::map<std::string, float>{{"smaato_banner", 0.5f}}));
+}
+
+TEST_F(AdWorthRequestControllerTest, EachPriceGoesToTheFirstSmaatoItemOfItsShowController) {
+    ad::AdUtils::shared()->interstitial->init(section("inter"));
+    ad::AdUtils::shared()->video->init(section("video"));
+    replyWith(R"({"banner": 0.5, "inter": 0.625, "video": 0.75})");
+    levelStart(1);
+    const std::map<std::string, float> table = ecpm();
+    EXPECT_FLOAT_EQ(table.at("smaato_top"), 0.5f);
+    EXPECT_FLOAT_EQ(table.at("inter_top"), 0.625f);
+    EXPECT_FLOAT_EQ(table.at("video_top"), 0.75f);
+    for (const char* untouched : {"smaato_low", "inter_low", "video_low", "inter_pangle", "video_pangle"})
+        EXPECT_EQ(table.count(untouched), 0u) << untouched;
+    EXPECT_EQ(savedMap(), (std::map<std::string, float>{
+                              {"smaato_banner", 0.5f}, {"smaato_inter", 0.625f}, {"smaato_video", 0.75f}}));
+
+    // Per-key prices reset the Smaato and Pangle items of every controller first.
+    replyWith(R"({"floor_prices": {"inters": {"inter_low": 0.25}}})");
+    setNow(now() + 200);
+    levelStart(6);
+    for (const char* reset :
+         {"smaato_top", "inter_top", "video_top", "pangle_b", "inter_pangle", "video_pangle"})
+        EXPECT_FLOAT_EQ(ecpm().at(reset), -999.0f) << reset;
+    EXPECT_FLOAT_EQ(ecpm().at("inter_low"), 0.25f);
 }
 
 TEST_F(AdWorthRequestControllerTest, FloorPricesResetTheSmaatoAndPangleItemsAndAreAllTheMapHolds) {

@@ -60,9 +60,10 @@ protected:
     }
 
     std::string resources;
-    std::string countryReply = "US";
-    int ecpmStatus = 200;
-    std::string ecpmReply = "{}";
+    // Read by the peer's threads while a test changes them.
+    peertest::Shared<std::string> countryReply{"US"};
+    peertest::Shared<int> ecpmStatus{200};
+    peertest::Shared<std::string> ecpmReply{"{}"};
 };
 
 } // namespace worthtest
