@@ -8,6 +8,7 @@
 #include "sdk/startup/KorvathRelaunch.h"
 #include "sdk/core/KorvathSystem.h"
 #include "support/AppTest.h"
+#include "support/LocalPeer.h"
 
 namespace sdktest {
 
@@ -30,6 +31,10 @@ void SdkTest::SetUp() {
 }
 
 void SdkTest::TearDown() {
+    // A request still on its way (a country lookup the test never waited for) would outlive
+    // the test and its reply would reach the next one; bounded, so a peer that never answers
+    // costs at most that long.
+    peertest::settle(5);
     KorvathRelaunch::simulateNewProcess();
     KorvathSystem::reset();
     JavaSide::get().reset();
