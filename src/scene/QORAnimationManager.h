@@ -16,6 +16,7 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
+#include "engine/Speed.h"
 #include "engine/Value.h"
 #include "engine/Vector.h"
 #include "scene/QORSequence.h"
@@ -227,6 +228,18 @@ private:
     std::vector<lumivex::RefPtr<QORSequenceProperty>> _resetProperties;
     std::vector<std::pair<const std::string*, const engine::Value*>> _resetValues;
     std::vector<std::pair<const std::string*, lumivex::RefPtr<engine::Ref>>> _resetObjects;
+
+    // The actions a property's keyframes were built into on a node, kept for its next play:
+    // an action that nothing else holds has finished or was stopped and may run again. Hit
+    // flashes play on every hit. A position's actions are made anew each play (they depend on
+    // the parent's size at the time).
+    struct KeptPropertyAction {
+        engine::Node* node = nullptr;
+        float tweenDuration = 0;
+        lumivex::RefPtr<QORSequenceProperty> property;
+        lumivex::RefPtr<engine::Speed> action;
+    };
+    std::unordered_map<const QORSequenceProperty*, KeptPropertyAction> _keptPropertyActions;
 
     engine::ActionInterval* rootTimer(int sequenceId, float duration);
     void timerCompleted();

@@ -396,6 +396,17 @@ void QORAnimationManager::runAction(Node* node, QORSequenceProperty* property, f
     const bool instantAtKeyframes = name == "animation" || name == "frame";
     if (count == 1 && !instantAtKeyframes) return; // its value was set with the first frame
 
+    const bool keep = name != "position";
+    if (keep) {
+        const auto kept = _keptPropertyActions.find(property);
+        if (kept != _keptPropertyActions.end() && kept->second.node == node &&
+            kept->second.tweenDuration == tweenDuration && kept->second.action->getReferenceCount() == 1) {
+            kept->second.action->setSpeed(_animationSpeed); // a speed change may have reached it
+            node->runAction(kept->second.action.get());
+            return;
+        }
+    }
+
     engine::Vector<FiniteTimeAction*> actions;
     engine::ccb::appendDelayToFirstKeyframe(actions, keyframes, tweenDuration);
     if (instantAtKeyframes) {
@@ -412,6 +423,7 @@ void QORAnimationManager::runAction(Node* node, QORSequenceProperty* property, f
     auto* wrapper = list ? engine::Speed::create(list, _animationSpeed) : nullptr;
     if (!wrapper) return;
     wrapper->setTag(kPropertyActionTag);
+    if (keep) _keptPropertyActions[property] = {node, tweenDuration, property, wrapper};
     node->runAction(wrapper);
 }
 

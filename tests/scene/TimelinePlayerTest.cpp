@@ -164,6 +164,46 @@ TEST_F(TimelinePlayer, PropertyListsAreSpeedWrappersTaggedOnTheirNode) {
     EXPECT_EQ(root->getNumberOfRunningActions(), 1);
 }
 
+TEST_F(TimelinePlayer, APropertyListIsRunAgainFromItsStartAtTheNextPlayOnceNothingElseHoldsIt) {
+    add(sequence(0, "intro", 1));
+    fadeChild(0);
+    manager->runAnimationsForSequenceIdTweenDuration(0, 0, nullptr);
+    Action* first = child->getActionsByTag(kPropertyTag).at(0);
+    steps(30);
+    // Played again halfway: the first play's list is stopped, then runs again from its start.
+    manager->runAnimationsForSequenceIdTweenDuration(0, 0, nullptr);
+    auto lists = child->getActionsByTag(kPropertyTag);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists.at(0), first);
+    EXPECT_EQ(child->getOpacity(), 255);
+    steps(30);
+    EXPECT_NEAR(child->getOpacity(), 127, 2);
+    steps(40);
+    EXPECT_EQ(child->getOpacity(), 0);
+    // A list still held elsewhere (here by the test) is not taken: the play builds its own.
+    lists.clear();
+    first->retain();
+    manager->setAnimationSpeed(0.5f);
+    manager->runAnimationsForSequenceIdTweenDuration(0, 0, nullptr);
+    lists = child->getActionsByTag(kPropertyTag);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_NE(lists.at(0), first);
+    first->release();
+    // Finished, and held by nothing else: the next play runs it, at the speed set since.
+    steps(130);
+    Action* second = lists.at(0);
+    lists.clear();
+    manager->setAnimationSpeed(0.25f);
+    manager->runAnimationsForSequenceIdTweenDuration(0, 0, nullptr);
+    lists = child->getActionsByTag(kPropertyTag);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists.at(0), second);
+    EXPECT_FLOAT_EQ(dynamic_cast<Speed*>(lists.at(0))->getSpeed(), 0.25f);
+    EXPECT_EQ(child->getOpacity(), 255);
+    steps(120); // half the fade at a quarter of the speed
+    EXPECT_NEAR(child->getOpacity(), 127, 2);
+}
+
 TEST_F(TimelinePlayer, UpdateSpeedReachesPropertyListsOfEveryDescendantButNotTheTimer) {
     Node* grandchild = Node::create();
     child->addChild(grandchild);
