@@ -10,14 +10,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "sdk/core/KorvathGateways.h"
 #include "sdk/core/KorvathSystem.h"
 #include "support/AppTest.h"
+#include "support/LocalPeer.h"
 
 namespace killtest {
 
@@ -98,6 +104,66 @@ protected:
     std::string directory;
     std::string writable;
     pid_t child = 0;
+};
+
+// A kill test whose child talks to a local peer of this process: the requests the test names
+// are held back until release() (for kWaitSeconds at most), so that the child can be killed
+// between its request and the reply; everything else is answered at once.
+class PeerKillTest : public KillTest {
+protected:
+    static constexpr int kWaitSeconds = 20;
+
+    using Held = std::function<bool(const peertest::PeerRequest&)>;
+
+    void TearDown() override {
+        stopChild();
+        release();
+        peertest::settle();
+        peer.reset();
+        KorvathGateways::getInstance()->reset();
+        KillTest::TearDown();
+    }
+
+    // The child does its work with the peer's port; the peer holds what `held` names and then
+    // answers it with heldReply.
+    void startChildWithPeer(const std::function<void(int port)>& work, Held held,
+                            peertest::PeerReply heldReply,
+                            peertest::PeerReply otherReply = peertest::PeerReply(200, "{}")) {
+        startChild(
+            work,
+            [this, held, heldReply, otherReply] {
+                startPeer(held, heldReply, otherReply);
+                return peer ? peer->port() : 0;
+            },
+            kWaitSeconds);
+    }
+    // Lets the held requests be answered.
+    void release() {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _holding = false;
+        }
+        _released.notify_all();
+    }
+
+    std::unique_ptr<peertest::LocalPeer> peer;
+
+private:
+    void startPeer(const Held& held, const peertest::PeerReply& heldReply,
+                   const peertest::PeerReply& otherReply) {
+        peer = std::make_unique<peertest::LocalPeer>();
+        ASSERT_TRUE(peer->isRunning());
+        peer->setHandler([this, held, heldReply, otherReply](const peertest::PeerRequest& request) {
+            if (!held(request)) return otherReply;
+            std::unique_lock<std::mutex> lock(_mutex);
+            _released.wait_for(lock, std::chrono::seconds(kWaitSeconds), [this] { return !_holding; });
+            return heldReply;
+        });
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _released;
+    bool _holding = true;
 };
 
 } // namespace killtest

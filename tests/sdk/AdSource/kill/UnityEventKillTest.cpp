@@ -12,10 +12,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,54 +32,24 @@ namespace {
 
 // 2023-11-15 02:00:00 UTC.
 constexpr int kNow = 1700013600;
-constexpr int kWaitSeconds = 20;
 
-class UnityEventKillTest : public killtest::KillTest {
+class UnityEventKillTest : public killtest::PeerKillTest {
 protected:
     void SetUp() override {
-        KillTest::SetUp();
+        PeerKillTest::SetUp();
         KorvathSystem::setWallClock([] { return static_cast<double>(kNow); });
     }
-    void TearDown() override {
-        stopChild();
-        release();
-        peertest::settle();
-        peer.reset();
-        KorvathGateways::getInstance()->reset();
-        KillTest::TearDown();
-    }
 
+    // The events endpoint holds every request, then accepts it.
     void startChild(const std::function<void()>& work) {
-        KillTest::startChild(
+        startChildWithPeer(
             [work](int port) {
                 pointEventsAt(port);
                 work();
             },
-            [this] {
-                startPeer();
-                return peer->port();
-            },
-            kWaitSeconds);
+            [](const peertest::PeerRequest&) { return true; }, peertest::PeerReply(200, "ok"));
     }
 
-    // The events endpoint: session events wait for release() while holding is on (for
-    // kWaitSeconds at most), then are accepted.
-    void startPeer() {
-        peer = std::make_unique<peertest::LocalPeer>();
-        ASSERT_TRUE(peer->isRunning());
-        peer->setHandler([this](const peertest::PeerRequest&) {
-            std::unique_lock<std::mutex> lock(_mutex);
-            _released.wait_for(lock, std::chrono::seconds(kWaitSeconds), [this] { return !_holding; });
-            return peertest::PeerReply(200, "ok");
-        });
-    }
-    void release() {
-        {
-            std::lock_guard<std::mutex> lock(_mutex);
-            _holding = false;
-        }
-        _released.notify_all();
-    }
     static void pointEventsAt(int port) {
         KorvathGateways::getInstance()->reset();
         KorvathGateways::getInstance()->setBaseAddress(UnityEventManager::kEventsService,
@@ -115,13 +83,6 @@ protected:
         engine::UserDefault::getInstance()->setStringForKey(IDFATool::kStoreKey, "ad-id");
         UnityEventManager::GetUnityEventManager()->SaveActData("camp", "gamer", "game");
     }
-
-    std::unique_ptr<peertest::LocalPeer> peer;
-
-private:
-    std::mutex _mutex;
-    std::condition_variable _released;
-    bool _holding = true;
 };
 
 TEST_F(UnityEventKillTest, ASessionCutByAKillIsSentAgainByTheNextProcessWithItsOwnTimeStamp) {

@@ -13,10 +13,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,7 +38,6 @@ namespace {
 constexpr int kNow = 1700013600;
 constexpr const char* kPropAct = "act=111";
 constexpr const char* kPurchaseAct = "act=114";
-constexpr int kWaitSeconds = 20;
 
 // The auto indexes of the records in a list, in order.
 std::vector<int> indexes(const std::vector<json11::Json>& records) {
@@ -50,59 +47,26 @@ std::vector<int> indexes(const std::vector<json11::Json>& records) {
     return found;
 }
 
-class GTUserKillTest : public killtest::KillTest {
+class GTUserKillTest : public killtest::PeerKillTest {
 protected:
     void SetUp() override {
-        KillTest::SetUp();
+        PeerKillTest::SetUp();
         KorvathSystem::setWallClock([] { return static_cast<double>(kNow); });
     }
-    void TearDown() override {
-        stopChild();
-        release();
-        peertest::settle();
-        peer.reset();
-        KorvathGateways::getInstance()->reset();
-        KillTest::TearDown();
-    }
 
+    // The statistics gateway holds the prop and purchase uploads, then accepts them (gzipped, as
+    // the gateway answers); everything else is answered at once.
     void startChild(const std::function<void()>& work) {
-        KillTest::startChild(
+        const std::vector<uint8_t> accepted = KorvathScramble::gzip(R"({"status":1,"data":{"info":"ok"}})");
+        startChildWithPeer(
             [work](int port) {
                 pointGatewaysAt(port);
                 KorvathFile::getInstance()->setGTStatisticsUser(true);
                 work();
             },
-            [this] {
-                startPeer();
-                return peer->port();
-            },
-            kWaitSeconds);
+            isRecordUpload, peertest::PeerReply(200, std::string(accepted.begin(), accepted.end())));
     }
 
-    // The statistics gateway: prop and purchase uploads wait for release() while holding is on
-    // (for kWaitSeconds at most), then are accepted (gzipped, as the gateway answers);
-    // everything else is answered at once.
-    void startPeer() {
-        peer = std::make_unique<peertest::LocalPeer>();
-        ASSERT_TRUE(peer->isRunning());
-        peer->setHandler([this](const peertest::PeerRequest& request) {
-            if (isRecordUpload(request)) {
-                std::unique_lock<std::mutex> lock(_mutex);
-                _released.wait_for(lock, std::chrono::seconds(kWaitSeconds), [this] { return !_holding; });
-                const std::vector<uint8_t> accepted =
-                    KorvathScramble::gzip(R"({"status":1,"data":{"info":"ok"}})");
-                return peertest::PeerReply(200, std::string(accepted.begin(), accepted.end()));
-            }
-            return peertest::PeerReply(200, "{}");
-        });
-    }
-    void release() {
-        {
-            std::lock_guard<std::mutex> lock(_mutex);
-            _holding = false;
-        }
-        _released.notify_all();
-    }
     static bool isRecordUpload(const peertest::PeerRequest& request) {
         return request.target.find(kPropAct) != std::string::npos ||
                request.target.find(kPurchaseAct) != std::string::npos;
@@ -141,13 +105,6 @@ protected:
     }
 
     static gtuser2::GTUser* user() { return gtuser2::GTUser::getInstance(); }
-
-    std::unique_ptr<peertest::LocalPeer> peer;
-
-private:
-    std::mutex _mutex;
-    std::condition_variable _released;
-    bool _holding = true;
 };
 
 TEST_F(GTUserKillTest, RecordsSentBeforeAKillAreSentAgainByTheNextProcessWithTheNextIndexes) {
